@@ -1,0 +1,181 @@
+#include "app/PondrelU.h"
+
+#include "platform/ErrorBox.h"
+
+#include <QVariant>
+
+namespace pondrel {
+
+using platform::Connect;
+using platform::TColor;
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+// Design sizes, at 96 pixels per inch.
+constexpr int kClientWidth = 758, kClientHeight = 498;
+constexpr int kPanelMainWidth = 129;
+constexpr int kRowHeight = 39;
+constexpr int kExitHeight = 111;
+
+QFont Face(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void Paint(QWidget* w, QPalette::ColorRole role, TColor color) {
+    QPalette palette = w->palette();
+    palette.setColor(role, platform::ToQColor(color));
+    w->setPalette(palette);
+}
+
+// A coordinate row: a panel with the letter and two boxes over the gaps in its caption.
+TPanel* Row(QWidget* parent, const QString& letter, int tag, TColor color, bool readOnly,
+            TEdit*& x, TEdit*& y) {
+    auto* panel = new TPanel(parent, QStringLiteral(" %1(　　　,　　　)").arg(letter), tag);
+    panel->setFont(Face(QStringLiteral("IPAGothic"), 13, true));
+    Paint(panel, QPalette::WindowText, color);
+    for (TEdit** box : {&x, &y}) {
+        *box = new TEdit(panel, QStringLiteral("0.0"));
+        (*box)->setFont(Face(QStringLiteral("IPAGothic"), 12));
+        (*box)->setReadOnly(readOnly);
+        (*box)->setTextMargins(0, 0, 0, 0);
+        Paint(*box, QPalette::Text, color);
+    }
+    x->setGeometry(26, 10, 39, 20);
+    y->setGeometry(73, 10, 39, 20);
+    return panel;
+}
+
+}  // namespace
+
+TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
+    FormMain = this;
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TFormMain::~TFormMain() {
+    if (FormMain == this) FormMain = nullptr;
+}
+
+void TFormMain::CreateControls() {
+    setWindowTitle(QString(44, QChar(0x3000)) + QStringLiteral("ポンドレル"));
+    setFont(Face(QStringLiteral("IPAPGothic"), 12));
+    Paint(this, QPalette::Window, platform::clBtnFace);
+    Paint(this, QPalette::WindowText, platform::clWindowText);
+    resize(kClientWidth, kClientHeight);
+
+    MivoImage = new TMivoImage(this);
+    MivoImage->setProperty("Dots", QVariant::fromValue<quint16>(50));
+
+    PanelMain = new TPanel(this);
+    PanelP = Row(PanelMain, QStringLiteral("P"), 1, platform::clBlack, true, EditXP, EditYP);
+    PanelA = Row(PanelMain, QStringLiteral("&A"), 0, platform::clBlue, false, EditXA, EditYA);
+    PanelB = Row(PanelMain, QStringLiteral("&B"), 1, platform::clBlue, false, EditXB, EditYB);
+    PanelC = Row(PanelMain, QStringLiteral("&C"), 2, platform::clBlue, false, EditXC, EditYC);
+    PanelD = Row(PanelMain, QStringLiteral("&D"), 3, platform::clBlue, false, EditXD, EditYD);
+    PanelG = Row(PanelMain, QStringLiteral("G"), 4, platform::clRed, true, EditXG, EditYG);
+    for (TEdit* box : {EditXG, EditYG}) Paint(box, QPalette::Base, platform::clHighlightText);
+
+    BitBtnGo = new TBitBtn(PanelMain, QStringLiteral("実行 &G"));
+    BitBtnGo->setFont(Face(QStringLiteral("IPAGothic"), 12, true));
+    Paint(BitBtnGo, QPalette::ButtonText, platform::clRed);
+    BitBtnGo->setGeometry(31, 286, 77, 29);
+
+    PanelExit = new TPanel(PanelMain);
+    PanelExit->SetOuterBevel(false);
+    BitBtnSetsumei = new TBitBtn(PanelExit, QStringLiteral("説明 &H"));
+    BitBtnSetsumei->setGeometry(28, 2, 77, 29);
+    Paint(BitBtnSetsumei, QPalette::ButtonText, platform::clLime);
+    BitBtnExit = new TBitBtn(PanelExit, QStringLiteral("終了 &X"));
+    BitBtnExit->setGeometry(26, 71, 77, 29);
+    Paint(BitBtnExit, QPalette::ButtonText, platform::clYellow);
+    for (TBitBtn* button : {BitBtnSetsumei, BitBtnExit})
+        button->setFont(Face(QStringLiteral("Reggae One"), 12));
+
+    MemoSetsumei = new TMemo(this);
+    MemoSetsumei->setFont(Face(QStringLiteral("IPAMincho"), 15));
+    Paint(MemoSetsumei, QPalette::Base, 0xCCFFFF);
+    Paint(MemoSetsumei, QPalette::Text, platform::clWindowText);
+    MemoSetsumei->setPlainText(SetsumeiLines().join(u'\n'));
+    MemoSetsumei->setGeometry(86, 16, 481, 453);
+    MemoSetsumei->raise();
+
+    Dock();
+    QWidget* order[] = {MemoSetsumei, EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD,
+                        EditYD, BitBtnGo, EditXG, EditYG, BitBtnExit, BitBtnSetsumei, EditXP, EditYP};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    MemoSetsumei->setFocus();
+}
+
+void TFormMain::ConnectHandlers() {
+    Connect(MivoImage, &TMivoImage::MouseMove, this,
+            [this](auto shift, int x, int y) { MivoImageMouseMove(shift, x, y); });
+    Connect(MivoImage, &TMivoImage::MouseDown, this,
+            [this](auto button, auto shift, int x, int y) { MivoImageMouseDown(button, shift, x, y); });
+    for (TEdit* box : {EditXP, EditYP, EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD, EditYD})
+        Connect(box, &TEdit::Exit, this, [this] { EditXAExit(); });
+    for (TPanel* panel : {PanelP, PanelA, PanelB, PanelC, PanelD, PanelG})
+        Connect(panel, &TPanel::Click, this, [this, panel] { PanelAClick(panel); });
+    Connect(BitBtnGo, &TBitBtn::clicked, this, [this] { BitBtnGoClick(); });
+    Connect(BitBtnSetsumei, &TBitBtn::clicked, this, [this] { BitBtnSetsumeiClick(); });
+    Connect(BitBtnExit, &TBitBtn::clicked, this, [this] { BitBtnExitClick(); });
+    Connect(MemoSetsumei, &TMemo::Click, this, [this] { MemoSetsumeiExit(); });
+    Connect(MemoSetsumei, &TMemo::Exit, this, [this] { MemoSetsumeiExit(); });
+}
+
+// The surface fills what the right-docked panel leaves; in the panel the rows are docked to
+// the top and the exit panel to the bottom, inside its one-pixel bevel.
+void TFormMain::Dock() {
+    const int w = width(), h = height();
+    PanelMain->setGeometry(w - kPanelMainWidth, 0, kPanelMainWidth, h);
+    MivoImage->setGeometry(0, 0, std::max(w - kPanelMainWidth, 0), h);
+    const int inner = kPanelMainWidth - 2;
+    int top = 1;
+    for (TPanel* row : {PanelP, PanelA, PanelB, PanelC, PanelD, PanelG}) {
+        row->setGeometry(1, top, inner, kRowHeight);
+        top += kRowHeight;
+    }
+    PanelExit->setGeometry(1, h - 1 - kExitHeight, inner, kExitHeight);
+}
+
+void TFormMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Dock();
+}
+
+void TFormMain::FormCreate() {
+    CentreNote();
+    RefreshFigure();
+    SelectVertex(0);
+}
+
+void TFormMain::MivoImageMouseMove(Qt::KeyboardModifiers, int x, int y) { TrackMouse(x, y); }
+void TFormMain::MivoImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { PlaceVertex(); }
+void TFormMain::EditXAExit() { RefreshFigure(); }
+void TFormMain::PanelAClick(TPanel* sender) { SelectVertex(platform::ToByte(sender->Tag())); }
+void TFormMain::BitBtnGoClick() { ConstructCentroid(); ShowCentroid(); }
+void TFormMain::BitBtnSetsumeiClick() { ShowNote(); }
+void TFormMain::MemoSetsumeiExit() { HideNote(); }
+void TFormMain::BitBtnExitClick() { close(); }
+
+void CentreNote() {
+    TMemo* note = FormMain->MemoSetsumei;
+    const TMivoImage* surface = FormMain->MivoImage;
+    note->move(platform::ISub(surface->Width(), note->width()) / 2,
+               platform::ISub(surface->Height(), note->height()) / 2);
+}
+
+void ShowNote() {
+    FormMain->MemoSetsumei->show();
+    FormMain->MemoSetsumei->setFocus(Qt::OtherFocusReason);
+}
+
+void HideNote() { FormMain->MemoSetsumei->hide(); }
+
+}  // namespace pondrel

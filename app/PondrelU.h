@@ -1,0 +1,93 @@
+#pragma once
+// The quadrilateral centroid window: the window and its controls, the vertex entry and
+// validity cycle, and the construction of the plate's centre of gravity. The logic lives in
+// plain routines and variables of this unit; the window's handlers call them in one line.
+#include "platform/Controls.h"
+#include "surface/MivoImage.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+
+namespace pondrel {
+
+using platform::TBitBtn;
+using platform::TEdit;
+using platform::TMemo;
+using platform::TPanel;
+using surface::TMivoImage;
+using surface::TRealPoint;
+
+class TFormMain : public QWidget {
+    Q_OBJECT
+public:
+    // Creates the controls with their designed properties, then runs FormCreate.
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    TMivoImage* MivoImage;
+    TPanel* PanelMain;
+    TPanel *PanelP, *PanelA, *PanelB, *PanelC, *PanelD, *PanelG;
+    TEdit *EditXP, *EditYP, *EditXA, *EditYA, *EditXB, *EditYB;
+    TEdit *EditXC, *EditYC, *EditXD, *EditYD, *EditXG, *EditYG;
+    TBitBtn* BitBtnGo;
+    TPanel* PanelExit;
+    TBitBtn *BitBtnSetsumei, *BitBtnExit;
+    TMemo* MemoSetsumei;
+
+    void FormCreate();
+    void MivoImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void MivoImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void EditXAExit();
+    void PanelAClick(TPanel* sender);
+    void BitBtnGoClick();
+    void BitBtnSetsumeiClick();
+    void MemoSetsumeiExit();
+    void BitBtnExitClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+    void Dock();
+};
+
+// The one window; set while it exists.
+extern TFormMain* FormMain;
+
+// The explanatory note, line by line.
+const QStringList& SetsumeiLines();
+
+// Placing the note: centred over the surface once, at creation.
+void CentreNote();
+void ShowNote();
+void HideNote();
+
+// The vertices, the point under the mouse, and the vertex the next click places
+// (0 = A … 3 = D; any other value places nothing).
+extern TRealPoint PtA, PtB, PtC, PtD, PtMouse;
+extern std::uint8_t CurVertex;
+
+// Reads all eight boxes and stores the vertices only when every one of them converts.
+void ReadVertices();
+void WriteVertices();
+void DrawQuadrilateral();
+double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3);
+// Admits convex and concave quadrilaterals, rejects crossed and collapsed ones.
+bool QuadrilateralIsValid();
+void RefreshFigure();
+void SelectVertex(std::uint8_t index);
+void TrackMouse(int x, int y);
+void PlaceVertex();
+
+// The centre of gravity found by the last construction.
+extern TRealPoint PtG;
+
+void DrawMedian(const TRealPoint& v, const TRealPoint& p, const TRealPoint& q);
+void TriangleCentroid(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3, TRealPoint& g);
+void ConstructCentroid();
+void ShowCentroid();
+
+}  // namespace pondrel

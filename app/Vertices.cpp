@@ -1,0 +1,134 @@
+#include "app/PondrelU.h"
+
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+
+#include <array>
+
+namespace pondrel {
+
+using platform::FDiv;
+using platform::FMul;
+using platform::FSub;
+using platform::TFillStyle;
+
+TRealPoint PtA, PtB, PtC, PtD, PtMouse;
+std::uint8_t CurVertex = 0;
+
+namespace {
+
+constexpr platform::TColor kPlate = 0xFFFF88;
+constexpr platform::TColor kOutside = 0xFFFFCC;
+
+// The eight vertex coordinates and their boxes, in reading order.
+std::array<double*, 8> Coordinates() {
+    return {&PtA.X, &PtA.Y, &PtB.X, &PtB.Y, &PtC.X, &PtC.Y, &PtD.X, &PtD.Y};
+}
+
+std::array<TEdit*, 8> Boxes() {
+    TFormMain& f = *FormMain;
+    return {f.EditXA, f.EditYA, f.EditXB, f.EditYB, f.EditXC, f.EditYC, f.EditXD, f.EditYD};
+}
+
+// Go goes off when a refresh fails after storing new vertices, so that it never offers a
+// construction on vertices that the picture and the validity test have not seen. It is set
+// once, at the end, rather than switched off and on: Qt moves the focus away from a button
+// that is disabled while it holds it.
+class GoOffUnlessDone {
+public:
+    ~GoOffUnlessDone() {
+        if (!done_) FormMain->BitBtnGo->setEnabled(false);
+    }
+    void Done(bool enabled) {
+        FormMain->BitBtnGo->setEnabled(enabled);
+        done_ = true;
+    }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace
+
+void ReadVertices() {
+    const auto boxes = Boxes();
+    std::array<double, 8> values;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = platform::ToDouble(platform::StrToFloat(boxes[i]->text()));
+    const auto coordinates = Coordinates();
+    for (std::size_t i = 0; i < values.size(); ++i) *coordinates[i] = values[i];
+}
+
+void WriteVertices() {
+    const auto boxes = Boxes();
+    const auto coordinates = Coordinates();
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(platform::FormatFloat52(*coordinates[i]));
+    FormMain->PanelG->hide();
+}
+
+void DrawQuadrilateral() {
+    TMivoImage& s = *FormMain->MivoImage;
+    s.SetFontColor(platform::clBlue);
+    s.FillBackground(kPlate);
+    s.SetPenColor(platform::clBlue);
+    s.SetPenWidth(2);
+    s.MMoveToPt(PtD);
+    for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) s.MLineToPt(p);
+    // Everything reachable from the top-left pixel without crossing the outline is outside.
+    s.SetBrushColor(kOutside);
+    TRealPoint corner;
+    s.PixelToModelPt(0, 0, corner);
+    s.MFloodFillPt(corner, platform::clBlue, TFillStyle::fsBorder);
+    s.SetBrushColor(kPlate);
+    s.MTextOutPt(PtA, QStringLiteral("A"));
+    s.MTextOutPt(PtB, QStringLiteral("B"));
+    s.MTextOutPt(PtC, QStringLiteral("C"));
+    s.MTextOutPt(PtD, QStringLiteral("D"));
+}
+
+double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3) {
+    return FDiv(FSub(FMul(FSub(p1.X, p3.X), FSub(p2.Y, p3.Y)),
+                     FMul(FSub(p2.X, p3.X), FSub(p1.Y, p3.Y))),
+                2);
+}
+
+bool QuadrilateralIsValid() {
+    const double a = SignedArea(PtA, PtB, PtC);
+    const double b = SignedArea(PtB, PtC, PtD);
+    const double c = SignedArea(PtC, PtD, PtA);
+    const double d = SignedArea(PtD, PtA, PtB);
+    // Sides BC and DA neither cross nor touch, nor do sides AB and CD.
+    return (FMul(a, b) > 0 || FMul(c, d) > 0) && (FMul(d, a) > 0 || FMul(b, c) > 0);
+}
+
+void RefreshFigure() {
+    ReadVertices();
+    GoOffUnlessDone go;
+    WriteVertices();
+    DrawQuadrilateral();
+    go.Done(QuadrilateralIsValid());
+}
+
+void SelectVertex(std::uint8_t index) {
+    CurVertex = index;
+    FormMain->PanelP->SetCaption(QStringLiteral(" %1(　　　,　　　)").arg(QChar(u'A' + index)));
+}
+
+void TrackMouse(int x, int y) {
+    TRealPoint p;
+    FormMain->MivoImage->PixelToModelPt(x, y, p);
+    PtMouse = p;
+    FormMain->EditXP->setText(platform::FormatFloat52(PtMouse.X));
+    FormMain->EditYP->setText(platform::FormatFloat52(PtMouse.Y));
+}
+
+// A press places the point of the latest mouse move, never the press position.
+void PlaceVertex() {
+    TRealPoint* vertices[] = {&PtA, &PtB, &PtC, &PtD};
+    if (CurVertex < 4) *vertices[CurVertex] = PtMouse;
+    WriteVertices();
+    RefreshFigure();
+    SelectVertex((CurVertex + 1) & 3);
+}
+
+}  // namespace pondrel

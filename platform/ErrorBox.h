@@ -1,0 +1,57 @@
+#pragma once
+// The application's error box and the one guard that every event handler runs inside.
+// Qt forbids exceptions crossing its frames, so every connection and event override of the
+// program runs its work through Guard: an error abandons the handler at the point it was
+// raised, its message is shown, and the program goes on.
+#include "platform/Errors.h"
+
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// The caption: the program file's name without directory and without everything from its
+// first ".", every character after the first lower-cased.
+QString ApplicationTitle(const QString& programPath);
+
+// The message as the box shows it: "." appended when its last character sorts after ".".
+QString ErrorBoxText(const QString& message);
+
+// Shows the modal error box (error icon, OK button), or hands caption and text to the sink.
+void ShowError(const QString& message);
+
+// Tests read the box through a sink instead of a modal box; an empty sink restores the box.
+using ErrorSink = std::function<void(const QString& caption, const QString& text)>;
+void SetErrorSink(ErrorSink sink);
+
+template <class Work>
+void Guard(Work&& work) noexcept {
+    try {
+        work();
+    } catch (const EError& e) {
+        ShowError(e.Message());
+    } catch (const std::exception& e) {
+        ShowError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+}  // namespace platform
+
+#include <QObject>
+#include <type_traits>
+
+namespace platform {
+
+// Connects a signal to a handler that runs inside Guard. The handler takes either all of the
+// signal's arguments or none.
+template <class Sender, class Signal, class Handler>
+QMetaObject::Connection Connect(Sender* sender, Signal signal, QObject* context, Handler handler) {
+    return QObject::connect(sender, signal, context, [handler](auto&&... args) {
+        Guard([&] {
+            if constexpr (std::is_invocable_v<Handler, decltype(args)...>) handler(args...);
+            else handler();
+        });
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/Errors.h"
+
+#include <cmath>
+
+namespace platform {
+
+EError::EError(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
+
+EConvertError::EConvertError(const QString& text)
+    : EError(QStringLiteral("'%1' は浮動小数点数ではありません").arg(text)) {}
+EZeroDivide::EZeroDivide() : EError(QStringLiteral("0 による浮動小数点数除算")) {}
+EInvalidOp::EInvalidOp() : EError(QStringLiteral("不正な浮動小数点数演算命令")) {}
+EOverflow::EOverflow() : EError(QStringLiteral("浮動小数点数のオーバーフロー")) {}
+EIntOverflow::EIntOverflow() : EError(QStringLiteral("整数のオーバーフロー")) {}
+ERangeError::ERangeError() : EError(QStringLiteral("範囲チェックエラー")) {}
+
+double FChk(double value) {
+    if (std::isnan(value)) throw EInvalidOp();
+    if (std::isinf(value)) throw EOverflow();
+    return value;
+}
+
+double FAdd(double a, double b) { return FChk(a + b); }
+double FSub(double a, double b) { return FChk(a - b); }
+double FMul(double a, double b) { return FChk(a * b); }
+
+double FDiv(double a, double b) {
+    if (b == 0.0) {
+        if (a == 0.0 || std::isnan(a)) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return FChk(a / b);
+}
+
+std::int32_t ISub(std::int32_t a, std::int32_t b) {
+    std::int32_t r;
+    if (__builtin_sub_overflow(a, b, &r)) throw EIntOverflow();
+    return r;
+}
+
+std::uint8_t ToByte(long long value) {
+    if (value < 0 || value > 255) throw ERangeError();
+    return static_cast<std::uint8_t>(value);
+}
+
+}  // namespace platform

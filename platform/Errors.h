@@ -1,0 +1,66 @@
+#pragma once
+// Errors the program raises. Each carries the exact message the user sees; the
+// application's error box (ErrorBox.h) shows it. Floating-point division by zero,
+// invalid operations and overflow are errors here, never infinities or NaNs, so the
+// arithmetic helpers below check every result that could leave the double range.
+#include <QString>
+#include <exception>
+#include <cstdint>
+
+namespace platform {
+
+class EError : public std::exception {
+public:
+    explicit EError(QString message);
+    const QString& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    QString message_;
+    std::string utf8_;
+};
+
+// Text that is not a number.
+class EConvertError : public EError {
+public:
+    explicit EConvertError(const QString& text);
+};
+
+class EZeroDivide : public EError {
+public:
+    EZeroDivide();
+};
+
+class EInvalidOp : public EError {
+public:
+    EInvalidOp();
+};
+
+class EOverflow : public EError {
+public:
+    EOverflow();
+};
+
+class EIntOverflow : public EError {
+public:
+    EIntOverflow();
+};
+
+class ERangeError : public EError {
+public:
+    ERangeError();
+};
+
+// A result that has left the double range raises EOverflow, a NaN raises EInvalidOp.
+double FChk(double value);
+double FAdd(double a, double b);
+double FSub(double a, double b);
+double FMul(double a, double b);
+// Division by zero raises EZeroDivide, 0/0 raises EInvalidOp.
+double FDiv(double a, double b);
+// Integer subtraction that raises EIntOverflow instead of wrapping.
+std::int32_t ISub(std::int32_t a, std::int32_t b);
+// Narrowing that raises ERangeError when the value does not fit.
+std::uint8_t ToByte(long long value);
+
+}  // namespace platform

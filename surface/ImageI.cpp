@@ -1,0 +1,68 @@
+#include "surface/ImageI.h"
+
+#include "platform/Errors.h"
+
+#include <cmath>
+
+namespace surface {
+
+using platform::FAdd;
+using platform::FDiv;
+using platform::FMul;
+using platform::FSub;
+
+namespace {
+
+int ToPixel(double t) {
+    constexpr double limit = 2147483647.0;
+    if (std::fabs(t) <= limit) return static_cast<int>(std::nearbyint(t));  // ties to even
+    return t >= 0 ? 2147483647 : -2147483647;
+}
+
+}  // namespace
+
+TImageI::TImageI(QWidget* owner) : TImageO(owner) { FDots = 20; }
+
+TImageI::~TImageI() = default;
+
+void TImageI::Paint() { TImageO::Paint(); }
+
+void TImageI::WorldToPixel(double x, double y, int& px, int& py) const {
+    const double column = FAdd(FMul(FDots, x), FOriginX);
+    const double row = FSub(FOriginY, FMul(FDots, y));
+    px = ToPixel(column);
+    py = ToPixel(row);
+}
+
+void TImageI::PixelToWorld(int px, int py, double& x, double& y) const {
+    const double wx = FDiv(platform::ISub(px, FOriginX), FDots);
+    const double wy = FDiv(platform::ISub(FOriginY, py), FDots);
+    x = wx;
+    y = wy;
+}
+
+void TImageI::WMoveTo(double x, double y) {
+    int px, py;
+    WorldToPixel(x, y, px, py);
+    Canvas().MoveTo(px, py);
+}
+
+void TImageI::WLineTo(double x, double y) {
+    int px, py;
+    WorldToPixel(x, y, px, py);
+    Canvas().LineTo(px, py);
+}
+
+void TImageI::WFloodFill(double x, double y, TColor color, TFillStyle style) {
+    int px, py;
+    WorldToPixel(x, y, px, py);
+    Canvas().FloodFill(px, py, color, style);
+}
+
+void TImageI::WTextOut(double x, double y, const QString& text) {
+    int px, py;
+    WorldToPixel(x, y, px, py);
+    Canvas().TextOut(px, py, text);
+}
+
+}  // namespace surface

@@ -1,0 +1,35 @@
+#include "surface/ImageO.h"
+
+namespace surface {
+
+TImageO::TImageO(QWidget* owner) : platform::TImage(owner) { resize(100, 100); }
+
+TImageO::~TImageO() = default;
+
+void TImageO::Paint() {
+    platform::TImage::Paint();
+    SetOrigin(Width() / 2, Height() / 2);
+}
+
+void TImageO::SetOrigin(int x, int y) {
+    FOriginX = x;
+    FOriginY = y;
+}
+
+void TImageO::SetPenColor(TColor color) { Canvas().SetPenColor(color); }
+void TImageO::SetPenWidth(int width) { Canvas().SetPenWidth(width); }
+void TImageO::SetBrushColor(TColor color) { Canvas().SetBrushColor(color); }
+void TImageO::SetFontColor(TColor color) { Canvas().SetFontColor(color); }
+
+void TImageO::FillBackground(TColor color) {
+    platform::TCanvas& canvas = Canvas();
+    const TColor oldColor = canvas.BrushColor();
+    const platform::TBrushStyle oldStyle = canvas.BrushStyle();
+    canvas.SetBrushColor(color);
+    canvas.SetBrushStyle(platform::TBrushStyle::bsSolid);
+    canvas.FillRect(canvas.ClipRect());
+    canvas.SetBrushColor(oldColor);
+    canvas.SetBrushStyle(oldStyle);
+}
+
+}  // namespace surface

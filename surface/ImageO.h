@@ -1,0 +1,40 @@
+#pragma once
+// The pixel layer: an image control with an origin pixel and shorthand setters for the
+// picture's drawing attributes.
+#include "platform/Image.h"
+
+#include <cstdint>
+
+namespace surface {
+
+using platform::TColor;
+using platform::TFillStyle;
+
+class TImageO : public platform::TImage {
+    Q_OBJECT
+public:
+    // A new surface is 100 × 100 until a layout sizes it.
+    explicit TImageO(QWidget* owner = nullptr);
+    ~TImageO() override;
+
+    void SetOrigin(int x, int y);
+    std::int32_t OriginX() const { return FOriginX; }
+    std::int32_t OriginY() const { return FOriginY; }
+
+    void SetPenColor(TColor color);
+    void SetPenWidth(int width);
+    void SetBrushColor(TColor color);
+    void SetFontColor(TColor color);
+    // Fills the whole picture with the colour, leaving the brush as it was.
+    void FillBackground(TColor color);
+
+protected:
+    // The origin follows the control's size: it is the centre at every paint, and the
+    // top-left pixel before the first one.
+    void Paint() override;
+
+    std::int32_t FOriginX = 0;
+    std::int32_t FOriginY = 0;
+};
+
+}  // namespace surface

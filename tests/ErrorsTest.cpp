@@ -1,0 +1,114 @@
+#include "platform/ErrorBox.h"
+#include "platform/Errors.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <functional>
+
+using namespace platform;
+
+// Runs work and returns the error it raised as "type: message", or "" when none.
+template <class Work>
+std::string Raised(Work work) {
+    try {
+        work();
+    } catch (const EZeroDivide& e) {
+        return "EZeroDivide: " + e.Message().toStdString();
+    } catch (const EInvalidOp& e) {
+        return "EInvalidOp: " + e.Message().toStdString();
+    } catch (const EOverflow& e) {
+        return "EOverflow: " + e.Message().toStdString();
+    } catch (const EIntOverflow& e) {
+        return "EIntOverflow: " + e.Message().toStdString();
+    } catch (const ERangeError& e) {
+        return "ERangeError: " + e.Message().toStdString();
+    }
+    return "";
+}
+
+TEST(CheckedArithmetic, RaisesInsteadOfInfinityOrNaN) {
+    const struct {
+        const char* name;
+        std::function<void()> work;
+        const char* error;
+    } rows[] = {
+        {"division by zero", [] { FDiv(1, 0); }, "EZeroDivide: 0 による浮動小数点数除算"},
+        {"negative by zero", [] { FDiv(-1, -0.0); }, "EZeroDivide: 0 による浮動小数点数除算"},
+        {"zero by zero", [] { FDiv(0, 0); }, "EInvalidOp: 不正な浮動小数点数演算命令"},
+        {"quotient too large", [] { FDiv(DBL_MAX, 0.5); }, "EOverflow: 浮動小数点数のオーバーフロー"},
+        {"product too large", [] { FMul(1e308, 50); }, "EOverflow: 浮動小数点数のオーバーフロー"},
+        {"sum too large", [] { FAdd(DBL_MAX, DBL_MAX); }, "EOverflow: 浮動小数点数のオーバーフロー"},
+        {"difference too large", [] { FSub(-DBL_MAX, DBL_MAX); }, "EOverflow: 浮動小数点数のオーバーフロー"},
+        {"integer difference", [] { ISub(INT_MIN, 1); }, "EIntOverflow: 整数のオーバーフロー"},
+        {"integer difference upward", [] { ISub(INT_MAX, -1); }, "EIntOverflow: 整数のオーバーフロー"},
+        {"byte below range", [] { ToByte(-1); }, "ERangeError: 範囲チェックエラー"},
+        {"byte above range", [] { ToByte(256); }, "ERangeError: 範囲チェックエラー"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(Raised(row.work), row.error) << row.name;
+}
+
+TEST(CheckedArithmetic, ReturnsOrdinaryResults) {
+    EXPECT_EQ(FDiv(-314, 50), -6.28);
+    EXPECT_EQ(FMul(1e154, 1e154), 1e154 * 1e154);
+    EXPECT_EQ(ISub(INT_MIN + 1, 1), INT_MIN);
+    EXPECT_EQ(ToByte(255), 255);
+}
+
+TEST(ConvertError, NamesTheText) {
+    EXPECT_EQ(EConvertError(QStringLiteral("1.5x")).Message(), QStringLiteral("'1.5x' は浮動小数点数ではありません"));
+}
+
+TEST(ErrorBox, CaptionIsTheProgramNameCutAtTheFirstDot) {
+    const struct {
+        const char* path;
+        const char* caption;
+    } rows[] = {
+        {"/usr/local/bin/PondrelP", "Pondrelp"},
+        {"C:\\Apps\\PONDREL.EXE", "Pondrel"},
+        {"/opt/tool/my.app.bin", "my"},
+        {"/x/pondrel", "pondrel"},
+        {"/x/.hidden", ""},
+        {"/x/Ⅹ線SCAN.exe", "Ⅹ線scan"},
+    };
+    for (const auto& row : rows) {
+        QString path = QString::fromUtf8(row.path);
+#ifndef _WIN32
+        path.replace(u'\\', u'/');
+#endif
+        EXPECT_EQ(ApplicationTitle(path), QString::fromUtf8(row.caption)) << row.path;
+    }
+}
+
+TEST(ErrorBox, AppendsAFullStopOnlyAfterCharactersThatSortAfterIt) {
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("範囲チェックエラー")), QStringLiteral("範囲チェックエラー."));
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("done.")), QStringLiteral("done."));
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("what?")), QStringLiteral("what?."));  // '?' sorts after '.'
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("stop!")), QStringLiteral("stop!"));   // '!' sorts before '.'
+    EXPECT_EQ(ErrorBoxText(QString()), QString());
+}
+
+TEST(ErrorBox, AnErrorInAHandlerReachesTheBoxAndTheProgramGoesOn) {
+    QStringList shown;
+    QString caption;
+    SetErrorSink([&](const QString& c, const QString& text) {
+        caption = c;
+        shown << text;
+    });
+    QObject sender;
+    QTimer timer;
+    int after = 0;
+    Connect(&timer, &QTimer::timeout, &sender, [] { FDiv(1, 0); });
+    Connect(&timer, &QTimer::timeout, &sender, [&] { ++after; });
+    timer.setSingleShot(true);
+    timer.start(0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    SetErrorSink({});
+    EXPECT_EQ(shown, QStringList{QStringLiteral("0 による浮動小数点数除算.")});
+    EXPECT_EQ(caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(after, 1) << "the next handler still ran";
+}

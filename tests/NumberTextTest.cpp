@@ -1,0 +1,107 @@
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cfloat>
+
+using namespace platform;
+
+struct FormatRow {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+TEST(FormatFloat52, WritesTwoDecimalsRoundedHalfAwayFromZero) {
+    const FormatRow rows[] = {
+        {"zero", 0.0, " 0.00"},
+        {"negative zero", -0.0, " 0.00"},
+        {"two digits", 12.5, "12.50"},
+        {"negative", -1.5, "-1.50"},
+        {"wider than five", 100, "100.00"},
+        {"half up", 0.125, " 0.13"},
+        {"half away from zero below zero", -0.125, "-0.13"},
+        {"negative rounding to zero has no sign", -0.004, " 0.00"},
+        {"binary 1.005 is just below the half", 1.005, " 1.00"},
+        {"binary 2.675 is just below the half", 2.675, " 2.67"},
+        {"carry into a new digit", 99.999, "100.00"},
+        {"exactly half of a hundredth", 0.005, " 0.01"},
+        {"far below a hundredth", 1e-300, " 0.00"},
+        {"click grid value", 4.98, " 4.98"},
+        {"seven digits", -1234567.891, "-1234567.89"},
+        {"eighteen digits and then zeros", 1e20, "100000000000000000000.00"},
+        {"digits beyond eighteen are dropped", 123456789012345678901.0, "123456789012345684000.00"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(FormatFloat52(row.value), QString::fromUtf8(row.text)) << row.name;
+}
+
+TEST(FormatFloat52, WritesTheLargestDoubleInFull) {
+    const QString text = FormatFloat52(DBL_MAX);
+    EXPECT_EQ(text.size(), 309 + 3);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("179769313486231571000"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("000.00")));
+}
+
+struct ReadRow {
+    const char* name;
+    const char* text;
+    long double value;
+};
+
+TEST(StrToFloat, ReadsTheNumberGrammar) {
+    const ReadRow rows[] = {
+        {"plain", "1.5", 1.5L},
+        {"leading and trailing spaces", "  -2.25  ", -2.25L},
+        {"plus sign", "+3", 3},
+        {"exponent", "1.5e2", 150},
+        {"capital exponent with sign", "25E-1", 2.5L},
+        {"bare exponent letter", "1e", 1},
+        {"exponent sign without digits", "1e+", 1},
+        {"lone separator", ".", 0},
+        {"signed lone separator", "-.", 0},
+        {"fraction only", ".5", 0.5L},
+        {"integer then separator", "7.", 7},
+        {"the written form reads back", " 0.13", 0.13L},
+        {"beyond the double range is still a number", "1e400", 1e400L},
+    };
+    for (const auto& row : rows) EXPECT_EQ(StrToFloat(QString::fromUtf8(row.text)), row.value) << row.name;
+}
+
+TEST(StrToFloat, RejectsWhatIsNotANumberNamingTheText) {
+    const char* rows[] = {"", " ", "   ", "+", "-", "1.5x", "\t1", "1\t", "1,5", "1.2.3", "e", "e5", "+e1", "--1",
+                          "１", "1e5000", "0x10", "inf", "nan", "1 2"};
+    for (const char* text : rows) {
+        const QString t = QString::fromUtf8(text);
+        try {
+            StrToFloat(t);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("'%1' は浮動小数点数ではありません").arg(t));
+        }
+    }
+}
+
+TEST(StrToFloat, IgnoresTheLocaleDecimalSeparator) {
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_EQ(StrToFloat(QStringLiteral("1.5")), 1.5L);
+    EXPECT_EQ(FormatFloat52(1.5), QStringLiteral(" 1.50"));
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(ToDouble, RaisesOverflowBeyondTheDoubleRange) {
+    EXPECT_EQ(ToDouble(1.5L), 1.5);
+    EXPECT_EQ(ToDouble(-static_cast<long double>(DBL_MAX)), -DBL_MAX);
+    for (long double v : {1e400L, -1e400L, static_cast<long double>(DBL_MAX) * 2}) {
+        try {
+            ToDouble(v);
+            ADD_FAILURE() << "stored " << static_cast<double>(v);
+        } catch (const EOverflow& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("浮動小数点数のオーバーフロー"));
+        }
+    }
+}
