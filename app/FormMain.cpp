@@ -26,9 +26,11 @@ QFont Face(const QString& family, int pixels, bool bold = false) {
     return font;
 }
 
+// Colours a role of an enabled control; a disabled one keeps the style's greyed colours.
 void Paint(QWidget* w, QPalette::ColorRole role, TColor color) {
     QPalette palette = w->palette();
-    palette.setColor(role, platform::ToQColor(color));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, role, platform::ToQColor(color));
     w->setPalette(palette);
 }
 
@@ -102,7 +104,7 @@ void TFormMain::CreateControls() {
     MemoSetsumei->setFont(Face(QStringLiteral("IPAMincho"), 15));
     Paint(MemoSetsumei, QPalette::Base, 0xCCFFFF);
     Paint(MemoSetsumei, QPalette::Text, platform::clWindowText);
-    MemoSetsumei->setPlainText(SetsumeiLines().join(u'\n'));
+    MemoSetsumei->SetLines(SetsumeiLines());
     MemoSetsumei->setGeometry(86, 16, 481, 453);
     MemoSetsumei->raise();
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 
 namespace platform {
 
@@ -69,23 +71,34 @@ void TBitBtn::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
+    setAcceptRichText(false);
     setFrameStyle(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setLineWrapMode(QTextEdit::WidgetWidth);
     setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
+    document()->setDocumentMargin(2);
+}
+
+void TMemo::SetLines(const QStringList& lines) {
+    setPlainText(lines.join(u'\n'));
+    QTextBlockFormat format;
+    format.setLineHeight(font().pixelSize(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
-    QPlainTextEdit::mouseReleaseEvent(event);
+    QTextEdit::mouseReleaseEvent(event);
     emit Click();
 }
 
 void TMemo::focusOutEvent(QFocusEvent* event) {
-    QPlainTextEdit::focusOutEvent(event);
+    QTextEdit::focusOutEvent(event);
     if (IsFocusMove(event->reason())) emit Exit();
 }
 

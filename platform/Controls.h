@@ -4,7 +4,7 @@
 // the window connects them through Guard.
 #include <QFrame>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 
 namespace platform {
@@ -58,12 +58,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A read-only multi-line note, no border, no scroll bars, lines wrapped at its width.
-// Click is a mouse button released over it; Exit as for TEdit.
-class TMemo : public QPlainTextEdit {
+// A read-only multi-line note, no border, no scroll bars, lines wrapped at its width, each
+// line as high as its font's pixel size (the boxes drawn with line characters in the text
+// rely on it). Click is a mouse button released over it; Exit as for TEdit.
+class TMemo : public QTextEdit {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent);
+    void SetLines(const QStringList& lines);
 
 signals:
     void Click();
