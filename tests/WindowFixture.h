@@ -1,0 +1,90 @@
+#pragma once
+// The real window, shown headless, with the error box read through the sink.
+#include "app/PondrelU.h"
+#include "platform/ErrorBox.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace pondrel {
+
+struct WindowTest : testing::Test {
+    WindowTest() {
+        PtMouse = {};
+        PtG = {};
+        platform::SetErrorSink([this](const QString&, const QString& text) { errors << text; });
+        form = std::make_unique<TFormMain>();
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    ~WindowTest() override {
+        form.reset();
+        platform::SetErrorSink({});
+    }
+
+    TFormMain& f() { return *form; }
+    QImage Picture() { return f().MivoImage->Picture().copy(); }
+    platform::TColor Pixel(QPoint p) { return f().MivoImage->Canvas().Pixel(p.x(), p.y()); }
+    QPoint PixelOf(double x, double y) {
+        int px, py;
+        f().MivoImage->WorldToPixel(x, y, px, py);
+        return {px, py};
+    }
+
+    // The note covers the middle of the surface until a click on it hides it.
+    void DismissNote() {
+        QTest::mouseClick(f().MemoSetsumei->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_FALSE(f().MemoSetsumei->isVisible());
+    }
+
+    // A pupil moving the mouse over the surface and clicking.
+    void MoveTo(QPoint p) { QTest::mouseMove(f().MivoImage, p); }
+    void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        QMouseEvent press(QEvent::MouseButtonPress, p, f().MivoImage->mapToGlobal(p), button, button, {});
+        QApplication::sendEvent(f().MivoImage, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, f().MivoImage->mapToGlobal(p), button, {}, {});
+        QApplication::sendEvent(f().MivoImage, &release);
+    }
+    void ClickAt(double x, double y) {
+        const QPoint p = PixelOf(x, y);
+        MoveTo(p);
+        Press(p);
+    }
+
+    // Types into a box the way a pupil does: focus it, replace its text, keep the focus.
+    void Type(TEdit* box, const QString& text) {
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+
+    // Types all four vertices and leaves the last box, which refreshes the figure.
+    void TypeVertices(const std::array<TRealPoint, 4>& v) {
+        TEdit* boxes[] = {f().EditXA, f().EditYA, f().EditXB, f().EditYB,
+                          f().EditXC, f().EditYC, f().EditXD, f().EditYD};
+        for (int i = 0; i < 8; ++i) {
+            const double value = i % 2 ? v[i / 2].Y : v[i / 2].X;
+            Type(boxes[i], QString::number(value, 'g', 17));
+        }
+        Tab();
+    }
+
+    QStringList BoxTexts() {
+        QStringList texts;
+        for (TEdit* box : {f().EditXA, f().EditYA, f().EditXB, f().EditYB, f().EditXC, f().EditYC,
+                           f().EditXD, f().EditYD})
+            texts << box->text();
+        return texts;
+    }
+
+    std::unique_ptr<TFormMain> form;
+    QStringList errors;
+};
+
+}  // namespace pondrel

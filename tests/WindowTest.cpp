@@ -1,0 +1,153 @@
+#include "WindowFixture.h"
+
+#include <QFontInfo>
+
+using namespace pondrel;
+
+TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
+    EXPECT_EQ(f().size(), QSize(758, 498));
+    EXPECT_EQ(f().windowTitle(), QString(44, QChar(0x3000)) + QStringLiteral("ポンドレル"));
+    const struct {
+        const char* name;
+        QWidget* control;
+        QRect geometry;
+    } rows[] = {
+        {"surface", f().MivoImage, {0, 0, 629, 498}},
+        {"right panel", f().PanelMain, {629, 0, 129, 498}},
+        {"row P", f().PanelP, {1, 1, 127, 39}},
+        {"row A", f().PanelA, {1, 40, 127, 39}},
+        {"row B", f().PanelB, {1, 79, 127, 39}},
+        {"row C", f().PanelC, {1, 118, 127, 39}},
+        {"row D", f().PanelD, {1, 157, 127, 39}},
+        {"row G", f().PanelG, {1, 196, 127, 39}},
+        {"x box", f().EditXA, {26, 10, 39, 20}},
+        {"y box", f().EditYD, {73, 10, 39, 20}},
+        {"Go", f().BitBtnGo, {31, 286, 77, 29}},
+        {"exit panel", f().PanelExit, {1, 386, 127, 111}},
+        {"Help", f().BitBtnSetsumei, {28, 2, 77, 29}},
+        {"Exit", f().BitBtnExit, {26, 71, 77, 29}},
+        {"note, centred over the surface", f().MemoSetsumei, {74, 22, 481, 453}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.control->geometry(), row.geometry) << row.name;
+    EXPECT_EQ(f().MivoImage->Dots(), 50);
+    EXPECT_EQ(f().children().last(), f().MemoSetsumei) << "the note is drawn above the surface";
+}
+
+TEST_F(WindowTest, CaptionsAndTheirFaces) {
+    const struct {
+        const char* name;
+        QWidget* control;
+        QString text;
+        const char* family;
+        int pixels;
+        bool bold;
+    } rows[] = {
+        {"row A", f().PanelA, QStringLiteral(" &A(　　　,　　　)"), "IPAGothic", 13, true},
+        {"row G", f().PanelG, QStringLiteral(" G(　　　,　　　)"), "IPAGothic", 13, true},
+        {"box", f().EditXA, QStringLiteral(" 0.00"), "IPAGothic", 12, false},
+        {"Go", f().BitBtnGo, QStringLiteral("実行 &G"), "IPAGothic", 12, true},
+        {"Help", f().BitBtnSetsumei, QStringLiteral("説明 &H"), "Reggae One", 12, false},
+        {"Exit", f().BitBtnExit, QStringLiteral("終了 &X"), "Reggae One", 12, false},
+        {"note", f().MemoSetsumei, QString(), "IPAMincho", 15, false},
+        {"window", &f(), QString(), "IPAPGothic", 12, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (auto* panel = qobject_cast<TPanel*>(row.control)) EXPECT_EQ(panel->Caption(), row.text);
+        if (auto* box = qobject_cast<TEdit*>(row.control)) EXPECT_EQ(box->text(), row.text);
+        if (auto* button = qobject_cast<TBitBtn*>(row.control)) EXPECT_EQ(button->text(), row.text);
+        const QFontInfo face(row.control->font());
+        EXPECT_EQ(face.family(), QString::fromUtf8(row.family)) << "the face is installed and used";
+        EXPECT_EQ(face.pixelSize(), row.pixels);
+        EXPECT_EQ(face.bold(), row.bold);
+    }
+    EXPECT_EQ(f().MemoSetsumei->toPlainText().split(u'\n'), SetsumeiLines());
+    EXPECT_EQ(SetsumeiLines().size(), 32);
+    EXPECT_TRUE(f().EditXP->isReadOnly());
+    EXPECT_TRUE(f().EditXG->isReadOnly());
+    EXPECT_FALSE(f().EditXA->isReadOnly());
+}
+
+TEST_F(WindowTest, TabOrderRunsDownTheRowsThenTheButtons) {
+    f().MemoSetsumei->setFocus();
+    std::vector<QWidget*> seen;
+    QWidget* w = f().MemoSetsumei;
+    do {
+        seen.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != f().MemoSetsumei && seen.size() < 100);
+    std::vector<QWidget*> focusable;
+    for (QWidget* x : seen)
+        if (x->focusPolicy() & Qt::TabFocus) focusable.push_back(x);
+    const std::vector<QWidget*> expected = {f().MemoSetsumei, f().EditXA, f().EditYA, f().EditXB, f().EditYB,
+                                            f().EditXC, f().EditYC, f().EditXD, f().EditYD, f().BitBtnGo,
+                                            f().EditXG, f().EditYG, f().BitBtnExit, f().BitBtnSetsumei,
+                                            f().EditXP, f().EditYP};
+    EXPECT_EQ(focusable, expected);
+}
+
+TEST_F(WindowTest, NoteHasTheFocusAtStartAndHidesOnAClick) {
+    EXPECT_TRUE(f().MemoSetsumei->isVisible());
+    EXPECT_TRUE(f().MemoSetsumei->hasFocus());
+    // A click on the surface beside the note does not take the focus.
+    MoveTo({10, 10});
+    Press({10, 10});
+    EXPECT_TRUE(f().MemoSetsumei->isVisible());
+    EXPECT_TRUE(f().MemoSetsumei->hasFocus());
+    // A click anywhere on the note, its text included, hides it.
+    QTest::mouseClick(f().MemoSetsumei->viewport(), Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_FALSE(f().MemoSetsumei->isVisible());
+    // Help brings it back, with the focus, at the place it was given at creation.
+    f().resize(900, 600);
+    QTest::mouseClick(f().BitBtnSetsumei, Qt::LeftButton);
+    EXPECT_TRUE(f().MemoSetsumei->isVisible());
+    EXPECT_TRUE(f().MemoSetsumei->hasFocus());
+    EXPECT_EQ(f().MemoSetsumei->pos(), QPoint(74, 22));
+    EXPECT_EQ(f().MivoImage->geometry(), QRect(0, 0, 771, 600));
+    EXPECT_EQ(f().PanelExit->geometry(), QRect(1, 488, 127, 111));
+}
+
+TEST_F(WindowTest, TabFromTheNoteHidesIt) {
+    Tab();
+    EXPECT_FALSE(f().MemoSetsumei->isVisible());
+    EXPECT_TRUE(f().EditXA->hasFocus());
+}
+
+TEST_F(WindowTest, AcceleratorsWorkOnlyForEnabledVisibleButtons) {
+    Type(f().EditXA, QStringLiteral(" 0.00"));
+    ASSERT_FALSE(f().BitBtnGo->isEnabled());
+    // Alt+G on a disabled Go does nothing; Alt+A of a row panel does nothing either.
+    QTest::keyClick(f().EditXA, Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(f().EditXA, Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(250);
+    EXPECT_FALSE(f().PanelG->isVisible());
+    EXPECT_TRUE(f().EditXA->hasFocus());
+    EXPECT_EQ(CurVertex, 0);
+    // Alt+H presses Help, which shows and focuses the note.
+    QTest::keyClick(f().EditXA, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(f().MemoSetsumei->isVisible());
+    EXPECT_TRUE(f().MemoSetsumei->hasFocus());
+    // A hidden Help button does not answer.
+    f().BitBtnSetsumei->hide();
+    f().EditXA->setFocus();
+    QTest::keyClick(f().EditXA, Qt::Key_H, Qt::AltModifier);
+    QTest::qWait(250);
+    EXPECT_FALSE(f().MemoSetsumei->isVisible());
+    // Alt+X closes the window.
+    QTest::keyClick(f().EditXA, Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(!f().isVisible());
+}
+
+TEST_F(WindowTest, PlainLetterWhileAButtonHasTheFocus) {
+    f().BitBtnSetsumei->setFocus();
+    QTest::keyClick(f().BitBtnSetsumei, Qt::Key_G);  // Go is disabled: nothing
+    EXPECT_FALSE(f().PanelG->isVisible());
+    EXPECT_TRUE(f().isVisible());
+    QTest::keyClick(f().BitBtnSetsumei, Qt::Key_X);
+    EXPECT_FALSE(f().isVisible());
+}
+
+TEST_F(WindowTest, ExitButtonClosesTheWindow) {
+    QTest::mouseClick(f().BitBtnExit, Qt::LeftButton);
+    EXPECT_FALSE(f().isVisible());
+}
