@@ -92,6 +92,21 @@ TEST(FloodFill, SurfaceStyleFillsOnlyTheSeedsColour) {
     EXPECT_EQ(s.Count(kWhite), 400 - 64 - 36);
 }
 
+TEST(FloodFill, PixelsAlreadyOfTheFillColourDoNotStopIt) {
+    Surface s(20, 20);
+    s.canvas().SetPenColor(kFill);
+    s.Polyline({{10, 0}, {10, 19}});  // a wall of the fill colour across the picture
+    s.canvas().SetPenColor(kBorder);
+    s.Polyline({{3, 3}, {3, 3}});
+    s.canvas().SetBrushColor(kFill);
+    s.canvas().FloodFill(0, 0, kBorder, TFillStyle::fsBorder);
+    EXPECT_EQ(s.Count(kFill), 400 - 1);
+    EXPECT_EQ(s.canvas().Pixel(19, 19), kFill);
+    // Every pixel is opaque again afterwards.
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(qAlpha(s.image.Picture().pixel(x, y)), 255);
+}
+
 TEST(FloodFill, ThickSlantedOutlineCloses) {
     Surface s(60, 60);
     s.canvas().SetPenWidth(2);

@@ -1,0 +1,55 @@
+// The border fill of the area outside a quadrilateral outline on the window's 629 × 498
+// picture, against one solid fill of the whole picture.
+#include "platform/Image.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace platform;
+
+namespace {
+
+struct Picture {
+    Picture() {
+        image.resize(629, 498);
+        TCanvas& c = image.Canvas();
+        c.SetBrushColor(0xFFFF88);
+        c.FillRect(c.ClipRect());
+        c.SetPenColor(clBlue);
+        c.SetPenWidth(2);
+        c.MoveTo(164, 349);
+        for (QPoint p : {QPoint(464, 349), QPoint(464, 249), QPoint(314, 99), QPoint(164, 349)}) c.LineTo(p.x(), p.y());
+    }
+    TImage image;
+};
+
+void BM_BorderFillOutsideQuadrilateral(benchmark::State& state) {
+    Picture p;
+    TCanvas& c = p.image.Canvas();
+    bool flip = false;
+    for (auto _ : state) {
+        // Alternating the brush refills the same area every time.
+        c.SetBrushColor((flip = !flip) ? 0xFFFFCC : 0xFFFFCD);
+        c.FloodFill(0, 0, clBlue, TFillStyle::fsBorder);
+    }
+    benchmark::DoNotOptimize(c.Pixel(0, 0));
+}
+BENCHMARK(BM_BorderFillOutsideQuadrilateral)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_SolidFillWholePicture(benchmark::State& state) {
+    Picture p;
+    TCanvas& c = p.image.Canvas();
+    for (auto _ : state) c.FillRect(c.ClipRect());
+    benchmark::DoNotOptimize(c.Pixel(0, 0));
+}
+BENCHMARK(BM_SolidFillWholePicture)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
