@@ -11,12 +11,6 @@ namespace platform {
 
 namespace {
 
-QPainter& Plain(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    return painter;
-}
-
 // Cuts the segment a–b to the rectangle r (Liang–Barsky); false when nothing is left.
 // Qt's rasteriser works in fixed point, so endpoints far outside the picture must not
 // reach it; the cut ends lie on the same line, well outside the visible part.
@@ -56,7 +50,20 @@ void TCanvas::SetFont(const QFont& font) {
     font_.setStyleStrategy(QFont::NoAntialias);
 }
 
+TCanvas::~TCanvas() = default;
+
 QImage& TCanvas::Picture() { return owner_.EnsurePicture(); }
+
+QPainter& TCanvas::Painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&Picture());
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *painter_;
+}
+
+void TCanvas::Flush() { painter_.reset(); }
 
 void TCanvas::Changed() { owner_.update(); }
 
@@ -69,16 +76,17 @@ void TCanvas::LineTo(int x, int y) {
     const double margin = 64.0 + penWidth_;
     const QRectF reach = QRectF(picture.rect()).adjusted(-margin, -margin, margin, margin);
     if (!ClipSegment(a, b, reach)) return;
-    QPainter painter(&picture);
+    QPainter& painter = Painter();
     // A one-pixel pen is cosmetic: one pixel per step, both ends drawn, nothing beyond them.
     const bool thin = penWidth_ <= 1;
-    Plain(painter).setPen(QPen(ToQColor(penColor_), thin ? 0 : penWidth_, Qt::SolidLine,
+    painter.setPen(QPen(ToQColor(penColor_), thin ? 0 : penWidth_, Qt::SolidLine,
                                thin ? Qt::SquareCap : Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(a, b);
     Changed();
 }
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+    Flush();
     QImage& picture = Picture();
     if (brushStyle_ != TBrushStyle::bsSolid) return;
     ScanlineFill(picture, QPoint(x, y), ToQColor(color).rgb(), style, ToQColor(brushColor_).rgb());
@@ -95,8 +103,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         static_cast<long long>(y) + metrics.height() < 0)
         return;  // entirely outside the picture
     const QRect cell(x, y, width, metrics.height());
-    QPainter painter(&picture);
-    Plain(painter);
+    QPainter& painter = Painter();
     if (brushStyle_ == TBrushStyle::bsSolid) painter.fillRect(cell, ToQColor(brushColor_));
     painter.setFont(font_);
     painter.setPen(ToQColor(fontColor_));
@@ -110,15 +117,16 @@ void TCanvas::FillRect(const QRect& rect) {
     QImage& picture = Picture();
     if (brushStyle_ != TBrushStyle::bsSolid) return;
     if (rect.contains(picture.rect())) {
+        Flush();
         picture.fill(ToQColor(brushColor_));
     } else {
-        QPainter painter(&picture);
-        painter.fillRect(rect, ToQColor(brushColor_));
+        Painter().fillRect(rect, ToQColor(brushColor_));
     }
     Changed();
 }
 
 TColor TCanvas::Pixel(int x, int y) {
+    Flush();
     QImage& picture = Picture();
     if (!picture.rect().contains(x, y)) return 0xFFFFFFFFu;
     return FromQRgb(picture.pixel(x, y));

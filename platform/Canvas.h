@@ -9,6 +9,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <memory>
+
+class QPainter;
 
 namespace platform {
 
@@ -23,6 +26,7 @@ enum class TFillStyle {
 class TCanvas {
 public:
     explicit TCanvas(TImage& owner);
+    ~TCanvas();
 
     TColor PenColor() const { return penColor_; }
     void SetPenColor(TColor color) { penColor_ = color; }
@@ -52,8 +56,14 @@ public:
     void FillRect(const QRect& rect);
     TColor Pixel(int x, int y);
 
+    // Ends the drawing that is under way, so that the picture's pixels can be read or
+    // copied. Lines keep one painter open between them: opening one costs more than a
+    // short line.
+    void Flush();
+
 private:
     QImage& Picture();
+    QPainter& Painter();
     void Changed();
 
     TImage& owner_;
@@ -64,6 +74,7 @@ private:
     QFont font_;
     TColor fontColor_ = clWindowText;
     QPoint penPos_;
+    std::unique_ptr<QPainter> painter_;
 };
 
 // The scanline fill behind TCanvas::FloodFill, on a picture of format RGB32.

@@ -20,8 +20,13 @@ QImage& TImage::EnsurePicture() {
     return picture_;
 }
 
+const QImage& TImage::Picture() {
+    canvas_.Flush();
+    return picture_;
+}
+
 void TImage::Paint() {
-    if (!picture_.isNull()) painter_->drawImage(0, 0, picture_);
+    if (!picture_.isNull()) painter_->drawImage(0, 0, Picture());
 }
 
 void TImage::paintEvent(QPaintEvent*) {

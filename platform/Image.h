@@ -23,7 +23,7 @@ public:
     int Height() const { return height(); }
     TCanvas& Canvas() { return canvas_; }
     // Null until the canvas is first used.
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture();
 
 signals:
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
