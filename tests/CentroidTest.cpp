@@ -131,7 +131,7 @@ TEST_F(WindowTest, AltGKeepsTheFocusAndUsesTheLastRefresh) {
     TypeVertices({{{0, 0}, {4, 0}, {4, 2}, {0, 4}}});
     Type(f().EditXC, QStringLiteral("3"));
     QTest::keyClick(f().EditXC, Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(f().PanelG->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f().PanelG->isVisible(); }));
     EXPECT_TRUE(f().EditXC->hasFocus());
     EXPECT_EQ(f().EditXC->text(), QStringLiteral("3"));
     EXPECT_NEAR(PtG.X, 16.0 / 9, 1e-15);

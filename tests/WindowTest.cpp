@@ -125,7 +125,7 @@ TEST_F(WindowTest, AcceleratorsWorkOnlyForEnabledVisibleButtons) {
     EXPECT_EQ(CurVertex, 0);
     // Alt+H presses Help, which shows and focuses the note.
     QTest::keyClick(f().EditXA, Qt::Key_H, Qt::AltModifier);
-    QTRY_VERIFY(f().MemoSetsumei->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f().MemoSetsumei->isVisible(); }));
     EXPECT_TRUE(f().MemoSetsumei->hasFocus());
     // A hidden Help button does not answer.
     f().BitBtnSetsumei->hide();
@@ -135,7 +135,7 @@ TEST_F(WindowTest, AcceleratorsWorkOnlyForEnabledVisibleButtons) {
     EXPECT_FALSE(f().MemoSetsumei->isVisible());
     // Alt+X closes the window.
     QTest::keyClick(f().EditXA, Qt::Key_X, Qt::AltModifier);
-    QTRY_VERIFY(!f().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f().isVisible(); }));
 }
 
 TEST_F(WindowTest, PlainLetterWhileAButtonHasTheFocus) {
