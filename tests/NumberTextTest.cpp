@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <clocale>
+#include <cstdlib>
 #include <cfloat>
 
 using namespace platform;
@@ -84,13 +87,26 @@ TEST(StrToFloat, RejectsWhatIsNotANumberNamingTheText) {
 }
 
 TEST(StrToFloat, IgnoresTheLocaleDecimalSeparator) {
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    // A German locale, compiled for this test when the system has none: its decimal
+    // separator is a comma.
+    QTemporaryDir dir;
+    const QByteArray path = dir.path().toLocal8Bit();
+    const std::string build = "localedef -i de_DE -f UTF-8 " + path.toStdString() + "/de_DE.UTF-8 >/dev/null 2>&1";
+    const char* oldPath = std::getenv("LOCPATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        if (std::system(build.c_str()) != 0) GTEST_SKIP() << "no German locale and no localedef";
+        setenv("LOCPATH", path.constData(), 1);
+        ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
+    }
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     EXPECT_EQ(StrToFloat(QStringLiteral("1.5")), 1.5L);
-    EXPECT_EQ(FormatFloat52(1.5), QStringLiteral(" 1.50"));
+    EXPECT_THROW(StrToFloat(QStringLiteral("1,5")), EConvertError);
+    EXPECT_EQ(FormatFloat52(-2.25), QStringLiteral("-2.25"));
     std::setlocale(LC_NUMERIC, saved.c_str());
+    if (oldPath) setenv("LOCPATH", savedPath.c_str(), 1);
+    else unsetenv("LOCPATH");
 }
 
 TEST(ToDouble, RaisesOverflowBeyondTheDoubleRange) {
