@@ -30,17 +30,25 @@ std::array<TEdit*, 8> Boxes() {
     return {f.EditXA, f.EditYA, f.EditXB, f.EditYB, f.EditXC, f.EditYC, f.EditXD, f.EditYD};
 }
 
+// Qt hands the focus of a button that is disabled on to the next control, which here is
+// Exit, where a plain X or the space bar would close the program. The focus goes to the
+// window instead, as if it had stayed on the disabled button.
+void EnableGo(bool enabled) {
+    TBitBtn* go = FormMain->BitBtnGo;
+    if (!enabled && go->hasFocus()) FormMain->setFocus(Qt::OtherFocusReason);
+    go->setEnabled(enabled);
+}
+
 // Go goes off when a refresh fails after storing new vertices, so that it never offers a
 // construction on vertices that the picture and the validity test have not seen. It is set
-// once, at the end, rather than switched off and on: Qt moves the focus away from a button
-// that is disabled while it holds it.
+// once, at the end, rather than switched off and on, which would move the focus.
 class GoOffUnlessDone {
 public:
     ~GoOffUnlessDone() {
-        if (!done_) FormMain->BitBtnGo->setEnabled(false);
+        if (!done_) EnableGo(false);
     }
     void Done(bool enabled) {
-        FormMain->BitBtnGo->setEnabled(enabled);
+        EnableGo(enabled);
         done_ = true;
     }
 

@@ -215,6 +215,19 @@ TEST_F(WindowTest, AFigureTooLargeToDrawLeavesGoDisabled) {
     EXPECT_FALSE(f().BitBtnGo->isEnabled());
 }
 
+TEST_F(WindowTest, DisablingGoUnderTheFocusDoesNotHandItToExit) {
+    DismissNote();
+    TypeVertices({{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}}});
+    f().BitBtnGo->setFocus();
+    ASSERT_TRUE(f().BitBtnGo->hasFocus());
+    ClickAt(2, -1);  // A onto B: Go goes off
+    EXPECT_FALSE(f().BitBtnGo->isEnabled());
+    EXPECT_FALSE(f().BitBtnExit->hasFocus());
+    QTest::keyClick(&f(), Qt::Key_X);
+    QTest::keyClick(&f(), Qt::Key_Space);
+    EXPECT_TRUE(f().isVisible());
+}
+
 TEST_F(WindowTest, RowPanelsChooseTheNextVertex) {
     DismissNote();
     const struct {
