@@ -1,6 +1,6 @@
 #include "platform/ErrorBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -31,8 +31,16 @@ void ShowError(const QString& message) {
         Sink()(caption, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-    box.exec();
+    // The box opens once the event being handled is through. Opened inside it, its own event
+    // loop would swallow the rest of a click whose press moved the focus: the button pressed
+    // would then stay down after the box closes.
+    QMetaObject::invokeMethod(
+        qApp,
+        [caption, text] {
+            QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+            box.exec();
+        },
+        Qt::QueuedConnection);
 }
 
 void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }

@@ -17,7 +17,8 @@ QString ApplicationTitle(const QString& programPath);
 // The message as the box shows it: "." appended when its last character sorts after ".".
 QString ErrorBoxText(const QString& message);
 
-// Shows the modal error box (error icon, OK button), or hands caption and text to the sink.
+// Shows the modal error box (error icon, OK button) as soon as the event being handled is
+// through, or hands caption and text to the sink at once.
 void ShowError(const QString& message);
 
 // Tests read the box through a sink instead of a modal box; an empty sink restores the box.

@@ -1,7 +1,8 @@
 #include "platform/ErrorBox.h"
 #include "platform/Errors.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -111,4 +112,27 @@ TEST(ErrorBox, AnErrorInAHandlerReachesTheBoxAndTheProgramGoesOn) {
     EXPECT_EQ(shown, QStringList{QStringLiteral("0 による浮動小数点数除算.")});
     EXPECT_EQ(caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(after, 1) << "the next handler still ran";
+}
+
+TEST(ErrorBox, RealBoxOpensOnceTheHandlerIsThrough) {
+    SetErrorSink({});
+    ShowError(QStringLiteral("整数のオーバーフロー"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "not inside the handler";
+    QString text, caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            caption = box->windowTitle();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->accept();
+        }
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text, QStringLiteral("整数のオーバーフロー."));
+    EXPECT_EQ(caption, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
 }
