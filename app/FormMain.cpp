@@ -27,7 +27,7 @@ QFont Face(const QString& family, int pixels, bool bold = false) {
 }
 
 // Colours a role of an enabled control; a disabled one keeps the style's greyed colours.
-void Paint(QWidget* w, QPalette::ColorRole role, TColor color) {
+void SetColour(QWidget* w, QPalette::ColorRole role, TColor color) {
     QPalette palette = w->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, role, platform::ToQColor(color));
@@ -39,13 +39,13 @@ TPanel* Row(QWidget* parent, const QString& letter, int tag, TColor color, bool 
             TEdit*& x, TEdit*& y) {
     auto* panel = new TPanel(parent, QStringLiteral(" %1(　　　,　　　)").arg(letter), tag);
     panel->setFont(Face(QStringLiteral("IPAGothic"), 13, true));
-    Paint(panel, QPalette::WindowText, color);
+    SetColour(panel, QPalette::WindowText, color);
     for (TEdit** box : {&x, &y}) {
         *box = new TEdit(panel, QStringLiteral("0.0"));
         (*box)->setFont(Face(QStringLiteral("IPAGothic"), 12));
         (*box)->setReadOnly(readOnly);
         (*box)->setTextMargins(0, 0, 0, 0);
-        Paint(*box, QPalette::Text, color);
+        SetColour(*box, QPalette::Text, color);
     }
     x->setGeometry(26, 10, 39, 20);
     y->setGeometry(73, 10, 39, 20);
@@ -68,8 +68,8 @@ TFormMain::~TFormMain() {
 void TFormMain::CreateControls() {
     setWindowTitle(QString(44, QChar(0x3000)) + QStringLiteral("ポンドレル"));
     setFont(Face(QStringLiteral("IPAPGothic"), 12));
-    Paint(this, QPalette::Window, platform::clBtnFace);
-    Paint(this, QPalette::WindowText, platform::clWindowText);
+    SetColour(this, QPalette::Window, platform::clBtnFace);
+    SetColour(this, QPalette::WindowText, platform::clWindowText);
     resize(kClientWidth, kClientHeight);
 
     MivoImage = new TMivoImage(this);
@@ -82,28 +82,28 @@ void TFormMain::CreateControls() {
     PanelC = Row(PanelMain, QStringLiteral("&C"), 2, platform::clBlue, false, EditXC, EditYC);
     PanelD = Row(PanelMain, QStringLiteral("&D"), 3, platform::clBlue, false, EditXD, EditYD);
     PanelG = Row(PanelMain, QStringLiteral("G"), 4, platform::clRed, true, EditXG, EditYG);
-    for (TEdit* box : {EditXG, EditYG}) Paint(box, QPalette::Base, platform::clHighlightText);
+    for (TEdit* box : {EditXG, EditYG}) SetColour(box, QPalette::Base, platform::clHighlightText);
 
     BitBtnGo = new TBitBtn(PanelMain, QStringLiteral("実行 &G"));
     BitBtnGo->setFont(Face(QStringLiteral("IPAGothic"), 12, true));
-    Paint(BitBtnGo, QPalette::ButtonText, platform::clRed);
+    SetColour(BitBtnGo, QPalette::ButtonText, platform::clRed);
     BitBtnGo->setGeometry(31, 286, 77, 29);
 
     PanelExit = new TPanel(PanelMain);
     PanelExit->SetOuterBevel(false);
     BitBtnSetsumei = new TBitBtn(PanelExit, QStringLiteral("説明 &H"));
     BitBtnSetsumei->setGeometry(28, 2, 77, 29);
-    Paint(BitBtnSetsumei, QPalette::ButtonText, platform::clLime);
+    SetColour(BitBtnSetsumei, QPalette::ButtonText, platform::clLime);
     BitBtnExit = new TBitBtn(PanelExit, QStringLiteral("終了 &X"));
     BitBtnExit->setGeometry(26, 71, 77, 29);
-    Paint(BitBtnExit, QPalette::ButtonText, platform::clYellow);
+    SetColour(BitBtnExit, QPalette::ButtonText, platform::clYellow);
     for (TBitBtn* button : {BitBtnSetsumei, BitBtnExit})
         button->setFont(Face(QStringLiteral("Reggae One"), 12));
 
     MemoSetsumei = new TMemo(this);
     MemoSetsumei->setFont(Face(QStringLiteral("IPAMincho"), 15));
-    Paint(MemoSetsumei, QPalette::Base, 0xCCFFFF);
-    Paint(MemoSetsumei, QPalette::Text, platform::clWindowText);
+    SetColour(MemoSetsumei, QPalette::Base, 0xCCFFFF);
+    SetColour(MemoSetsumei, QPalette::Text, platform::clWindowText);
     MemoSetsumei->SetLines(SetsumeiLines());
     MemoSetsumei->setGeometry(86, 16, 481, 453);
     MemoSetsumei->raise();
