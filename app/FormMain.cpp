@@ -14,17 +14,8 @@ TFormMain* FormMain = nullptr;
 namespace {
 
 // Design sizes, at 96 pixels per inch.
-constexpr int kClientWidth = 758, kClientHeight = 498;
-constexpr int kPanelMainWidth = 129;
 constexpr int kRowHeight = 39;
 constexpr int kExitHeight = 111;
-
-QFont Face(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // Colours a role of an enabled control; a disabled one keeps the style's greyed colours.
 void SetColour(QWidget* w, QPalette::ColorRole role, TColor color) {
@@ -37,12 +28,12 @@ void SetColour(QWidget* w, QPalette::ColorRole role, TColor color) {
 // A coordinate row: a panel with the letter and two boxes over the gaps in its caption.
 TPanel* Row(QWidget* parent, const QString& letter, int tag, TColor color, bool readOnly,
             TEdit*& x, TEdit*& y) {
-    auto* panel = new TPanel(parent, QStringLiteral(" %1(　　　,　　　)").arg(letter), tag);
-    panel->setFont(Face(QStringLiteral("IPAGothic"), 13, true));
+    auto* panel = new TPanel(parent, RowCaption(letter), tag);
+    panel->setFont(Font(TFaceRole::Row));
     SetColour(panel, QPalette::WindowText, color);
     for (TEdit** box : {&x, &y}) {
         *box = new TEdit(panel, QStringLiteral("0.0"));
-        (*box)->setFont(Face(QStringLiteral("IPAGothic"), 12));
+        (*box)->setFont(Font(TFaceRole::Box));
         (*box)->setReadOnly(readOnly);
         (*box)->setTextMargins(0, 0, 0, 0);
         SetColour(*box, QPalette::Text, color);
@@ -65,12 +56,16 @@ TFormMain::~TFormMain() {
     if (FormMain == this) FormMain = nullptr;
 }
 
+std::array<TEdit*, 8> TFormMain::VertexBoxes() const {
+    return {EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD, EditYD};
+}
+
 void TFormMain::CreateControls() {
     setWindowTitle(QString(44, QChar(0x3000)) + QStringLiteral("ポンドレル"));
-    setFont(Face(QStringLiteral("IPAPGothic"), 12));
+    setFont(Font(TFaceRole::Window));
     SetColour(this, QPalette::Window, platform::clBtnFace);
     SetColour(this, QPalette::WindowText, platform::clWindowText);
-    resize(kClientWidth, kClientHeight);
+    resize(kDesignSize);
 
     MivoImage = new TMivoImage(this);
     MivoImage->setProperty("Dots", QVariant::fromValue<quint16>(50));
@@ -85,7 +80,7 @@ void TFormMain::CreateControls() {
     for (TEdit* box : {EditXG, EditYG}) SetColour(box, QPalette::Base, platform::clHighlightText);
 
     BitBtnGo = new TBitBtn(PanelMain, QStringLiteral("実行 &G"));
-    BitBtnGo->setFont(Face(QStringLiteral("IPAGothic"), 12, true));
+    BitBtnGo->setFont(Font(TFaceRole::Go));
     SetColour(BitBtnGo, QPalette::ButtonText, platform::clRed);
     BitBtnGo->setGeometry(31, 286, 77, 29);
 
@@ -98,10 +93,10 @@ void TFormMain::CreateControls() {
     BitBtnExit->setGeometry(26, 71, 77, 29);
     SetColour(BitBtnExit, QPalette::ButtonText, platform::clYellow);
     for (TBitBtn* button : {BitBtnSetsumei, BitBtnExit})
-        button->setFont(Face(QStringLiteral("Reggae One"), 12));
+        button->setFont(Font(TFaceRole::HelpExit));
 
     MemoSetsumei = new TMemo(this);
-    MemoSetsumei->setFont(Face(QStringLiteral("IPAMincho"), 15));
+    MemoSetsumei->setFont(Font(TFaceRole::Note));
     SetColour(MemoSetsumei, QPalette::Base, 0xCCFFFF);
     SetColour(MemoSetsumei, QPalette::Text, platform::clWindowText);
     MemoSetsumei->SetLines(SetsumeiLines());

@@ -2,11 +2,13 @@
 // The quadrilateral centroid window: the window and its controls, the vertex entry and
 // validity cycle, and the construction of the plate's centre of gravity. The logic lives in
 // plain routines and variables of this unit; the window's handlers call them in one line.
+#include "app/Design.h"
 #include "platform/Controls.h"
 #include "surface/MivoImage.h"
 
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
 namespace pondrel {
@@ -34,6 +36,9 @@ public:
     TPanel* PanelExit;
     TBitBtn *BitBtnSetsumei, *BitBtnExit;
     TMemo* MemoSetsumei;
+
+    // The boxes of A to D, x before y: the reading order of the coordinates.
+    std::array<TEdit*, 8> VertexBoxes() const;
 
     void FormCreate();
     void MivoImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);

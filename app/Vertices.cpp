@@ -20,14 +20,9 @@ namespace {
 constexpr platform::TColor kPlate = 0xFFFF88;
 constexpr platform::TColor kOutside = 0xFFFFCC;
 
-// The eight vertex coordinates and their boxes, in reading order.
+// The eight vertex coordinates, in the order of the boxes.
 std::array<double*, 8> Coordinates() {
     return {&PtA.X, &PtA.Y, &PtB.X, &PtB.Y, &PtC.X, &PtC.Y, &PtD.X, &PtD.Y};
-}
-
-std::array<TEdit*, 8> Boxes() {
-    TFormMain& f = *FormMain;
-    return {f.EditXA, f.EditYA, f.EditXB, f.EditYB, f.EditXC, f.EditYC, f.EditXD, f.EditYD};
 }
 
 // Qt hands the focus of a button that is disabled on to the next control, which here is
@@ -59,7 +54,7 @@ private:
 }  // namespace
 
 void ReadVertices() {
-    const auto boxes = Boxes();
+    const auto boxes = FormMain->VertexBoxes();
     std::array<double, 8> values;
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = platform::ToDouble(platform::StrToFloat(boxes[i]->text()));
@@ -68,7 +63,7 @@ void ReadVertices() {
 }
 
 void WriteVertices() {
-    const auto boxes = Boxes();
+    const auto boxes = FormMain->VertexBoxes();
     const auto coordinates = Coordinates();
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(platform::FormatFloat52(*coordinates[i]));
     FormMain->PanelG->hide();
@@ -119,7 +114,7 @@ void RefreshFigure() {
 
 void SelectVertex(std::uint8_t index) {
     CurVertex = index;
-    FormMain->PanelP->SetCaption(QStringLiteral(" %1(　　　,　　　)").arg(QChar(u'A' + index)));
+    FormMain->PanelP->SetCaption(RowCaption(QChar(u'A' + index)));
 }
 
 void TrackMouse(int x, int y) {

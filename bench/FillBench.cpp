@@ -1,5 +1,6 @@
-// The border fill of the area outside a quadrilateral outline on the window's 629 × 498
-// picture, against one solid fill of the whole picture.
+// The border fill of the area outside a quadrilateral outline on the window's picture at
+// design size, against one solid fill of the whole picture.
+#include "app/Design.h"
 #include "platform/Image.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ namespace {
 
 struct Picture {
     Picture() {
-        image.resize(629, 498);
+        image.resize(pondrel::kDesignSurfaceSize);
         TCanvas& c = image.Canvas();
         c.SetBrushColor(0xFFFF88);
         c.FillRect(c.ClipRect());

@@ -53,8 +53,7 @@ BENCHMARK(BM_Click)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggreg
 void BM_Go(benchmark::State& state) {
     Window w;
     const char* texts[] = {"0", "0", "4", "0", "4", "2", "0", "4"};
-    TEdit* boxes[] = {w.form.EditXA, w.form.EditYA, w.form.EditXB, w.form.EditYB,
-                      w.form.EditXC, w.form.EditYC, w.form.EditXD, w.form.EditYD};
+    const auto boxes = w.form.VertexBoxes();
     for (int k = 0; k < 8; ++k) boxes[k]->setText(QString::fromLatin1(texts[k]));
     RefreshFigure();
     for (auto _ : state) w.form.BitBtnGoClick();

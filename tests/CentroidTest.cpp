@@ -155,9 +155,9 @@ TEST_F(WindowTest, ParallelDiagonalsRaiseTheDivisionErrorAndKeepG) {
         SCOPED_TRACE(row.name);
         SetVertices(row.v);
         if (row.invalid)
-            ExpectError<platform::EInvalidOp>([] { ConstructCentroid(); }, row.message);
+            EXPECT_ERROR(ConstructCentroid(), platform::EInvalidOp, row.message);
         else
-            ExpectError<platform::EZeroDivide>([] { ConstructCentroid(); }, row.message);
+            EXPECT_ERROR(ConstructCentroid(), platform::EZeroDivide, row.message);
         EXPECT_EQ(PtG.X, 7);
         EXPECT_EQ(PtG.Y, 8);
     }

@@ -1,55 +1,41 @@
+#include "ExpectError.h"
 #include "platform/ErrorBox.h"
 #include "platform/Errors.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <climits>
-#include <functional>
 
 using namespace platform;
 
-// Runs work and returns the error it raised as "type: message", or "" when none.
-template <class Work>
-std::string Raised(Work work) {
-    try {
-        work();
-    } catch (const EZeroDivide& e) {
-        return "EZeroDivide: " + e.Message().toStdString();
-    } catch (const EInvalidOp& e) {
-        return "EInvalidOp: " + e.Message().toStdString();
-    } catch (const EOverflow& e) {
-        return "EOverflow: " + e.Message().toStdString();
-    } catch (const EIntOverflow& e) {
-        return "EIntOverflow: " + e.Message().toStdString();
-    } catch (const ERangeError& e) {
-        return "ERangeError: " + e.Message().toStdString();
-    }
-    return "";
+TEST(CheckedArithmetic, RaisesInsteadOfInfinityOrNaN) {
+    EXPECT_ERROR(FDiv(1, 0), EZeroDivide, "0 による浮動小数点数除算");
+    EXPECT_ERROR(FDiv(-1, -0.0), EZeroDivide, "0 による浮動小数点数除算");
+    EXPECT_ERROR(FDiv(0, 0), EInvalidOp, "不正な浮動小数点数演算命令");
+    EXPECT_ERROR(FDiv(DBL_MAX, 0.5), EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(FMul(1e308, 50), EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(FAdd(DBL_MAX, DBL_MAX), EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(FSub(-DBL_MAX, DBL_MAX), EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(ISub(INT_MIN, 1), EIntOverflow, "整数のオーバーフロー");
+    EXPECT_ERROR(ISub(INT_MAX, -1), EIntOverflow, "整数のオーバーフロー");
+    EXPECT_ERROR(ToByte(-1), ERangeError, "範囲チェックエラー");
+    EXPECT_ERROR(ToByte(256), ERangeError, "範囲チェックエラー");
 }
 
-TEST(CheckedArithmetic, RaisesInsteadOfInfinityOrNaN) {
-    const struct {
-        const char* name;
-        std::function<void()> work;
-        const char* error;
-    } rows[] = {
-        {"division by zero", [] { FDiv(1, 0); }, "EZeroDivide: 0 による浮動小数点数除算"},
-        {"negative by zero", [] { FDiv(-1, -0.0); }, "EZeroDivide: 0 による浮動小数点数除算"},
-        {"zero by zero", [] { FDiv(0, 0); }, "EInvalidOp: 不正な浮動小数点数演算命令"},
-        {"quotient too large", [] { FDiv(DBL_MAX, 0.5); }, "EOverflow: 浮動小数点数のオーバーフロー"},
-        {"product too large", [] { FMul(1e308, 50); }, "EOverflow: 浮動小数点数のオーバーフロー"},
-        {"sum too large", [] { FAdd(DBL_MAX, DBL_MAX); }, "EOverflow: 浮動小数点数のオーバーフロー"},
-        {"difference too large", [] { FSub(-DBL_MAX, DBL_MAX); }, "EOverflow: 浮動小数点数のオーバーフロー"},
-        {"integer difference", [] { ISub(INT_MIN, 1); }, "EIntOverflow: 整数のオーバーフロー"},
-        {"integer difference upward", [] { ISub(INT_MAX, -1); }, "EIntOverflow: 整数のオーバーフロー"},
-        {"byte below range", [] { ToByte(-1); }, "ERangeError: 範囲チェックエラー"},
-        {"byte above range", [] { ToByte(256); }, "ERangeError: 範囲チェックエラー"},
-    };
-    for (const auto& row : rows) EXPECT_EQ(Raised(row.work), row.error) << row.name;
+// The one way the tests expect an error fails on anything but the exact class and message.
+TEST(ExpectError, FailsOnNothingAnotherClassOrAnotherMessage) {
+    EXPECT_NONFATAL_FAILURE(EXPECT_ERROR(FDiv(1, 1), EZeroDivide, "0 による浮動小数点数除算"), "raised:   nothing");
+    EXPECT_NONFATAL_FAILURE(EXPECT_ERROR(FDiv(0, 0), EZeroDivide, "0 による浮動小数点数除算"),
+                            "raised:   platform::EInvalidOp \"不正な浮動小数点数演算命令\"");
+    EXPECT_NONFATAL_FAILURE(EXPECT_ERROR(FDiv(1, 0), EError, "0 による浮動小数点数除算"),
+                            "raised:   platform::EZeroDivide");
+    EXPECT_NONFATAL_FAILURE(EXPECT_ERROR(FDiv(1, 0), EZeroDivide, "0 による"), "expected: platform::EZeroDivide \"0 による\"");
+    EXPECT_NONFATAL_FAILURE(EXPECT_ERROR(throw 1, EZeroDivide, "0 による浮動小数点数除算"), "no std::exception");
 }
 
 TEST(CheckedArithmetic, ReturnsOrdinaryResults) {

@@ -1,3 +1,4 @@
+#include "ExpectError.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
@@ -76,13 +77,8 @@ TEST(StrToFloat, RejectsWhatIsNotANumberNamingTheText) {
     const char* rows[] = {"", " ", "   ", "+", "-", "1.5x", "\t1", "1\t", "1,5", "1.2.3", "e", "e5", "+e1", "--1",
                           "１", "1e5000", "0x10", "inf", "nan", "1 2"};
     for (const char* text : rows) {
-        const QString t = QString::fromUtf8(text);
-        try {
-            StrToFloat(t);
-            ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("'%1' は浮動小数点数ではありません").arg(t));
-        }
+        const std::string message = "'" + std::string(text) + "' は浮動小数点数ではありません";
+        EXPECT_ERROR(StrToFloat(QString::fromUtf8(text)), EConvertError, message.c_str());
     }
 }
 
@@ -102,7 +98,7 @@ TEST(StrToFloat, IgnoresTheLocaleDecimalSeparator) {
     }
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     EXPECT_EQ(StrToFloat(QStringLiteral("1.5")), 1.5L);
-    EXPECT_THROW(StrToFloat(QStringLiteral("1,5")), EConvertError);
+    EXPECT_ERROR(StrToFloat(QStringLiteral("1,5")), EConvertError, "'1,5' は浮動小数点数ではありません");
     EXPECT_EQ(FormatFloat52(-2.25), QStringLiteral("-2.25"));
     std::setlocale(LC_NUMERIC, saved.c_str());
     if (oldPath) setenv("LOCPATH", savedPath.c_str(), 1);
@@ -112,12 +108,6 @@ TEST(StrToFloat, IgnoresTheLocaleDecimalSeparator) {
 TEST(ToDouble, RaisesOverflowBeyondTheDoubleRange) {
     EXPECT_EQ(ToDouble(1.5L), 1.5);
     EXPECT_EQ(ToDouble(-static_cast<long double>(DBL_MAX)), -DBL_MAX);
-    for (long double v : {1e400L, -1e400L, static_cast<long double>(DBL_MAX) * 2}) {
-        try {
-            ToDouble(v);
-            ADD_FAILURE() << "stored " << static_cast<double>(v);
-        } catch (const EOverflow& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("浮動小数点数のオーバーフロー"));
-        }
-    }
+    for (long double v : {1e400L, -1e400L, static_cast<long double>(DBL_MAX) * 2})
+        EXPECT_ERROR(ToDouble(v), EOverflow, "浮動小数点数のオーバーフロー");
 }

@@ -1,4 +1,5 @@
 #include "ExpectError.h"
+#include "app/Design.h"
 #include "surface/MivoImage.h"
 
 #include <QVariant>
@@ -15,7 +16,7 @@ namespace {
 // A surface at the main window's design size and scale, origin at its centre as after a paint.
 struct DesignSurface : testing::Test {
     DesignSurface() {
-        s.resize(629, 498);
+        s.resize(pondrel::kDesignSurfaceSize);
         s.SetDots(50);
         s.grab();  // paints, which places the origin
     }
@@ -40,7 +41,7 @@ TEST(SurfaceDefaults, NewSurfaceBeforeAnyPaint) {
 
 TEST(SurfaceDefaults, PaintPlacesTheOriginAtTheCentre) {
     TMivoImage s;
-    s.resize(629, 498);
+    s.resize(pondrel::kDesignSurfaceSize);
     s.grab();
     EXPECT_EQ(s.OriginX(), 314);
     EXPECT_EQ(s.OriginY(), 249);
@@ -89,15 +90,17 @@ TEST_F(DesignSurface, PixelToWorldIsTheInverse) {
 }
 
 TEST_F(DesignSurface, FailuresOfTheWorldMapping) {
-    ExpectError<platform::EOverflow>([&] { int a, b; s.WorldToPixel(1e308, 0, a, b); }, "浮動小数点数のオーバーフロー");
-    ExpectError<platform::EOverflow>([&] { int a, b; s.WorldToPixel(0, -1e308, a, b); }, "浮動小数点数のオーバーフロー");
-    ExpectError<platform::EIntOverflow>([&] { double a, b; s.PixelToWorld(-2147483647 - 1, 0, a, b); }, "整数のオーバーフロー");
+    int a, b;
+    double x, y;
+    EXPECT_ERROR(s.WorldToPixel(1e308, 0, a, b), platform::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(s.WorldToPixel(0, -1e308, a, b), platform::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(s.PixelToWorld(-2147483647 - 1, 0, x, y), platform::EIntOverflow, "整数のオーバーフロー");
     s.SetDots(0);
     int px, py;
     s.WorldToPixel(123.4, -5, px, py);
     EXPECT_EQ(QPoint(px, py), QPoint(314, 249)) << "Dots 0 maps everything to the origin";
-    ExpectError<platform::EZeroDivide>([&] { double a, b; s.PixelToWorld(0, 0, a, b); }, "0 による浮動小数点数除算");
-    ExpectError<platform::EInvalidOp>([&] { double a, b; s.PixelToWorld(314, 249, a, b); }, "不正な浮動小数点数演算命令");
+    EXPECT_ERROR(s.PixelToWorld(0, 0, x, y), platform::EZeroDivide, "0 による浮動小数点数除算");
+    EXPECT_ERROR(s.PixelToWorld(314, 249, x, y), platform::EInvalidOp, "不正な浮動小数点数演算命令");
 }
 
 TEST_F(DesignSurface, ModelDefaultsAreTheIdentity) {
@@ -135,12 +138,13 @@ TEST_F(DesignSurface, RotationScaleAndShift) {
         EXPECT_NEAR(by, py, 1e-12);
     }
     s.SetScale(0, 1);
-    ExpectError<platform::EZeroDivide>([&] { double a, b; s.PixelToModel(0, 0, a, b); }, "0 による浮動小数点数除算");
+    double a, b;
+    EXPECT_ERROR(s.PixelToModel(0, 0, a, b), platform::EZeroDivide, "0 による浮動小数点数除算");
     s.SetScale(1, 1);
     s.SetRotation(0);
     s.SetShift(0, 0);
     s.SetScale(0, 1);
-    ExpectError<platform::EInvalidOp>([&] { double a, b; s.PixelToModel(314, 0, a, b); }, "不正な浮動小数点数演算命令");
+    EXPECT_ERROR(s.PixelToModel(314, 0, a, b), platform::EInvalidOp, "不正な浮動小数点数演算命令");
 }
 
 TEST(AuxAngle, NormalisesIntoTheHalfOpenRange) {
@@ -215,8 +219,8 @@ TEST_F(DesignSurface, ScaledCircleIsAnEllipse) {
     s.MCircle(0, 0, 1);
     // Half-axes of 100 and 50 pixels.
     int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
-    for (int y = 0; y < 498; ++y)
-        for (int x = 0; x < 629; ++x)
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x)
             if (s.Canvas().Pixel(x, y) == platform::clBlue) {
                 minX = std::min(minX, x), maxX = std::max(maxX, x);
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
@@ -301,7 +305,7 @@ TEST(SpatialView, RotationRows) {
 TEST(SpatialView, ZeroViewDirectionFailsBeforeStoring) {
     TMivoImage s;
     s.SetViewDirection(1, 0, 0);
-    ExpectError<platform::EInvalidOp>([&] { s.SetViewDirection(0, 0, 0); }, "不正な浮動小数点数演算命令");
+    EXPECT_ERROR(s.SetViewDirection(0, 0, 0), platform::EInvalidOp, "不正な浮動小数点数演算命令");
     EXPECT_EQ(s.ViewDir().X, 1);
     ExpectRows(s, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}});
 }

@@ -45,7 +45,7 @@ TEST_F(WindowTest, StartUpState) {
     EXPECT_EQ(f().EditXP->text(), QStringLiteral("0.0"));
     EXPECT_FALSE(f().PanelG->isVisible());
     EXPECT_FALSE(f().BitBtnGo->isEnabled());
-    EXPECT_EQ(f().PanelP->Caption(), QStringLiteral(" A(　　　,　　　)"));
+    EXPECT_EQ(f().PanelP->Caption(), RowCaption("A"));
     EXPECT_EQ(CurVertex, 0);
     // Drawn before the first paint, when the origin was still the top-left pixel: the
     // labels sit in the corner and nothing else is blue.
@@ -70,10 +70,10 @@ TEST_F(WindowTest, MouseReadOutAndTheClickCycle) {
     EXPECT_EQ(PtMouse.X, 1);
 
     const TRealPoint square[] = {{-2, -1}, {2, -1}, {2, 1}, {-2, 1}};
-    const char* next[] = {" B(　　　,　　　)", " C(　　　,　　　)", " D(　　　,　　　)", " A(　　　,　　　)"};
+    const char* next[] = {"B", "C", "D", "A"};
     for (int i = 0; i < 4; ++i) {
         ClickAt(square[i].X, square[i].Y);
-        EXPECT_EQ(f().PanelP->Caption(), QString::fromUtf8(next[i]));
+        EXPECT_EQ(f().PanelP->Caption(), RowCaption(next[i]));
         EXPECT_EQ(CurVertex, (i + 1) % 4);
     }
     EXPECT_EQ(BoxTexts(), (QStringList{"-2.00", "-1.00", " 2.00", "-1.00", " 2.00", " 1.00", "-2.00", " 1.00"}));
@@ -186,7 +186,7 @@ TEST_F(WindowTest, BadTextChangesNothing) {
         EXPECT_TRUE(Picture() == before) << "the picture is untouched";
         EXPECT_TRUE(f().BitBtnGo->isEnabled());
         // Put the good texts back.
-        TEdit* boxes[] = {f().EditXA, f().EditYA, f().EditXB, f().EditYB, f().EditXC, f().EditYC, f().EditXD, f().EditYD};
+        const auto boxes = f().VertexBoxes();
         for (int i = 0; i < 8; ++i) boxes[i]->setText(boxesBefore[i]);
     }
     // A click overwrites every box from the stored vertices, so bad text goes without an error.
@@ -234,17 +234,16 @@ TEST_F(WindowTest, RowPanelsChooseTheNextVertex) {
         TPanel* panel;
         const char* caption;
         int vertex;
-    } rows[] = {{f().PanelC, " C(　　　,　　　)", 2}, {f().PanelP, " B(　　　,　　　)", 1},
-                {f().PanelD, " D(　　　,　　　)", 3}, {f().PanelA, " A(　　　,　　　)", 0}};
+    } rows[] = {{f().PanelC, "C", 2}, {f().PanelP, "B", 1}, {f().PanelD, "D", 3}, {f().PanelA, "A", 0}};
     for (const auto& row : rows) {
         QTest::mouseClick(row.panel, Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_EQ(f().PanelP->Caption(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(f().PanelP->Caption(), RowCaption(row.caption));
         EXPECT_EQ(CurVertex, row.vertex);
     }
     // The G row selects "E": the next click places nothing, redraws and selects B.
     f().PanelG->show();
     QTest::mouseClick(f().PanelG, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(f().PanelP->Caption(), QStringLiteral(" E(　　　,　　　)"));
+    EXPECT_EQ(f().PanelP->Caption(), RowCaption("E"));
     ClickAt(1, 1);
     EXPECT_EQ(PtA.X, 0);
     EXPECT_EQ(PtB.X, 0);
@@ -256,6 +255,6 @@ TEST_F(WindowTest, RowPanelsChooseTheNextVertex) {
 
 TEST_F(WindowTest, OutOfRangeTagIsARangeError) {
     auto* stray = new TPanel(f().PanelMain, QString(), 256);
-    ExpectError<platform::ERangeError>([&] { f().PanelAClick(stray); }, "範囲チェックエラー");
+    EXPECT_ERROR(f().PanelAClick(stray), platform::ERangeError, "範囲チェックエラー");
     EXPECT_EQ(CurVertex, 0);
 }

@@ -66,8 +66,7 @@ struct WindowTest : testing::Test {
 
     // Types all four vertices and leaves the last box, which refreshes the figure.
     void TypeVertices(const std::array<TRealPoint, 4>& v) {
-        TEdit* boxes[] = {f().EditXA, f().EditYA, f().EditXB, f().EditYB,
-                          f().EditXC, f().EditYC, f().EditXD, f().EditYD};
+        const auto boxes = f().VertexBoxes();
         for (int i = 0; i < 8; ++i) {
             const double value = i % 2 ? v[i / 2].Y : v[i / 2].X;
             Type(boxes[i], QString::number(value, 'g', 17));
@@ -77,9 +76,7 @@ struct WindowTest : testing::Test {
 
     QStringList BoxTexts() {
         QStringList texts;
-        for (TEdit* box : {f().EditXA, f().EditYA, f().EditXB, f().EditYB, f().EditXC, f().EditYC,
-                           f().EditXD, f().EditYD})
-            texts << box->text();
+        for (TEdit* box : f().VertexBoxes()) texts << box->text();
         return texts;
     }
 

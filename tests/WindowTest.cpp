@@ -5,7 +5,7 @@
 using namespace pondrel;
 
 TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
-    EXPECT_EQ(f().size(), QSize(758, 498));
+    EXPECT_EQ(f().size(), kDesignSize);
     EXPECT_EQ(f().windowTitle(), QString(44, QChar(0x3000)) + QStringLiteral("ポンドレル"));
     const struct {
         const char* name;
@@ -38,18 +38,16 @@ TEST_F(WindowTest, CaptionsAndTheirFaces) {
         const char* name;
         QWidget* control;
         QString text;
-        const char* family;
-        int pixels;
-        bool bold;
+        TFaceRole face;
     } rows[] = {
-        {"row A", f().PanelA, QStringLiteral(" &A(　　　,　　　)"), "IPAGothic", 13, true},
-        {"row G", f().PanelG, QStringLiteral(" G(　　　,　　　)"), "IPAGothic", 13, true},
-        {"box", f().EditXA, QStringLiteral(" 0.00"), "IPAGothic", 12, false},
-        {"Go", f().BitBtnGo, QStringLiteral("実行 &G"), "IPAGothic", 12, true},
-        {"Help", f().BitBtnSetsumei, QStringLiteral("説明 &H"), "Reggae One", 12, false},
-        {"Exit", f().BitBtnExit, QStringLiteral("終了 &X"), "Reggae One", 12, false},
-        {"note", f().MemoSetsumei, QString(), "IPAMincho", 15, false},
-        {"window", &f(), QString(), "IPAPGothic", 12, false},
+        {"row A", f().PanelA, RowCaption("&A"), TFaceRole::Row},
+        {"row G", f().PanelG, RowCaption("G"), TFaceRole::Row},
+        {"box", f().EditXA, QStringLiteral(" 0.00"), TFaceRole::Box},
+        {"Go", f().BitBtnGo, QStringLiteral("実行 &G"), TFaceRole::Go},
+        {"Help", f().BitBtnSetsumei, QStringLiteral("説明 &H"), TFaceRole::HelpExit},
+        {"Exit", f().BitBtnExit, QStringLiteral("終了 &X"), TFaceRole::HelpExit},
+        {"note", f().MemoSetsumei, QString(), TFaceRole::Note},
+        {"window", &f(), QString(), TFaceRole::Window},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -57,9 +55,10 @@ TEST_F(WindowTest, CaptionsAndTheirFaces) {
         if (auto* box = qobject_cast<TEdit*>(row.control)) EXPECT_EQ(box->text(), row.text);
         if (auto* button = qobject_cast<TBitBtn*>(row.control)) EXPECT_EQ(button->text(), row.text);
         const QFontInfo face(row.control->font());
-        EXPECT_EQ(face.family(), QString::fromUtf8(row.family)) << "the face is installed and used";
-        EXPECT_EQ(face.pixelSize(), row.pixels);
-        EXPECT_EQ(face.bold(), row.bold);
+        const TFace& want = FaceOf(row.face);
+        EXPECT_EQ(face.family(), QString::fromUtf8(want.family)) << "the face is installed and used";
+        EXPECT_EQ(face.pixelSize(), want.pixels);
+        EXPECT_EQ(face.bold(), want.bold);
     }
     EXPECT_EQ(f().MemoSetsumei->toPlainText().split(u'\n'), SetsumeiLines());
     EXPECT_EQ(SetsumeiLines().size(), 32);
