@@ -1,15 +1,18 @@
 // The program: one window, run until it is closed.
+#include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/PondrelU.h"
 
-#include <QApplication>
 #include <QScreen>
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    const pondrel::TCommandLine line = pondrel::ParseCommandLine(pondrel::Arguments(argc, argv));
+    if (line.Action != pondrel::TCommandLine::TAction::Run) return pondrel::Answer(line);
+    const auto application = pondrel::OpenApplication(argc, argv);
     pondrel::TFormMain form;
     // Centred on the screen by the window's outer design size.
     const QRect screen = form.screen()->availableGeometry();
     form.move(screen.center() - QPoint(774 / 2, 536 / 2));
     form.show();
-    return application.exec();
+    return QApplication::exec();
 }

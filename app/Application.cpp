@@ -1,0 +1,60 @@
+#include "app/Application.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pondrel {
+
+namespace {
+
+// Qt's messages while the window system opens, held back: on success they go out as usual,
+// on failure the first of them says why in our one line.
+struct THeldMessage {
+    QtMsgType type;
+    const char* category;
+    QString text;
+};
+QList<THeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+QByteArray programName;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        held.append({type, context.category, text});
+        return;
+    }
+    // Qt reports that no window system plugin could start and would abort next.
+    const QString reason = (held.isEmpty() ? text : held.first().text).section(u'\n', 0, 0).trimmed();
+    std::fprintf(stderr, "%s: a graphical session is needed to open the window (%s).\n", programName.constData(),
+                 reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void ReleaseMessages() {
+    qInstallMessageHandler(previousHandler);
+    for (const THeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+        previousHandler(message.type, context, message.text);
+    }
+    held.clear();
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
+    programName = argc > 0 ? QByteArray(argv[0]).mid(QByteArray(argv[0]).lastIndexOf('/') + 1) : "pondrel";
+    previousHandler = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    ReleaseMessages();
+    QApplication::setApplicationName(QStringLiteral("pondrel"));
+    QApplication::setApplicationVersion(QStringLiteral(PONDREL_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Pondrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PONDREL_APP_ID));
+    return application;
+}
+
+}  // namespace pondrel
