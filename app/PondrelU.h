@@ -82,6 +82,10 @@ void DrawQuadrilateral();
 double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3);
 // Admits convex and concave quadrilaterals, rejects crossed and collapsed ones.
 bool QuadrilateralIsValid();
+// Why Go is off for the stored vertices, in a pupil's words ("辺BCと辺DAが交わっています"):
+// the validity test's verdict explained, or the figure being too large to draw; empty when
+// a complete refresh would turn Go on.
+QString GoOffReason();
 void RefreshFigure();
 void SelectVertex(std::uint8_t index);
 void TrackMouse(int x, int y);

@@ -28,10 +28,12 @@ std::array<double*, 8> Coordinates() {
 // Qt hands the focus of a button that is disabled on to the next control, which here is
 // Exit, where a plain X or the space bar would close the program. The focus goes to the
 // window instead, as if it had stayed on the disabled button.
+// While Go is off its tooltip tells the pupil why.
 void EnableGo(bool enabled) {
     TBitBtn* go = FormMain->BitBtnGo;
     if (!enabled && go->hasFocus()) FormMain->setFocus(Qt::OtherFocusReason);
     go->setEnabled(enabled);
+    go->setToolTip(enabled ? QString() : GoOffReason());
 }
 
 // Go goes off when a refresh fails after storing new vertices, so that it never offers a
