@@ -22,8 +22,6 @@ TRealPoint ShoelaceCentroid(const std::array<TRealPoint, 4>& p) {
     return {static_cast<double>(cx / (3 * area)), static_cast<double>(cy / (3 * area))};
 }
 
-void SetVertices(const std::array<TRealPoint, 4>& v) { PtA = v[0], PtB = v[1], PtC = v[2], PtD = v[3]; }
-
 }  // namespace
 
 TEST_F(WindowTest, WorkedValues) {

@@ -5,12 +5,6 @@
 
 using namespace pondrel;
 
-namespace {
-
-void SetVertices(const std::array<TRealPoint, 4>& v) { PtA = v[0], PtB = v[1], PtC = v[2], PtD = v[3]; }
-
-}  // namespace
-
 TEST_F(WindowTest, GoOffReasonNamesWhatIsWrong) {
     const struct {
         const char* name;

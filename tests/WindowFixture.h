@@ -12,6 +12,9 @@
 
 namespace pondrel {
 
+// Stores the vertices as a complete refresh would, without drawing them.
+inline void SetVertices(const std::array<TRealPoint, 4>& v) { PtA = v[0], PtB = v[1], PtC = v[2], PtD = v[3]; }
+
 struct WindowTest : testing::Test {
     WindowTest() {
         PtMouse = {};
