@@ -48,6 +48,7 @@ TPanel* Row(QWidget* parent, const QString& letter, int tag, TColor color, bool 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     FormMain = this;
     CreateControls();
+    NameForScreenReaders();
     ConnectHandlers();
     FormCreate();
 }

@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/PondrelU.h"
+#include "app/QtJapanese.h"
 
 #include <QScreen>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     const pondrel::TCommandLine line = pondrel::ParseCommandLine(pondrel::Arguments(argc, argv));
     if (line.Action != pondrel::TCommandLine::TAction::Run) return pondrel::Answer(line);
     const auto application = pondrel::OpenApplication(argc, argv);
+    pondrel::InstallQtJapanese();
     pondrel::TFormMain form;
     // Centred on the screen by the window's outer design size.
     const QRect screen = form.screen()->availableGeometry();

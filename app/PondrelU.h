@@ -55,6 +55,7 @@ protected:
 
 private:
     void CreateControls();
+    void NameForScreenReaders();
     void ConnectHandlers();
     void Dock();
 };
