@@ -1,6 +1,7 @@
 // The program: one window, run until it is closed.
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/FontConfiguration.h"
 #include "app/PondrelU.h"
 #include "app/QtJapanese.h"
 
@@ -9,8 +10,10 @@
 int main(int argc, char** argv) {
     const pondrel::TCommandLine line = pondrel::ParseCommandLine(pondrel::Arguments(argc, argv));
     if (line.Action != pondrel::TCommandLine::TAction::Run) return pondrel::Answer(line);
+    auto fonts = pondrel::ReadFontConfiguration();
     const auto application = pondrel::OpenApplication(argc, argv);
     pondrel::InstallQtJapanese();
+    fonts.wait();
     pondrel::TFormMain form;
     // Centred on the screen by the window's outer design size.
     const QRect screen = form.screen()->availableGeometry();
