@@ -48,6 +48,9 @@ void ReleaseMessages() {
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
     programName = argc > 0 ? QByteArray(argv[0]).mid(QByteArray(argv[0]).lastIndexOf('/') + 1) : "pondrel";
     previousHandler = qInstallMessageHandler(HoldMessage);
+    // The window sets its own faces and colours, so a desktop's theme plugin has nothing to give
+    // it; the GTK one alone would load GTK and take longer to start than the whole program.
+    QGuiApplication::setDesktopSettingsAware(false);
     auto application = std::make_unique<QApplication>(argc, argv);
     ReleaseMessages();
     QApplication::setApplicationName(QStringLiteral("pondrel"));
