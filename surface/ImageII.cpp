@@ -29,8 +29,12 @@ void TImageII::SetScale(double sx, double sy) {
 }
 
 void TImageII::SetRotation(double degrees) {
+    if (!std::isfinite(degrees)) throw platform::EInvalidOp();
     FAngle = degrees;
-    const double r = FAngle * std::numbers::pi / 180;
+    // Where FAngle × π leaves the double range, whole turns come off first; they come off
+    // exactly, and every angle below that range is used as given.
+    const double turned = std::isinf(FAngle * std::numbers::pi) ? std::fmod(FAngle, 360.0) : FAngle;
+    const double r = turned * std::numbers::pi / 180;
     FCos = std::cos(r);
     FSin = std::sin(r);
 }
@@ -41,6 +45,8 @@ void TImageII::SetShift(double tx, double ty) {
 }
 
 void TImageII::SetAuxAngle(double degrees) {
+    // Stepping by whole turns never brings an infinite angle into range: it has no meaning.
+    if (!std::isfinite(degrees)) throw platform::EInvalidOp();
     // Whole turns come off in one exact step, so huge magnitudes cannot keep a loop going;
     // for every angle that stepping by 360 could reduce, the result is the same.
     double a = std::fmod(degrees, 360.0);

@@ -14,9 +14,11 @@ public:
     ~TImageII() override;
 
     void SetScale(double sx, double sy);
+    // Any finite angle; an infinite or undefined one raises the invalid-operation error
+    // before anything is stored.
     void SetRotation(double degrees);
     void SetShift(double tx, double ty);
-    // Normalised into (−180, 180].
+    // Normalised into (−180, 180]; not finite raises as SetRotation does.
     void SetAuxAngle(double degrees);
 
     void ModelToWorld(double x, double y, double& wx, double& wy) const;

@@ -2,15 +2,29 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace surface {
 
+using platform::FAdd;
 using platform::FDiv;
+using platform::FMul;
+using platform::FSub;
 
 namespace {
+
 constexpr double kTiny = 1e-10;
 constexpr double kSentinel = 1e20;
+
+// The power of two that brings the largest component of a finite vector into [1, 2); 0 for
+// the zero vector. Scaling by it is exact, so the vector keeps its direction bit for bit,
+// and its squares can neither overflow nor underflow.
+int Exponent(double x, double y, double z) {
+    const double largest = std::max({std::fabs(x), std::fabs(y), std::fabs(z)});
+    return largest > 0 && std::isfinite(largest) ? std::ilogb(largest) : 0;
+}
+
 }  // namespace
 
 TImageIII::TImageIII(QWidget* owner) : TImageII(owner) {
@@ -24,32 +38,77 @@ TImageIII::~TImageIII() = default;
 
 void TImageIII::Paint() { TImageII::Paint(); }
 
+// A change of the set-up either completes or, when its arithmetic raises, leaves every field
+// as it was, so that the derived results always belong to the set-up values.
+class TImageIII::Transaction {
+public:
+    explicit Transaction(TImageIII& s)
+        : s_(s), viewOrigin_(s.FViewOrigin), projPoint_(s.FProjPoint), projView_(s.FProjView),
+          viewDir_(s.FViewDir), upVector_(s.FUpVector) {
+        std::copy(&s.FProj[0], &s.FProj[0] + 3, proj_);
+        std::copy(&s.FRot[0][0], &s.FRot[0][0] + 9, &rot_[0][0]);
+    }
+    ~Transaction() {
+        if (committed_) return;
+        std::copy(proj_, proj_ + 3, &s_.FProj[0]);
+        std::copy(&rot_[0][0], &rot_[0][0] + 9, &s_.FRot[0][0]);
+        s_.FViewOrigin = viewOrigin_;
+        s_.FProjPoint = projPoint_;
+        s_.FProjView = projView_;
+        s_.FViewDir = viewDir_;
+        s_.FUpVector = upVector_;
+    }
+    void Commit() { committed_ = true; }
+
+private:
+    TImageIII& s_;
+    TProjPair proj_[3];
+    double rot_[3][3];
+    T3DPoint viewOrigin_, projPoint_, projView_, viewDir_, upVector_;
+    bool committed_ = false;
+};
+
 void TImageIII::SetViewDirection(double x, double y, double z) {
-    const double len = std::sqrt(x * x + y * y + z * z);
-    const T3DPoint dir{FDiv(x, len), FDiv(y, len), FDiv(z, len)};
+    // The length of the vector scaled by a power of two gives the same direction as the
+    // plain length wherever that is a double, and a true one for every other finite vector.
+    const int k = Exponent(x, y, z);
+    const double sx = std::scalbn(x, -k), sy = std::scalbn(y, -k), sz = std::scalbn(z, -k);
+    const double len = std::sqrt(sx * sx + sy * sy + sz * sz);
+    const T3DPoint dir{FDiv(sx, len), FDiv(sy, len), FDiv(sz, len)};
+    Transaction change(*this);
     FViewDir = dir;
     UpdateRotation();
+    change.Commit();
 }
 
+// An infinite or undefined component gives the view no up direction at all.
 void TImageIII::SetUpVector(double x, double y, double z) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) throw platform::EInvalidOp();
+    Transaction change(*this);
     FUpVector = {x, y, z};
     UpdateRotation();
+    change.Commit();
 }
 
 void TImageIII::SetViewOrigin(double x, double y, double z) {
+    Transaction change(*this);
     FViewOrigin = {x, y, z};
     UpdateProjection();
+    change.Commit();
 }
 
 void TImageIII::SetProjectionPoint(double x, double y, double z) {
+    Transaction change(*this);
     FProjPoint = {x, y, z};
     UpdateProjection();
+    change.Commit();
 }
 
 void TImageIII::SpaceToView(double x, double y, double z, double& vx, double& vy, double& vz) const {
-    const double d[3] = {x - FViewOrigin.X, y - FViewOrigin.Y, z - FViewOrigin.Z};
+    const double d[3] = {FSub(x, FViewOrigin.X), FSub(y, FViewOrigin.Y), FSub(z, FViewOrigin.Z)};
     double v[3];
-    for (int r = 0; r < 3; ++r) v[r] = FRot[r][0] * d[0] + FRot[r][1] * d[1] + FRot[r][2] * d[2];
+    for (int r = 0; r < 3; ++r)
+        v[r] = FAdd(FAdd(FMul(FRot[r][0], d[0]), FMul(FRot[r][1], d[1])), FMul(FRot[r][2], d[2]));
     vx = v[0];
     vy = v[1];
     vz = v[2];
@@ -90,11 +149,14 @@ void TImageIII::UpdateRotation() {
     if (c > kTiny) RotateX(d.Z / c, d.Y / c);
     RotateY(c, -d.X);
     // Turn the up vector's part in the view plane onto +y; undetermined when it is parallel
-    // to the view direction.
-    const double e = FRot[0][0] * u.X + FRot[0][1] * u.Y + FRot[0][2] * u.Z;
-    const double h = FRot[1][0] * u.X + FRot[1][1] * u.Y + FRot[1][2] * u.Z;
+    // to the view direction. Only its direction counts, so the up vector is scaled by a power
+    // of two first, and the threshold with it.
+    const int k = Exponent(u.X, u.Y, u.Z);
+    const double ux = std::scalbn(u.X, -k), uy = std::scalbn(u.Y, -k), uz = std::scalbn(u.Z, -k);
+    const double e = FRot[0][0] * ux + FRot[0][1] * uy + FRot[0][2] * uz;
+    const double h = FRot[1][0] * ux + FRot[1][1] * uy + FRot[1][2] * uz;
     const double l = std::sqrt(h * h + e * e);
-    if (l > kTiny) RotateZ(h / l, e / l);
+    if (l > std::scalbn(kTiny, -k)) RotateZ(h / l, e / l);
     UpdateProjection();
 }
 
@@ -102,12 +164,12 @@ void TImageIII::UpdateProjection() {
     SpaceToView(FProjPoint.X, FProjPoint.Y, FProjPoint.Z, FProjView.X, FProjView.Y, FProjView.Z);
     double kx = kSentinel, ky = kSentinel;
     if (!(std::fabs(FProjView.Z) < kTiny)) {
-        kx = FProjView.X / FProjView.Z;
-        ky = FProjView.Y / FProjView.Z;
+        kx = FDiv(FProjView.X, FProjView.Z);
+        ky = FDiv(FProjView.Y, FProjView.Z);
     }
     for (int j = 0; j < 3; ++j) {
-        FProj[j].U = FRot[0][j] - FRot[2][j] * kx;
-        FProj[j].V = FRot[1][j] - FRot[2][j] * ky;
+        FProj[j].U = FSub(FRot[0][j], FMul(FRot[2][j], kx));
+        FProj[j].V = FSub(FRot[1][j], FMul(FRot[2][j], ky));
     }
 }
 

@@ -21,11 +21,14 @@ public:
     explicit TImageIII(QWidget* owner = nullptr);
     ~TImageIII() override;
 
-    // Raises the invalid-operation error for a zero vector, before storing anything.
+    // The setters work for every finite vector. An error leaves every field as it was: the
+    // invalid-operation error for a zero view direction or an up vector that is not finite,
+    // the overflow error for a projection whose coefficients leave the double range.
     void SetViewDirection(double x, double y, double z);
     void SetUpVector(double x, double y, double z);
     void SetViewOrigin(double x, double y, double z);
     void SetProjectionPoint(double x, double y, double z);
+    // Raises the overflow error when a view coordinate leaves the double range.
     void SpaceToView(double x, double y, double z, double& vx, double& vy, double& vz) const;
 
     using TMatrix = double[3][3];
@@ -51,6 +54,7 @@ protected:
     T3DPoint FUpVector;
 
 private:
+    class Transaction;
     void RotateX(double c, double s);
     void RotateY(double c, double s);
     void RotateZ(double c, double s);

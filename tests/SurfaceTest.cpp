@@ -5,7 +5,10 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
+#include <vector>
 #include <numbers>
 
 using namespace surface;
@@ -147,6 +150,40 @@ TEST_F(DesignSurface, RotationScaleAndShift) {
     EXPECT_ERROR(s.PixelToModel(314, 0, a, b), platform::EInvalidOp, "不正な浮動小数点数演算命令");
 }
 
+TEST(Rotation, AnyFiniteAngleTurnsByItsRemainderOfWholeTurns) {
+    TMivoImage s;
+    const double d = std::numbers::pi / 180;
+    const struct {
+        const char* name;
+        double degrees, remainder;
+    } rows[] = {
+        {"2^1023 is 8 degrees past whole turns", 0x1p1023, 8},
+        {"and the other way round", -0x1p1023, -8},
+        {"whole turns only", 0x1.68p1023, 0},  // 360 × 2^1015
+        {"the largest double", DBL_MAX, 128},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        s.SetRotation(row.degrees);
+        EXPECT_EQ(s.Angle(), row.degrees);
+        EXPECT_NEAR(s.Cos(), std::cos(row.remainder * d), 1e-15);
+        EXPECT_NEAR(s.Sin(), std::sin(row.remainder * d), 1e-15);
+        double wx, wy;
+        s.ModelToWorld(1, 0, wx, wy);
+        EXPECT_NEAR(wy, std::sin(row.remainder * d), 1e-15);
+    }
+}
+
+TEST(Rotation, AnAngleThatIsNotFiniteRaisesBeforeStoring) {
+    TMivoImage s;
+    s.SetRotation(30);
+    for (double degrees : {INFINITY, -INFINITY, NAN}) {
+        EXPECT_ERROR(s.SetRotation(degrees), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+        EXPECT_EQ(s.Angle(), 30);
+        EXPECT_EQ(s.Sin(), std::sin(30 * std::numbers::pi / 180));
+    }
+}
+
 TEST(AuxAngle, NormalisesIntoTheHalfOpenRange) {
     TMivoImage s;
     const struct {
@@ -161,6 +198,12 @@ TEST(AuxAngle, NormalisesIntoTheHalfOpenRange) {
     s.SetAuxAngle(-3.7e300);
     EXPECT_GT(s.AuxAngle(), -180);
     EXPECT_LE(s.AuxAngle(), 180);
+    // Stepping never ends for an infinite angle, so it has no normal form.
+    s.SetAuxAngle(190);
+    for (double degrees : {INFINITY, -INFINITY, NAN}) {
+        EXPECT_ERROR(s.SetAuxAngle(degrees), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+        EXPECT_EQ(s.AuxAngle(), -170);
+    }
 }
 
 TEST(AuxAngle, MatchesStepping) {
@@ -249,7 +292,7 @@ TEST_F(DesignSurface, TextAndFillAtModelPoints) {
 // The spatial view layer.
 
 namespace {
-void ExpectRows(const TImageIII& s, const double (&want)[3][3]) {
+void ExpectRows(const TImageIII& s, const TImageIII::TMatrix& want) {
     for (int r = 0; r < 3; ++r)
         for (int j = 0; j < 3; ++j) EXPECT_NEAR(s.Rot()[r][j], want[r][j], 1e-15) << "row " << r + 1 << " column " << j + 1;
 }
@@ -298,7 +341,9 @@ TEST(SpatialView, RotationRows) {
         EXPECT_NEAR(vz, 1, 1e-15);
         // The up vector points along the view y axis unless it is parallel to the view.
         s.SpaceToView(c.up[0], c.up[1], c.up[2], vx, vy, vz);
-        if (std::fabs(vz) < 1) EXPECT_GT(vy, 0);
+        if (std::fabs(vz) < 1) {
+            EXPECT_GT(vy, 0);
+        }
     }
 }
 
@@ -308,6 +353,67 @@ TEST(SpatialView, ZeroViewDirectionFailsBeforeStoring) {
     EXPECT_ERROR(s.SetViewDirection(0, 0, 0), platform::EInvalidOp, "不正な浮動小数点数演算命令");
     EXPECT_EQ(s.ViewDir().X, 1);
     ExpectRows(s, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}});
+}
+
+namespace {
+// Every field of the spatial view, set-up and derived.
+std::vector<double> ViewState(const TImageIII& s) {
+    std::vector<double> v(&s.Rot()[0][0], &s.Rot()[0][0] + 9);
+    for (const TProjPair& p : s.Proj()) v.insert(v.end(), {p.U, p.V});
+    for (const T3DPoint& p : {s.ViewOrigin(), s.ProjPoint(), s.ProjView(), s.ViewDir(), s.UpVector()})
+        v.insert(v.end(), {p.X, p.Y, p.Z});
+    return v;
+}
+}  // namespace
+
+TEST(SpatialView, ExtremeVectorsActLikeOrdinaryOnesOfTheirDirection) {
+    const double big = DBL_MAX, tiny = std::numeric_limits<double>::denorm_min();
+    const struct {
+        const char* name;
+        T3DPoint dir, up, ordinaryDir, ordinaryUp;
+    } cases[] = {
+        {"long view direction", {1e200, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}},
+        {"long view direction off the axes", {0, 3e160, 4e160}, {0, 1, 0}, {0, 3, 4}, {0, 1, 0}},
+        {"short view direction", {1e-200, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}},
+        {"shortest view direction", {0, 0, tiny}, {0, 1, 0}, {0, 0, 1}, {0, 1, 0}},
+        {"largest view direction", {big, -big, big}, {0, 1, 0}, {1, -1, 1}, {0, 1, 0}},
+        {"long up vector", {0, 0, 1}, {1e200, 1e200, 0}, {0, 0, 1}, {1, 1, 0}},
+        {"largest up vector", {1, 2, 3}, {big, -big, big}, {1, 2, 3}, {1, -1, 1}},
+        {"up vector too short to point anywhere", {0, 0, 1}, {1e-200, 1e-200, 0}, {0, 0, 1}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMivoImage extreme, ordinary;
+        extreme.SetUpVector(c.up.X, c.up.Y, c.up.Z);
+        extreme.SetViewDirection(c.dir.X, c.dir.Y, c.dir.Z);
+        ordinary.SetUpVector(c.ordinaryUp.X, c.ordinaryUp.Y, c.ordinaryUp.Z);
+        ordinary.SetViewDirection(c.ordinaryDir.X, c.ordinaryDir.Y, c.ordinaryDir.Z);
+        const T3DPoint &a = extreme.ViewDir(), &b = ordinary.ViewDir();
+        EXPECT_NEAR(a.X, b.X, 1e-15);
+        EXPECT_NEAR(a.Y, b.Y, 1e-15);
+        EXPECT_NEAR(a.Z, b.Z, 1e-15);
+        ExpectRows(extreme, ordinary.Rot());
+    }
+}
+
+TEST(SpatialView, ResultsBeyondTheDoubleRangeRaiseAndKeepEveryField) {
+    TMivoImage s;
+    std::vector<double> before = ViewState(s);
+    // The projection direction lies almost in the view plane: the coefficients overflow.
+    EXPECT_ERROR(s.SetProjectionPoint(1e300, 0, 1e-9), platform::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_EQ(ViewState(s), before);
+    EXPECT_ERROR(s.SetProjectionPoint(INFINITY, 0, 1), platform::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_EQ(ViewState(s), before);
+    EXPECT_ERROR(s.SetViewOrigin(NAN, 0, 0), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+    EXPECT_EQ(ViewState(s), before);
+    EXPECT_ERROR(s.SetUpVector(0, INFINITY, 0), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+    EXPECT_EQ(ViewState(s), before);
+    // The view origin and the projection point lie the whole double range apart.
+    s.SetProjectionPoint(DBL_MAX, 0, 6);
+    before = ViewState(s);
+    EXPECT_ERROR(s.SetViewOrigin(-DBL_MAX, 0, 0), platform::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_EQ(ViewState(s), before);
+    for (double v : before) EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST(SpatialView, DegenerateProjectionUsesTheSentinel) {
