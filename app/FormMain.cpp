@@ -2,7 +2,6 @@
 
 #include "platform/ErrorBox.h"
 
-#include <QVariant>
 
 namespace pondrel {
 
@@ -69,7 +68,7 @@ void TFormMain::CreateControls() {
     resize(kDesignSize);
 
     MivoImage = new TMivoImage(this);
-    MivoImage->setProperty("Dots", QVariant::fromValue<quint16>(50));
+    MivoImage->SetDots(50);
 
     PanelMain = new TPanel(this);
     PanelP = Row(PanelMain, QStringLiteral("P"), 1, platform::clBlack, true, EditXP, EditYP);

@@ -27,15 +27,18 @@ public:
     explicit TFormMain(QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    TMivoImage* MivoImage;
-    TPanel* PanelMain;
-    TPanel *PanelP, *PanelA, *PanelB, *PanelC, *PanelD, *PanelG;
-    TEdit *EditXP, *EditYP, *EditXA, *EditYA, *EditXB, *EditYB;
-    TEdit *EditXC, *EditYC, *EditXD, *EditYD, *EditXG, *EditYG;
-    TBitBtn* BitBtnGo;
-    TPanel* PanelExit;
-    TBitBtn *BitBtnSetsumei, *BitBtnExit;
-    TMemo* MemoSetsumei;
+    TMivoImage* MivoImage = nullptr;
+    TPanel* PanelMain = nullptr;
+    TPanel *PanelP = nullptr, *PanelA = nullptr, *PanelB = nullptr, *PanelC = nullptr, *PanelD = nullptr,
+           *PanelG = nullptr;
+    TEdit *EditXP = nullptr, *EditYP = nullptr, *EditXA = nullptr, *EditYA = nullptr, *EditXB = nullptr,
+          *EditYB = nullptr;
+    TEdit *EditXC = nullptr, *EditYC = nullptr, *EditXD = nullptr, *EditYD = nullptr, *EditXG = nullptr,
+          *EditYG = nullptr;
+    TBitBtn* BitBtnGo = nullptr;
+    TPanel* PanelExit = nullptr;
+    TBitBtn *BitBtnSetsumei = nullptr, *BitBtnExit = nullptr;
+    TMemo* MemoSetsumei = nullptr;
 
     // The boxes of A to D, x before y: the reading order of the coordinates.
     std::array<TEdit*, 8> VertexBoxes() const;

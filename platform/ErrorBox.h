@@ -25,6 +25,9 @@ void ShowError(const QString& message);
 using ErrorSink = std::function<void(const QString& caption, const QString& text)>;
 void SetErrorSink(ErrorSink sink);
 
+// Shown for an error that carries no message of its own.
+inline constexpr char16_t kUnexpectedError[] = u"予期しないエラーが発生しました";
+
 template <class Work>
 void Guard(Work&& work) noexcept {
     try {
@@ -33,6 +36,8 @@ void Guard(Work&& work) noexcept {
         ShowError(e.Message());
     } catch (const std::exception& e) {
         ShowError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowError(QString::fromUtf16(kUnexpectedError));
     }
 }
 

@@ -100,6 +100,15 @@ TEST(ErrorBox, AnErrorInAHandlerReachesTheBoxAndTheProgramGoesOn) {
     EXPECT_EQ(after, 1) << "the next handler still ran";
 }
 
+TEST(ErrorBox, ErrorsOfEveryKindReachTheBox) {
+    QStringList shown;
+    SetErrorSink([&](const QString&, const QString& text) { shown << text; });
+    Guard([] { throw std::bad_alloc(); });
+    Guard([] { throw 42; });
+    SetErrorSink({});
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("std::bad_alloc."), QStringLiteral("予期しないエラーが発生しました.")}));
+}
+
 TEST(ErrorBox, RealBoxOpensOnceTheHandlerIsThrough) {
     SetErrorSink({});
     ShowError(QStringLiteral("整数のオーバーフロー"));

@@ -51,9 +51,15 @@ TEST_F(WindowTest, CaptionsAndTheirFaces) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        if (auto* panel = qobject_cast<TPanel*>(row.control)) EXPECT_EQ(panel->Caption(), row.text);
-        if (auto* box = qobject_cast<TEdit*>(row.control)) EXPECT_EQ(box->text(), row.text);
-        if (auto* button = qobject_cast<TBitBtn*>(row.control)) EXPECT_EQ(button->text(), row.text);
+        if (auto* panel = qobject_cast<TPanel*>(row.control)) {
+            EXPECT_EQ(panel->Caption(), row.text);
+        }
+        if (auto* box = qobject_cast<TEdit*>(row.control)) {
+            EXPECT_EQ(box->text(), row.text);
+        }
+        if (auto* button = qobject_cast<TBitBtn*>(row.control)) {
+            EXPECT_EQ(button->text(), row.text);
+        }
         const QFontInfo face(row.control->font());
         const TFace& want = FaceOf(row.face);
         EXPECT_EQ(face.family(), QString::fromUtf8(want.family)) << "the face is installed and used";
