@@ -2,6 +2,9 @@
 
 #include "platform/ErrorBox.h"
 
+#include <QApplication>
+
+#include <algorithm>
 
 namespace pondrel {
 
@@ -46,6 +49,7 @@ TPanel* Row(QWidget* parent, const QString& letter, int tag, TColor color, bool 
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     FormMain = this;
+    new platform::TAccelerators(this);
     CreateControls();
     NameForScreenReaders();
     ConnectHandlers();
@@ -104,9 +108,9 @@ void TFormMain::CreateControls() {
     MemoSetsumei->raise();
 
     Dock();
-    QWidget* order[] = {MemoSetsumei, EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD,
-                        EditYD, BitBtnGo, EditXG, EditYG, BitBtnExit, BitBtnSetsumei, EditXP, EditYP};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    tabOrder_ = {MemoSetsumei, EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD,
+                 EditYD, BitBtnGo, EditXG, EditYG, BitBtnExit, BitBtnSetsumei, EditXP, EditYP};
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
     MemoSetsumei->setFocus();
 }
 
@@ -146,6 +150,20 @@ void TFormMain::resizeEvent(QResizeEvent* event) {
     Dock();
 }
 
+bool TFormMain::focusNextPrevChild(bool next) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this) return QWidget::focusNextPrevChild(next);
+    std::vector<QWidget*> order = tabOrder_;
+    if (!next) std::reverse(order.begin(), order.end());
+    for (QWidget* w : order) {
+        if (w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TFormMain::FormCreate() {
     CentreNote();
     RefreshFigure();
@@ -173,6 +191,6 @@ void ShowNote() {
     FormMain->MemoSetsumei->setFocus(Qt::OtherFocusReason);
 }
 
-void HideNote() { FormMain->MemoSetsumei->hide(); }
+void HideNote() { platform::Hide(FormMain->MemoSetsumei); }
 
 }  // namespace pondrel

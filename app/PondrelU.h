@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace pondrel {
 
@@ -55,12 +56,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Tab with no control focused goes to the first control in the tab order, Shift+Tab to
+    // the last.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void CreateControls();
     void NameForScreenReaders();
     void ConnectHandlers();
     void Dock();
+
+    std::vector<QWidget*> tabOrder_;
 };
 
 // The one window; set while it exists.

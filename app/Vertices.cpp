@@ -68,7 +68,7 @@ void WriteVertices() {
     const auto boxes = FormMain->VertexBoxes();
     const auto coordinates = Coordinates();
     for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(platform::FormatFloat52(*coordinates[i]));
-    FormMain->PanelG->hide();
+    platform::Hide(FormMain->PanelG);
 }
 
 void DrawQuadrilateral() {

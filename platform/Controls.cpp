@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -13,6 +14,13 @@ namespace platform {
 
 bool IsFocusMove(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void Hide(QWidget* control) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == control || control->isAncestorOf(focus)))
+        control->window()->setFocus(Qt::OtherFocusReason);
+    control->hide();
 }
 
 TPanel::TPanel(QWidget* parent, const QString& caption, int tag)
@@ -53,22 +61,51 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
 
 TBitBtn::TBitBtn(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
     setAutoDefault(false);
+    // Qt's own mnemonic would press the button about 0.1 s later through an animated click,
+    // without looking again whether the button is still enabled.
+    setShortcut(QKeySequence());
 }
 
-void TBitBtn::keyPressEvent(QKeyEvent* event) {
-    const QString letter = event->text();
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && letter.size() == 1 &&
-        letter[0].isLetter()) {
-        const QKeySequence wanted(Qt::ALT | QKeySequence(letter.toUpper())[0].key());
-        for (TBitBtn* button : window()->findChildren<TBitBtn*>()) {
-            if (QKeySequence::mnemonic(button->text()) == wanted && button->isEnabled() &&
-                button->isVisible()) {
-                button->click();
-                return;
-            }
+int TBitBtn::Accelerator() const {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text());
+    return mnemonic.isEmpty() ? 0 : mnemonic[0].key();
+}
+
+TAccelerators::TAccelerators(QWidget* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+}
+
+bool TAccelerators::Press(int key) {
+    for (TBitBtn* button : window_->findChildren<TBitBtn*>()) {
+        if (button->Accelerator() == key && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return true;
         }
     }
-    QPushButton::keyPressEvent(event);
+    return false;
+}
+
+bool TAccelerators::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != window_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers & Qt::AltModifier) {
+        // Taken here, so that neither a Qt shortcut nor a control ever sees it.
+        if (type == QEvent::KeyPress && !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)))
+            Press(key->key());
+        event->accept();
+        return true;
+    }
+    if (type != QEvent::KeyPress || !qobject_cast<TBitBtn*>(target) || (modifiers & ~Qt::ShiftModifier))
+        return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (modifiers == Qt::NoModifier) static_cast<TBitBtn*>(target)->click();
+        return modifiers == Qt::NoModifier;
+    }
+    return key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z && Press(key->key());
 }
 
 TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
@@ -94,7 +131,9 @@ void TMemo::SetLines(const QStringList& lines) {
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
     QTextEdit::mouseReleaseEvent(event);
-    emit Click();
+    // The release goes to the control the press went to, wherever the pointer is now.
+    if (event->button() == Qt::LeftButton && viewport()->rect().contains(event->position().toPoint()))
+        emit Click();
 }
 
 void TMemo::focusOutEvent(QFocusEvent* event) {

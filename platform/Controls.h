@@ -46,21 +46,40 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-// A push button whose caption's "&" letter presses it with Alt, without moving the focus and
-// only while it is enabled and visible. While any such button has the focus the plain letter
-// does the same.
+// A push button with an accelerator: the letter after the "&" in its caption. The keys that
+// press it are read by the window's TAccelerators, not by Qt's shortcuts.
 class TBitBtn : public QPushButton {
     Q_OBJECT
 public:
     explicit TBitBtn(QWidget* parent, const QString& caption);
+    // The accelerator as a key code (Qt::Key_G for "実行 &G"); 0 when there is none.
+    int Accelerator() const;
+};
+
+// The window's keyboard, read before any control sees a key, as the desktop this program
+// follows does it:
+// - Alt+letter presses the button with that accelerator at once, on the state of that moment,
+//   without moving the focus, and only while the button is enabled and visible. Shift does not
+//   matter. No combination with Alt ever reaches a control, so none can type into a box.
+// - While a button has the focus, a plain letter does what Alt+letter does, and Enter (main or
+//   keypad) presses the focused button as Space does.
+class TAccelerators : public QObject {
+    Q_OBJECT
+public:
+    // Watches the keys of the window `window`, for as long as it lives.
+    explicit TAccelerators(QWidget* window);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Press(int key);
+    QWidget* window_;
 };
 
 // A read-only multi-line note, no border, no scroll bars, lines wrapped at its width, each
 // line as high as its font's pixel size (the boxes drawn with line characters in the text
-// rely on it). Click is a mouse button released over it; Exit as for TEdit.
+// rely on it). Click is the left button pressed and released over it; Exit as for TEdit.
 class TMemo : public QTextEdit {
     Q_OBJECT
 public:
@@ -75,6 +94,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+// Hides a control. When the focus is in it, the focus goes to its window rather than on to the
+// next control (where a key meant for the hidden one would land, or Tab select a box's text).
+void Hide(QWidget* control);
 
 // Whether a focus change is a move within the window (Tab, a click, a call) rather than the
 // window losing activation.

@@ -3,14 +3,49 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace platform {
 
 namespace {
+
 ErrorSink& Sink() {
     static ErrorSink sink;
     return sink;
 }
+
+// From an error until its box opens, the box has the mouse and the keys, as a box opened at
+// the moment of the error would have had them: the rest of the event that raised it (a press
+// that moved the focus out of a box whose refresh failed) and any input already queued behind
+// it (the release of a quick click, the next keys of a burst) are dropped.
+class TInputHold : public QObject {
+public:
+    TInputHold() { qApp->installEventFilter(this); }
+    int pending = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (pending == 0) return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+TInputHold& Hold() {
+    static auto* hold = new TInputHold;  // lives with the application, which owns no parent
+    return *hold;
+}
+
 }  // namespace
 
 QString ApplicationTitle(const QString& programPath) {
@@ -27,17 +62,19 @@ QString ErrorBoxText(const QString& message) {
 void ShowError(const QString& message) {
     const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
     const QString text = ErrorBoxText(message);
-    if (Sink()) {
-        Sink()(caption, text);
-        return;
-    }
+    ++Hold().pending;
+    if (Sink()) Sink()(caption, text);
     // The box opens once the event being handled is through. Opened inside it, its own event
     // loop would swallow the rest of a click whose press moved the focus: the button pressed
     // would then stay down after the box closes.
+    QPointer<QWidget> owner = QApplication::activeWindow();
     QMetaObject::invokeMethod(
         qApp,
-        [caption, text] {
-            QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+        [caption, text, owner] {
+            --Hold().pending;
+            if (Sink()) return;
+            QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+            box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
             box.exec();
         },
         Qt::QueuedConnection);

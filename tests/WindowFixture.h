@@ -45,9 +45,14 @@ struct WindowTest : testing::Test {
         ASSERT_FALSE(f().MemoSetsumei->isVisible());
     }
 
+    // Between two gestures of a pupil the event loop runs: an error box reported by the
+    // last one has had its turn (until then the window takes no input).
+    void Idle() { QCoreApplication::processEvents(); }
+
     // A pupil moving the mouse over the surface and clicking.
     void MoveTo(QPoint p) { QTest::mouseMove(f().MivoImage, p); }
     void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        Idle();
         QMouseEvent press(QEvent::MouseButtonPress, p, f().MivoImage->mapToGlobal(p), button, button, {});
         QApplication::sendEvent(f().MivoImage, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, p, f().MivoImage->mapToGlobal(p), button, {}, {});
@@ -61,11 +66,15 @@ struct WindowTest : testing::Test {
 
     // Types into a box the way a pupil does: focus it, replace its text, keep the focus.
     void Type(TEdit* box, const QString& text) {
+        Idle();
         box->setFocus(Qt::MouseFocusReason);
         box->selectAll();
         QTest::keyClicks(box, text);
     }
-    void Tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+    void Tab() {
+        Idle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 
     // Types all four vertices and leaves the last box, which refreshes the figure.
     void TypeVertices(const std::array<TRealPoint, 4>& v) {

@@ -1,0 +1,161 @@
+// The keyboard and the focus as on the desktop the window follows: Alt keys, Enter on a
+// button, where the focus goes when the control holding it disappears, and the note's click.
+#include "WindowFixture.h"
+
+using namespace pondrel;
+
+namespace {
+
+const std::array<TRealPoint, 4> kRectangle = {{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}}};
+
+struct Key {
+    const char* name;
+    int key;
+    char text;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// A key as the window system delivers it: press and release, the text the keyboard gives.
+void Send(QWidget* to, const Key& k) {
+    const QString text = k.text ? QString(QChar(k.text)) : QString();
+    QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, text);
+    QApplication::sendEvent(to, &release);
+}
+
+}  // namespace
+
+TEST_F(WindowTest, AltKeysNeverTypeIntoABox) {
+    Type(f().EditXA, QStringLiteral(" 1"));
+    ASSERT_FALSE(f().BitBtnGo->isEnabled());
+    const Key keys[] = {
+        {"Alt+1", Qt::Key_1, '1', Qt::AltModifier},
+        {"Alt+G, Go disabled", Qt::Key_G, 'g', Qt::AltModifier},
+        {"Alt+A", Qt::Key_A, 'a', Qt::AltModifier},
+        {"Alt+D", Qt::Key_D, 'd', Qt::AltModifier},
+        {"Alt+P", Qt::Key_P, 'p', Qt::AltModifier},
+        {"Alt+Shift+A", Qt::Key_A, 'A', Qt::AltModifier | Qt::ShiftModifier},
+        {"Alt+minus", Qt::Key_Minus, '-', Qt::AltModifier},
+        {"Alt+period", Qt::Key_Period, '.', Qt::AltModifier},
+        {"Alt+keypad 5", Qt::Key_5, '5', Qt::AltModifier | Qt::KeypadModifier},
+        {"Ctrl+Alt+1", Qt::Key_1, '1', Qt::AltModifier | Qt::ControlModifier},
+    };
+    for (const Key& k : keys) {
+        Send(QApplication::focusWidget(), k);
+        EXPECT_EQ(f().EditXA->text(), QStringLiteral(" 1")) << k.name;
+        EXPECT_TRUE(f().EditXA->hasFocus()) << k.name;
+    }
+    EXPECT_FALSE(f().MemoSetsumei->isVisible()) << "no Alt key above is an accelerator";
+    EXPECT_EQ(PtA.X, 0) << "no refresh ran";
+    Tab();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(PtA.X, 1);
+}
+
+// A(−2,−1) B(2,−1) C(2,1) D(−2,1), then A's x typed as 2 (A onto B, not yet read), then Alt+G
+// and Tab in one burst: Go presses on the state of its moment, and Tab's refresh then undoes it.
+TEST_F(WindowTest, AcceleratorActsAtThePressOnTheStateOfThatMoment) {
+    TypeVertices(kRectangle);
+    ASSERT_TRUE(f().BitBtnGo->isEnabled());
+    Type(f().EditXA, QStringLiteral("2"));
+    Send(f().EditXA, {"Alt+G", Qt::Key_G, 'g', Qt::AltModifier});
+    EXPECT_TRUE(f().PanelG->isVisible()) << "constructed at the press, on the stored rectangle";
+    EXPECT_TRUE(f().EditXA->hasFocus());
+    Send(f().EditXA, {"Tab", Qt::Key_Tab, '\t', Qt::NoModifier});
+    EXPECT_FALSE(f().BitBtnGo->isEnabled());
+    EXPECT_FALSE(f().PanelG->isVisible());
+    // Nothing is left to happen later: no click arrives after the refresh.
+    QTest::qWait(300);
+    EXPECT_FALSE(f().PanelG->isVisible());
+    const QImage picture = Picture();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) red += platform::FromQRgb(picture.pixel(x, y)) == platform::clRed;
+    EXPECT_EQ(red, 0) << "no construction on the collapsed plate";
+
+    // Alt+H and a digit at once: the digit goes where the press put the focus, the note.
+    Type(f().EditXB, QStringLiteral("3"));
+    Send(f().EditXB, {"Alt+H", Qt::Key_H, 'h', Qt::AltModifier});
+    Send(QApplication::focusWidget(), {"7", Qt::Key_7, '7', Qt::NoModifier});
+    EXPECT_TRUE(f().MemoSetsumei->hasFocus());
+    EXPECT_EQ(f().EditXB->text(), QStringLiteral(" 3.00")) << "read and rewritten as the focus left";
+}
+
+TEST_F(WindowTest, AcceleratorLettersIgnoreShiftAndEnterPressesTheFocusedButton) {
+    DismissNote();
+    const struct {
+        const char* name;
+        QWidget* focus;
+        Key key;
+    } rows[] = {
+        {"Alt+Shift+H in a box", f().EditXB, {"", Qt::Key_H, 'H', Qt::AltModifier | Qt::ShiftModifier}},
+        {"Shift+H on Exit", f().BitBtnExit, {"", Qt::Key_H, 'H', Qt::ShiftModifier}},
+        {"Enter on Help", f().BitBtnSetsumei, {"", Qt::Key_Return, '\r', Qt::NoModifier}},
+        {"keypad Enter on Help", f().BitBtnSetsumei, {"", Qt::Key_Enter, '\r', Qt::KeypadModifier}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.focus->setFocus(Qt::OtherFocusReason);
+        Idle();
+        Send(row.focus, row.key);
+        EXPECT_TRUE(f().MemoSetsumei->isVisible()) << "Help was pressed at once";
+        EXPECT_TRUE(f().MemoSetsumei->hasFocus());
+        HideNote();
+    }
+    f().EditXA->setFocus(Qt::OtherFocusReason);
+    Send(f().EditXA, {"Alt+Shift+X", Qt::Key_X, 'X', Qt::AltModifier | Qt::ShiftModifier});
+    EXPECT_FALSE(f().isVisible());
+}
+
+TEST_F(WindowTest, HidingTheControlWithTheFocusLeavesItWithTheWindow) {
+    // A click on the note hides it; the next key reaches no box.
+    DismissNote();
+    EXPECT_EQ(QApplication::focusWidget(), &f());
+    EXPECT_TRUE(f().EditXA->selectedText().isEmpty());
+    Send(QApplication::focusWidget(), {"7", Qt::Key_7, '7', Qt::NoModifier});
+    EXPECT_EQ(f().EditXA->text(), QStringLiteral(" 0.00"));
+
+    // The G row hides under the focus at a click on the plane: the focus does not pass on to
+    // Exit, where Space would close the program.
+    TypeVertices(kRectangle);
+    QTest::mouseClick(f().BitBtnGo, Qt::LeftButton);
+    ASSERT_TRUE(f().PanelG->isVisible());
+    f().EditYG->setFocus(Qt::MouseFocusReason);
+    ClickAt(1, 1);
+    EXPECT_FALSE(f().PanelG->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &f());
+    Send(&f(), {"Space", Qt::Key_Space, ' ', Qt::NoModifier});
+    EXPECT_TRUE(f().isVisible());
+}
+
+TEST_F(WindowTest, TabFromTheWindowGoesToTheEndsOfTheTabOrder) {
+    DismissNote();
+    const struct {
+        const char* name;
+        Key key;
+        QWidget* lands;
+    } rows[] = {
+        {"Tab", {"", Qt::Key_Tab, '\t', Qt::NoModifier}, f().EditXA},
+        {"Shift+Tab", {"", Qt::Key_Backtab, 0, Qt::ShiftModifier}, f().EditYP},
+    };
+    for (const auto& row : rows) {
+        f().setFocus(Qt::OtherFocusReason);
+        Send(&f(), row.key);
+        EXPECT_EQ(QApplication::focusWidget(), row.lands) << row.name;
+    }
+}
+
+TEST_F(WindowTest, NoteHidesOnlyOnALeftClickOverIt) {
+    QWidget* note = f().MemoSetsumei->viewport();
+    const QPoint inside(40, 30);
+    QTest::mouseClick(note, Qt::MiddleButton, {}, inside);
+    EXPECT_TRUE(f().MemoSetsumei->isVisible()) << "middle click";
+    // Pressed on the note, released over the plane left of it: the release still goes to the
+    // note, which took the press.
+    QTest::mousePress(note, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(note, Qt::LeftButton, {}, QPoint(-30, 30));
+    EXPECT_TRUE(f().MemoSetsumei->isVisible()) << "released off the note";
+    QTest::mouseClick(note, Qt::LeftButton, {}, inside);
+    EXPECT_FALSE(f().MemoSetsumei->isVisible());
+}
