@@ -21,6 +21,7 @@
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -45,6 +46,7 @@ struct Sample {
     double mappedMs = 0;   // fork → first MapNotify of a top-level window
     double paintedMs = 0;  // fork → the last drawing of the first paint
     double peakMb = 0;     // VmHWM once the first paint is through
+    double cpuMs = 0;      // processor time of all its threads until then, less prone to a busy machine
 };
 
 pid_t Spawn(const std::vector<std::string>& argv) {
@@ -62,9 +64,13 @@ pid_t Spawn(const std::vector<std::string>& argv) {
     return pid;
 }
 
-void Stop(pid_t pid) {
+// Ends the process; returns the processor time it used, in milliseconds.
+double Stop(pid_t pid) {
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    rusage usage{};
+    wait4(pid, nullptr, 0, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double PeakMb(pid_t pid) {
@@ -154,7 +160,7 @@ public:
         }
         sample.peakMb = PeakMb(pid);
         const bool painted = drawn && waitpid(pid, nullptr, WNOHANG) == 0;
-        Stop(pid);
+        sample.cpuMs = Stop(pid);
         // The window goes with its client; wait for that so the next run starts on a bare screen.
         for (const auto until = Clock::now() + 3s; top != XCB_NONE;) {
             Event e = Next(until);
@@ -245,18 +251,17 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("Start-up on Xvfb :%d, %d runs each, alternating (medians)\n", x.Display(), options.runs);
-    std::printf("program     runs  fork→mapped ms  fork→drawn ms  peak RSS MB\n");
+    std::printf("program     runs  fork→mapped ms  fork→drawn ms  peak RSS MB  CPU ms\n");
     for (const Series& s : series) {
         if (s.samples.empty()) {
             std::fprintf(stderr, "bench_startup: no run of %s showed a painted window\n", s.program.c_str());
             return 1;
         }
-        std::printf("%-10s %5zu %15.1f %14.1f %12.1f\n", s.name.c_str(), s.samples.size(), s.Med(&Sample::mappedMs),
-                    s.Med(&Sample::paintedMs), s.Med(&Sample::peakMb));
+        std::printf("%-10s %5zu %15.1f %14.1f %12.1f %7.1f\n", s.name.c_str(), s.samples.size(),
+                    s.Med(&Sample::mappedMs), s.Med(&Sample::paintedMs), s.Med(&Sample::peakMb), s.Med(&Sample::cpuMs));
     }
-    std::printf("ours / reference: start-up %.2f×, drawn %.2f×, peak RSS %.2f×\n",
-                series[0].Med(&Sample::mappedMs) / series[1].Med(&Sample::mappedMs),
-                series[0].Med(&Sample::paintedMs) / series[1].Med(&Sample::paintedMs),
-                series[0].Med(&Sample::peakMb) / series[1].Med(&Sample::peakMb));
+    const auto ratio = [&](double Sample::*field) { return series[0].Med(field) / series[1].Med(field); };
+    std::printf("ours / reference: start-up %.2f×, drawn %.2f×, peak RSS %.2f×, CPU %.2f×\n", ratio(&Sample::mappedMs),
+                ratio(&Sample::paintedMs), ratio(&Sample::peakMb), ratio(&Sample::cpuMs));
     return 0;
 }
