@@ -5,6 +5,7 @@
 #include "app/PondrelU.h"
 #include "app/QtJapanese.h"
 
+#include <QAccessible>
 #include <QScreen>
 
 int main(int argc, char** argv) {
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     auto fonts = pondrel::ReadFontConfiguration();
     const auto application = pondrel::OpenApplication(argc, argv);
     pondrel::InstallQtJapanese();
+    // The first widget would connect to the accessibility bus and wait for the session bus;
+    // asked here, that wait runs alongside fontconfig's reading instead of after it.
+    QAccessible::isActive();
     fonts.wait();
     pondrel::TFormMain form;
     // Centred on the screen by the window's outer design size.
