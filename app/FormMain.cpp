@@ -53,6 +53,7 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     CreateControls();
     NameForScreenReaders();
     ConnectHandlers();
+    AddPictureKeys();
     FormCreate();
 }
 

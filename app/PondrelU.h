@@ -63,6 +63,7 @@ protected:
 private:
     void CreateControls();
     void NameForScreenReaders();
+    void AddPictureKeys();
     void ConnectHandlers();
     void Dock();
 
@@ -100,6 +101,11 @@ void RefreshFigure();
 void SelectVertex(std::uint8_t index);
 void TrackMouse(int x, int y);
 void PlaceVertex();
+
+// The plane's picture as it stands: Ctrl+Shift+C copies it to the clipboard, Ctrl+Shift+S
+// saves it as PNG through the file dialog.
+void CopyPicture();
+void SavePictureAs();
 
 // The centre of gravity found by the last construction.
 extern TRealPoint PtG;
