@@ -28,11 +28,12 @@ QString WritePng(const QImage& picture, const QString& path) {
     return {};
 }
 
-// Keys the window leaves free: Ctrl+Shift with a letter. They answer whichever control has
-// the focus and leave the figure, the boxes and the focus as they are.
+// Keys the window leaves free: Ctrl+Shift with a letter. They belong to the surface whose
+// picture they take, answer anywhere in its window whichever control has the focus, and
+// leave the figure, the boxes and the focus as they are.
 void TFormMain::AddPictureKeys() {
-    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
+    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), MivoImage);
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), MivoImage);
     platform::Connect(copy, &QShortcut::activated, this, [] { CopyPicture(); });
     platform::Connect(save, &QShortcut::activated, this, [] { SavePictureAs(); });
 }
