@@ -250,7 +250,9 @@ int main(int argc, char** argv) {
             if (auto sample = x.Run(s.program, settle)) s.samples.push_back(*sample);
         }
     }
-    std::printf("Start-up on Xvfb :%d, %d runs each, alternating (medians)\n", x.Display(), options.runs);
+    const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+    std::printf("Start-up on Xvfb :%d%s%s, %d runs each, alternating (medians)\n", x.Display(),
+                desktop ? " as desktop " : "", desktop ? desktop : "", options.runs);
     std::printf("program     runs  fork→mapped ms  fork→drawn ms  peak RSS MB  CPU ms\n");
     for (const Series& s : series) {
         if (s.samples.empty()) {
