@@ -14,7 +14,7 @@ namespace {
 struct Window {
     Window() {
         form.show();
-        QTest::qWaitForWindowExposed(&form);
+        if (!QTest::qWaitForWindowExposed(&form)) qFatal("the window was never exposed");
         form.MemoSetsumei->hide();
     }
     void Send(QEvent::Type type, QPoint p) {
