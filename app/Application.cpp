@@ -1,6 +1,11 @@
 #include "app/Application.h"
 
+#include "app/Design.h"
+
 #include <QByteArray>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QIcon>
 #include <QList>
 
 #include <cstdio>
@@ -57,7 +62,30 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(PONDREL_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Pondrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral(PONDREL_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
+    for (const QString& note : MissingFaceNotes(QFontDatabase::families()))
+        std::fprintf(stderr, "%s: %s\n", programName.constData(), note.toLocal8Bit().constData());
     return application;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (QDirIterator png(QStringLiteral(":/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+         png.hasNext();)
+        icon.addFile(png.next());
+    return icon;
+}
+
+QStringList MissingFaceNotes(const QStringList& installedFamilies) {
+    QStringList notes;
+    for (const TFace& face : kFaces) {
+        const QString family = QString::fromUtf8(face.family);
+        const QString note = QStringLiteral("the face \"%1\" is not installed; the Debian package %2 provides it")
+                                 .arg(family, QString::fromUtf8(face.package));
+        if (!installedFamilies.contains(family, Qt::CaseInsensitive) && !notes.contains(note)) notes << note;
+    }
+    return notes;
 }
 
 }  // namespace pondrel

@@ -2,6 +2,8 @@
 // The application object as the program opens it: named, versioned and with its icon, so
 // that desktops and task bars know it.
 #include <QApplication>
+#include <QIcon>
+#include <QStringList>
 
 #include <memory>
 
@@ -11,5 +13,13 @@ namespace pondrel {
 // does not answer), says so in one line on stderr and ends the program with exit code 1,
 // instead of Qt's abort.
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
+
+// The program's icon at every size drawn for it, from inside the program.
+QIcon ProgramIcon();
+
+// One line for each face of the window missing from the installed families, naming the
+// Debian package that provides it. The window then shows Qt's nearest substitute, which for
+// Japanese text may be empty boxes; the line says why.
+QStringList MissingFaceNotes(const QStringList& installedFamilies);
 
 }  // namespace pondrel

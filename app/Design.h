@@ -21,15 +21,16 @@ struct TFace {
     const char* family;
     int pixels;
     bool bold;
+    const char* package;  // the Debian package that installs the face
 };
 
 inline constexpr TFace kFaces[] = {
-    {TFaceRole::Window, "IPAPGothic", 12, false},
-    {TFaceRole::Row, "IPAGothic", 13, true},
-    {TFaceRole::Box, "IPAGothic", 12, false},
-    {TFaceRole::Go, "IPAGothic", 12, true},
-    {TFaceRole::HelpExit, "Reggae One", 12, false},
-    {TFaceRole::Note, "IPAMincho", 15, false},
+    {TFaceRole::Window, "IPAPGothic", 12, false, "fonts-ipafont-gothic"},
+    {TFaceRole::Row, "IPAGothic", 13, true, "fonts-ipafont-gothic"},
+    {TFaceRole::Box, "IPAGothic", 12, false, "fonts-ipafont-gothic"},
+    {TFaceRole::Go, "IPAGothic", 12, true, "fonts-ipafont-gothic"},
+    {TFaceRole::HelpExit, "Reggae One", 12, false, "fonts-reggae"},
+    {TFaceRole::Note, "IPAMincho", 15, false, "fonts-ipafont-mincho"},
 };
 
 constexpr const TFace& FaceOf(TFaceRole role) {

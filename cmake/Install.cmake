@@ -1,0 +1,59 @@
+# What `cmake --install` puts where, and the Debian package CPack makes of it.
+include(GNUInstallDirs)
+
+set(PONDREL_SCREENSHOT_URL https://raw.githubusercontent.com/pondrel/pondrel/main/docs/screenshot.png)
+set(PONDREL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/pondrel)
+
+install(TARGETS PondrelP RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+configure_file(data/pondrel.desktop.in ${PONDREL_APP_ID}.desktop @ONLY)
+configure_file(data/pondrel.metainfo.xml.in ${PONDREL_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PONDREL_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PONDREL_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+
+install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons)
+install(FILES data/icons/pondrel.svg DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
+
+# Debian wants manual pages and the changelog compressed, reproducibly (no name, no time).
+find_program(GZIP gzip REQUIRED)
+foreach(pair "data/pondrel.1;pondrel.1.gz" "data/changelog;changelog.gz")
+  list(GET pair 0 source)
+  list(GET pair 1 packed)
+  add_custom_command(OUTPUT ${packed}
+                     COMMAND ${GZIP} -9nc ${CMAKE_CURRENT_SOURCE_DIR}/${source} > ${packed}
+                     DEPENDS ${source} VERBATIM)
+  list(APPEND PONDREL_PACKED ${CMAKE_CURRENT_BINARY_DIR}/${packed})
+endforeach()
+add_custom_target(packed_docs ALL DEPENDS ${PONDREL_PACKED})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pondrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${PONDREL_DOCDIR})
+install(FILES data/copyright DESTINATION ${PONDREL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pondrel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Pondrel developers")
+set(CPACK_PACKAGE_CONTACT "The Pondrel developers <pondrel@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "construct the centre of gravity of a quadrilateral plate")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Pondrel (ポンドレル) is a desktop teaching tool for plane geometry with a
+Japanese interface. A pupil places the four vertices of a quadrilateral
+plate, by typing coordinates or clicking on a coordinate plane, and the
+program constructs the plate's centre of gravity the way a geometry lesson
+does: triangle centroids from medians on both diagonals, the lines joining
+them, and their intersection.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PONDREL_HOMEPAGE})
+# The libraries come from dpkg-shlibdeps; the window system plugin (a Qt recommendation
+# only) and the faces the window is drawn in are needed as much.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+list(JOIN PONDREL_FONT_PACKAGES ", " font_depends)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, ${font_depends}")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripNotes.cmake)
+include(CPack)
