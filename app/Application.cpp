@@ -63,9 +63,12 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Pondrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral(PONDREL_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
+    return application;
+}
+
+void ReportMissingFaces() {
     for (const QString& note : MissingFaceNotes(QFontDatabase::families()))
         std::fprintf(stderr, "%s: %s\n", programName.constData(), note.toLocal8Bit().constData());
-    return application;
 }
 
 QIcon ProgramIcon() {

@@ -17,6 +17,9 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
 // The program's icon at every size drawn for it, from inside the program.
 QIcon ProgramIcon();
 
+// Says on stderr which of the window's faces are missing and which packages provide them.
+void ReportMissingFaces();
+
 // One line for each face of the window missing from the installed families, naming the
 // Debian package that provides it. The window then shows Qt's nearest substitute, which for
 // Japanese text may be empty boxes; the line says why.

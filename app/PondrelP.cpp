@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     // asked here, that wait runs alongside fontconfig's reading instead of after it.
     QAccessible::isActive();
     fonts.wait();
+    pondrel::ReportMissingFaces();
     pondrel::TFormMain form;
     // Centred on the screen by the window's outer design size.
     const QRect screen = form.screen()->availableGeometry();
