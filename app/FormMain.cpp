@@ -113,6 +113,7 @@ void TFormMain::CreateControls() {
                  EditYD, BitBtnGo, EditXG, EditYG, BitBtnExit, BitBtnSetsumei, EditXP, EditYP};
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
     MemoSetsumei->setFocus();
+    platform::UseClassicLook(this);
 }
 
 void TFormMain::ConnectHandlers() {

@@ -1,5 +1,7 @@
 #include "platform/ErrorBox.h"
 
+#include "platform/Colors.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -75,6 +77,7 @@ void ShowError(const QString& message) {
             if (Sink()) return;
             QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
             box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
+            UseClassicLook(&box);
             box.exec();
         },
         Qt::QueuedConnection);
