@@ -42,7 +42,8 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
     QString text = parser.helpText();
     text.remove(0, text.indexOf(u'\n'));
     return QStringLiteral("Usage: %1 [options]").arg(program) + text +
-           QStringLiteral("\nQt's own options (-platform, -display, -style, -reverse, …) are accepted too.\n");
+           QStringLiteral("\nQt's own options (-platform, -display, -style, -reverse, …) are accepted too.\n") +
+           ClassroomHelp();
 }
 
 }  // namespace
@@ -65,6 +66,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    AddClassroomOptions(parser);
     AddQtOptions(parser);
 
     const QString program = ProgramName(arguments);
@@ -79,7 +81,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         return {TCommandLine::TAction::Version, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(PONDREL_VERSION))};
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
-    return {};
+    TCommandLine run;
+    if (const auto error = ReadClassroomOptions(parser, run.Classroom)) return usageError(*error);
+    return run;
 }
 
 int Answer(const TCommandLine& line) {

@@ -3,6 +3,8 @@
 // application object, so --help and --version answer anywhere and the parser is tested as a
 // plain function. Qt's own options (-platform, -style, -display, … also in their "--" forms)
 // are accepted and left for QApplication, which reads them from argv itself.
+#include "app/Classroom.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,8 @@ struct TCommandLine {
     TAction Action = TAction::Run;
     // The help or version text for stdout, or the usage message for stderr.
     QString Text;
+    // Run: the figure to start with, the export, the centroid's print.
+    TClassroom Classroom;
 };
 
 // argv as a list, decoded as the system's locale encodes file names and text.

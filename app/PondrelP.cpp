@@ -11,18 +11,23 @@
 int main(int argc, char** argv) {
     const pondrel::TCommandLine line = pondrel::ParseCommandLine(pondrel::Arguments(argc, argv));
     if (line.Action != pondrel::TCommandLine::TAction::Run) return pondrel::Answer(line);
+    // Drawing for a file or a print needs no display: Qt draws off screen.
+    if (line.Classroom.WithoutWindow()) qputenv("QT_QPA_PLATFORM", "offscreen");
     auto fonts = pondrel::ReadFontConfiguration();
     const auto application = pondrel::OpenApplication(argc, argv);
-    pondrel::InstallQtJapanese();
     // The first widget would connect to the accessibility bus and wait for the session bus;
     // asked here, that wait runs alongside fontconfig's reading instead of after it.
     QAccessible::isActive();
     fonts.wait();
     pondrel::ReportMissingFaces();
+    if (line.Classroom.WithoutWindow()) return pondrel::RunWithoutWindow(line.Classroom);
+    pondrel::InstallQtJapanese();
     pondrel::TFormMain form;
+    if (!pondrel::StartWithFigure(line.Classroom)) return 2;
     // Centred on the screen by the window's outer design size.
     const QRect screen = form.screen()->availableGeometry();
     form.move(screen.center() - QPoint(774 / 2, 536 / 2));
     form.show();
+    pondrel::GoOnceUp(line.Classroom);
     return QApplication::exec();
 }

@@ -1,28 +1,13 @@
 // The built program as a user starts it: exit codes and where its words go.
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <gtest/gtest.h>
+#include "RunProgram.h"
 
 namespace {
 
-struct TRun {
-    int exitCode;
-    QString out, err;
-};
-
-// Runs the program with no window system reachable: no display, no Wayland, xcb forced.
+// No window system reachable: xcb forced, with nothing to connect to.
 TRun RunWithoutDisplay(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcessEnvironment environment = EnvironmentWithoutDisplay();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PONDREL_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return RunProgram(arguments, environment);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// For the classroom: starting with a figure, drawing it without a window for worksheets and
+// slides, and printing its centre of gravity. The command line's options for these are read
+// here, next to what they do.
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QCommandLineParser;
+
+namespace pondrel {
+
+// The eight coordinate texts of A to D, x before y, as a pupil would type them into the boxes.
+using TCoordinateTexts = std::array<QString, 8>;
+
+struct TClassroom {
+    std::optional<TCoordinateTexts> Vertices;
+    bool Go = false;
+    // A PNG to write instead of opening the window, enlarged ExportScale times.
+    QString Export;
+    int ExportScale = 1;
+    bool PrintCentroid = false;
+
+    // Export and the centroid's print need no window and no display.
+    bool WithoutWindow() const { return !Export.isEmpty() || PrintCentroid; }
+};
+
+// Reads "0,0 4,0 4,2 0,4": four x,y pairs separated by spaces, each number by the boxes'
+// reading rules. Returns what is wrong, naming the bad item, or nothing.
+std::optional<QString> ReadVertexList(const QString& list, TCoordinateTexts& texts);
+
+void AddClassroomOptions(QCommandLineParser& parser);
+// Returns the usage error, or nothing.
+std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TClassroom& classroom);
+// Examples and the projector's scale, for the end of --help.
+QString ClassroomHelp();
+
+// Writes the figure into the boxes and refreshes it as if typed, with the surface's origin
+// already at its centre, so the figure is drawn there from the first paint on. Raises what
+// the refresh raises: a figure too large to draw.
+void ShowStartFigure(const TCoordinateTexts& texts);
+
+// For the window on screen: shows the figure given, if any, before the window is shown;
+// false after saying on stderr that it is too large to draw.
+bool StartWithFigure(const TClassroom& classroom);
+// Presses Go, when asked, once the window is up; says on stderr why Go is off instead.
+void GoOnceUp(const TClassroom& classroom);
+
+// Opens the window (not on screen) at its design size with the figure, runs the construction
+// when asked, and writes the picture or prints G. Returns the exit code: 0 done, 1 failed
+// (Go off, file not written), 2 a figure too large to draw. Needs the application object.
+int RunWithoutWindow(const TClassroom& classroom);
+
+}  // namespace pondrel

@@ -1,0 +1,216 @@
+#include "ExpectError.h"
+#include "WindowFixture.h"
+#include "app/Classroom.h"
+#include "app/CommandLine.h"
+
+#include <QTemporaryDir>
+
+using namespace pondrel;
+
+TEST(VertexList, ReadsFourPairsByTheBoxesRules) {
+    const struct {
+        const char* list;
+        TCoordinateTexts texts;
+    } good[] = {
+        {"0,0 4,0 4,2 0,4", {"0", "0", "4", "0", "4", "2", "0", "4"}},
+        {"  -2,-1\t2,-1   2,1 -2,1 ", {"-2", "-1", "2", "-1", "2", "1", "-2", "1"}},
+        {"1.234,+5 .,1e 1E2,0.125 -0,7e-1", {"1.234", "+5", ".", "1e", "1E2", "0.125", "-0", "7e-1"}},
+    };
+    for (const auto& row : good) {
+        TCoordinateTexts texts;
+        EXPECT_EQ(ReadVertexList(QString::fromUtf8(row.list), texts), std::nullopt) << row.list;
+        EXPECT_EQ(texts, row.texts) << row.list;
+    }
+    const struct {
+        const char* list;
+        const char* error;
+    } bad[] = {
+        {"", "--vertices needs four x,y pairs separated by spaces, e.g. \"0,0 4,0 4,2 0,4\"; '' has 0."},
+        {"0,0 4,0 4,2", "--vertices needs four x,y pairs separated by spaces, e.g. \"0,0 4,0 4,2 0,4\"; "
+                        "'0,0 4,0 4,2' has 3."},
+        {"0,0 4,0 4,2 0,4 1,1", "--vertices needs four x,y pairs separated by spaces, e.g. \"0,0 4,0 4,2 0,4\"; "
+                                "'0,0 4,0 4,2 0,4 1,1' has 5."},
+        {"0,0 4,0 4;2 0,4", "--vertices: '4;2' is not an x,y pair."},
+        {"0,0 4,0,1 4,2 0,4", "--vertices: '4,0,1' is not an x,y pair."},
+        {"0,0 4,0 4,x 0,4", "--vertices: 'x' in '4,x' is not a number."},
+        {"0,0 4, 4,2 0,4", "--vertices: '' in '4,' is not a number."},
+        {"0,0 4,0 4,2 0,1,5", "--vertices: '0,1,5' is not an x,y pair."},
+        {"0,0 4,0 4,2 0，4", "--vertices: '0，4' is not an x,y pair."},
+        {"0,0 4,0 1e400,2 0,4", "--vertices: '1e400' in '1e400,2' is too large."},
+        {"0,0 4,0 4,2 0,0x10", "--vertices: '0x10' in '0,0x10' is not a number."},
+    };
+    for (const auto& row : bad) {
+        TCoordinateTexts texts;
+        EXPECT_EQ(ReadVertexList(QString::fromUtf8(row.list), texts), QString::fromUtf8(row.error)) << row.list;
+    }
+}
+
+TEST(CommandLine, ClassroomOptions) {
+    const auto parse = [](std::initializer_list<const char*> words) {
+        QStringList arguments{QStringLiteral("pondrel")};
+        for (const char* word : words) arguments << QString::fromUtf8(word);
+        return ParseCommandLine(arguments);
+    };
+    const TCoordinateTexts example{"0", "0", "4", "0", "4", "2", "0", "4"};
+    const struct {
+        std::initializer_list<const char*> words;
+        std::optional<TCoordinateTexts> vertices;
+        bool go;
+        const char* exportTo;
+        int scale;
+        bool print;
+    } good[] = {
+        {{}, {}, false, "", 1, false},
+        {{"--vertices", "0,0 4,0 4,2 0,4"}, example, false, "", 1, false},
+        {{"--vertices=0,0 4,0 4,2 0,4", "--go"}, example, true, "", 1, false},
+        {{"--go", "--vertices", "0,0 4,0 4,2 0,4", "--export", "a.png"}, example, true, "a.png", 1, false},
+        {{"--export", "b.png", "--export-scale", "8", "--print-centroid"}, {}, false, "b.png", 8, true},
+        {{"--export-scale=3", "--export=c d.png"}, {}, false, "c d.png", 3, false},
+        {{"--print-centroid", "--vertices", "0,0 4,0 4,2 0,4"}, example, false, "", 1, true},
+        {{"-platform", "offscreen", "--go"}, {}, true, "", 1, false},
+    };
+    for (const auto& row : good) {
+        const TCommandLine line = parse(row.words);
+        SCOPED_TRACE(line.Text.toStdString());
+        ASSERT_EQ(int(line.Action), int(TCommandLine::TAction::Run));
+        EXPECT_EQ(line.Classroom.Vertices, row.vertices);
+        EXPECT_EQ(line.Classroom.Go, row.go);
+        EXPECT_EQ(line.Classroom.Export, QString::fromUtf8(row.exportTo));
+        EXPECT_EQ(line.Classroom.ExportScale, row.scale);
+        EXPECT_EQ(line.Classroom.PrintCentroid, row.print);
+        EXPECT_EQ(line.Classroom.WithoutWindow(), *row.exportTo || row.print);
+    }
+    const struct {
+        std::initializer_list<const char*> words;
+        const char* error;
+    } bad[] = {
+        {{"--vertices"}, "Missing value after '--vertices'."},
+        {{"--vertices", "0,0 4,0 4,2"}, "'0,0 4,0 4,2' has 3."},
+        {{"--vertices", "0,0 4,0 4,2 0,y"}, "'y' in '0,y' is not a number."},
+        {{"--export"}, "Missing value after '--export'."},
+        {{"--export="}, "--export needs a file name."},
+        {{"--export-scale", "2"}, "--export-scale needs --export."},
+        {{"--export", "a.png", "--export-scale", "0"}, "--export-scale must be a whole number from 1 to 8, not '0'."},
+        {{"--export", "a.png", "--export-scale", "9"}, "not '9'."},
+        {{"--export", "a.png", "--export-scale", "2.5"}, "not '2.5'."},
+        {{"--export", "a.png", "--export-scale", " 2"}, "not ' 2'."},
+        {{"--export", "a.png", "--export-scale", "+2"}, "not '+2'."},
+        {{"--go=yes"}, "Unexpected value after '--go'."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "figure.png"}, "unexpected argument 'figure.png'."},
+    };
+    for (const auto& row : bad) {
+        const TCommandLine line = parse(row.words);
+        EXPECT_EQ(int(line.Action), int(TCommandLine::TAction::UsageError)) << row.error;
+        EXPECT_TRUE(line.Text.startsWith(QStringLiteral("pondrel: "))) << line.Text.toStdString();
+        EXPECT_TRUE(line.Text.contains(QString::fromUtf8(row.error))) << line.Text.toStdString();
+    }
+}
+
+TEST(CommandLine, HelpTellsTeachersHowToStartExportAndProject) {
+    const QString help = ParseCommandLine({QStringLiteral("pondrel"), QStringLiteral("--help")}).Text;
+    for (const char* words : {"--vertices <pairs>", "--go", "--export <file>", "--export-scale <n>", "--print-centroid",
+                              "QT_SCALE_FACTOR=2 pondrel", "Ctrl+Shift+C", "Ctrl+Shift+S"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(words))) << words;
+}
+
+namespace {
+
+// What a figure leaves in the window.
+struct TFigureState {
+    std::array<TRealPoint, 4> vertices;
+    QStringList boxes;
+    QImage picture;
+    bool go;
+    QString tooltip;
+};
+
+void ExpectSameFigure(const TFigureState& a, const TFigureState& b) {
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(a.vertices[i].X, b.vertices[i].X) << i;
+        EXPECT_EQ(a.vertices[i].Y, b.vertices[i].Y) << i;
+    }
+    EXPECT_EQ(a.boxes, b.boxes);
+    EXPECT_TRUE(a.picture == b.picture) << "pictures differ";
+    EXPECT_EQ(a.go, b.go);
+    EXPECT_EQ(a.tooltip, b.tooltip);
+}
+
+const TCoordinateTexts kWorkedExample{"0", "0", "4", "0", "4", "2", "0", "4"};
+
+}  // namespace
+
+struct StartFigureTest : WindowTest {
+    TFigureState State() {
+        return {{PtA, PtB, PtC, PtD}, BoxTexts(), Picture(), f().BitBtnGo->isEnabled(), f().BitBtnGo->toolTip()};
+    }
+    // A new window, built as main builds it: not yet shown, never painted.
+    void NewWindow() {
+        form = std::make_unique<TFormMain>();
+        ASSERT_FALSE(f().isVisible());
+    }
+};
+
+// Given on the command line, a figure ends as it would had a pupil typed it, and the very
+// first paint shows it around the centre.
+TEST_F(StartFigureTest, IsTheFigureAPupilTypesDrawnAroundTheCentreFromTheFirstPaint) {
+    const struct {
+        const char* name;
+        std::array<TRealPoint, 4> v;
+    } rows[] = {
+        {"worked example", {{{0, 0}, {4, 0}, {4, 2}, {0, 4}}}},
+        {"bow tie", {{{0, 0}, {2, 0}, {0, 2}, {2, 2}}}},
+        {"off the plane", {{{-9.5, 0}, {40, -3}, {4, 20}, {0.25, 4}}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        NewWindow();
+        f().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        TypeVertices(row.v);
+        const TFigureState typed = State();
+        NewWindow();
+        TCoordinateTexts texts;
+        for (int i = 0; i < 8; ++i) texts[i] = QString::number(i % 2 ? row.v[i / 2].Y : row.v[i / 2].X, 'g', 17);
+        ShowStartFigure(texts);
+        ExpectSameFigure(State(), typed);
+        EXPECT_FALSE(f().MemoSetsumei->isHidden()) << "the note is still shown first";
+        f().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_TRUE(f().MivoImage->grab().toImage().convertToFormat(QImage::Format_RGB32) == typed.picture)
+            << "the first paint";
+        EXPECT_TRUE(f().MemoSetsumei->hasFocus());
+    }
+    EXPECT_EQ(errors, QStringList());
+}
+
+TEST_F(StartFigureTest, StoresWhatIsTypedAndRaisesForAFigureTooLargeToDraw) {
+    NewWindow();
+    ShowStartFigure({"1.234", "0", "4", "0", "4", "2", "0.125", "4"});
+    EXPECT_EQ(PtA.X, 1.234);
+    EXPECT_EQ(PtD.X, 0.125);
+    EXPECT_EQ(BoxTexts(), QStringList({" 1.23", " 0.00", " 4.00", " 0.00", " 4.00", " 2.00", " 0.13", " 4.00"}));
+    NewWindow();
+    EXPECT_ERROR(ShowStartFigure({"1e307", "0", "0", "1", "0", "0", "1", "0"}), platform::EOverflow,
+                 "浮動小数点数のオーバーフロー");
+}
+
+// The export draws what the window's picture shows after a pupil typed the figure and
+// pressed Go, pixel for pixel, and enlarges it by whole pixels.
+TEST_F(StartFigureTest, ExportIsTheWindowsPicturePixelForPixel) {
+    DismissNote();
+    TypeVertices({{{0, 0}, {4, 0}, {4, 2}, {0, 4}}});
+    QTest::mouseClick(f().BitBtnGo, Qt::LeftButton);
+    const QImage window = Picture();
+    ASSERT_EQ(window.size(), QSize(629, 498));
+    form.reset();
+    QTemporaryDir folder;
+    for (int scale : {1, 3}) {
+        const QString file = folder.filePath(QStringLiteral("%1.png").arg(scale));
+        EXPECT_EQ(RunWithoutWindow({kWorkedExample, true, file, scale, false}), 0);
+        const QImage exported = QImage(file).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(exported.size(), window.size() * scale);
+        for (int y = 0; y < exported.height(); ++y)
+            for (int x = 0; x < exported.width(); ++x)
+                ASSERT_EQ(exported.pixel(x, y), window.pixel(x / scale, y / scale)) << scale << ": " << x << "," << y;
+    }
+}
