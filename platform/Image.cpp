@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -36,13 +37,24 @@ void TImage::paintEvent(QPaintEvent*) {
     painter_ = nullptr;
 }
 
+namespace {
+
+// Under a scale factor a picture pixel covers several screen pixels and the pointer's
+// position has a fraction; the pixel is the one the pointer is over, not the nearest corner.
+QPoint PixelUnder(const QMouseEvent* event) {
+    const QPointF p = event->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+}  // namespace
+
 void TImage::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = PixelUnder(event);
     emit MouseMove(event->modifiers(), p.x(), p.y());
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = PixelUnder(event);
     emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 

@@ -59,6 +59,17 @@ TEST_F(ProgramClassroomTest, ExportsTheWindowsPictureWithoutADisplay) {
     }
 }
 
+// Qt hints letters differently when it scales the screen; the picture's letters stay as they are.
+TEST_F(ProgramClassroomTest, ExportIsTheSameUnderAProjectorsScaleFactor) {
+    const QString file = folder.filePath(QStringLiteral("scaled.png"));
+    QProcessEnvironment environment = EnvironmentWithoutDisplay();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    const TRun run = RunProgram({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--go"),
+                                 QStringLiteral("--export"), file}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QImage(file).convertToFormat(QImage::Format_RGB32) == Picture());
+}
+
 TEST_F(ProgramClassroomTest, PrintsTheCentroidInFullAndAsTheRowShowsIt) {
     const TRun run = RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--print-centroid")});
     EXPECT_EQ(run.exitCode, 0);

@@ -214,3 +214,16 @@ TEST_F(StartFigureTest, ExportIsTheWindowsPicturePixelForPixel) {
                 ASSERT_EQ(exported.pixel(x, y), window.pixel(x / scale, y / scale)) << scale << ": " << x << "," << y;
     }
 }
+
+// On a projector at scale 2 each picture pixel is a 2 × 2 block of screen pixels, and the
+// pointer anywhere in the block is over that picture pixel.
+TEST_F(WindowTest, PointerAnywhereInAnEnlargedPixelIsOverThatPixel) {
+    const QPoint origin = PixelOf(0, 0);
+    for (const QPointF offset : {QPointF(0, 0), QPointF(0.5, 0.5), QPointF(0.75, 0.25), QPointF(0.99, 0.99)}) {
+        const QPointF at = QPointF(origin) + offset;
+        QMouseEvent move(QEvent::MouseMove, at, f().MivoImage->mapToGlobal(at), Qt::NoButton, {}, {});
+        QApplication::sendEvent(f().MivoImage, &move);
+        EXPECT_EQ(f().EditXP->text(), QStringLiteral(" 0.00")) << offset.x();
+        EXPECT_EQ(f().EditYP->text(), QStringLiteral(" 0.00")) << offset.y();
+    }
+}
