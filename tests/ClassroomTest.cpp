@@ -227,3 +227,18 @@ TEST_F(WindowTest, PointerAnywhereInAnEnlargedPixelIsOverThatPixel) {
         EXPECT_EQ(f().EditYP->text(), QStringLiteral(" 0.00")) << offset.y();
     }
 }
+
+// --go presses Go once the window is up, and only when Go is on.
+TEST_F(StartFigureTest, GoOnceUpConstructsOnlyWhatGoAccepts) {
+    ShowStartFigure(kWorkedExample);
+    GoOnceUp({kWorkedExample, true, {}, 1, false});
+    EXPECT_FALSE(f().PanelG->isVisible()) << "not before the window is up";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f().PanelG->isVisible(); }));
+    EXPECT_EQ(f().EditXG->text(), QStringLiteral(" 1.78"));
+    const TCoordinateTexts bowTie{"0", "0", "2", "0", "0", "2", "2", "2"};
+    ShowStartFigure(bowTie);
+    GoOnceUp({bowTie, true, {}, 1, false});
+    QTest::qWait(100);
+    EXPECT_FALSE(f().PanelG->isVisible());
+    EXPECT_EQ(errors, QStringList());
+}
