@@ -13,12 +13,13 @@ int main(int argc, char** argv) {
     if (line.Action != pondrel::TCommandLine::TAction::Run) return pondrel::Answer(line);
     // Drawing for a file or a print needs no display: Qt draws off screen.
     if (line.Classroom.WithoutWindow()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto fonts = pondrel::ReadFontConfiguration();
+    pondrel::TFontPreparation fonts;
     const auto application = pondrel::OpenApplication(argc, argv);
+    fonts.ApplicationOpened();
     // The first widget would connect to the accessibility bus and wait for the session bus;
-    // asked here, that wait runs alongside fontconfig's reading instead of after it.
+    // asked here, that wait runs alongside the font preparation instead of after it.
     QAccessible::isActive();
-    fonts.wait();
+    fonts.Wait();
     pondrel::ReportMissingFaces();
     if (line.Classroom.WithoutWindow()) return pondrel::RunWithoutWindow(line.Classroom);
     pondrel::InstallQtJapanese();
