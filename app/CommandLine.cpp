@@ -72,13 +72,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QString program = ProgramName(arguments);
     const auto usageError = [&](const QString& message) {
         return TCommandLine{TCommandLine::TAction::UsageError,
-                            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, message)};
+                            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, message), {}};
     };
     if (!parser.parse(arguments)) return usageError(parser.errorText());
     if (parser.isSet(help))
-        return {TCommandLine::TAction::Help, HelpText(parser, program)};
+        return {TCommandLine::TAction::Help, HelpText(parser, program), {}};
     if (parser.isSet(version))
-        return {TCommandLine::TAction::Version, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(PONDREL_VERSION))};
+        return {TCommandLine::TAction::Version, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(PONDREL_VERSION)), {}};
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     TCommandLine run;
