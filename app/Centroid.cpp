@@ -34,6 +34,7 @@ void TriangleCentroid(const TRealPoint& p1, const TRealPoint& p2, const TRealPoi
 // Cut along each diagonal, the plate's centre of gravity lies on the line joining the
 // centroids of the two triangles; G is where the two joining lines meet.
 void ConstructCentroid() {
+    ConstructionDrawn = true;
     TMivoImage& s = *FormMain->MivoImage;
     TRealPoint g1, g2, g3, g4;
     s.SetPenColor(kFirstDiagonal);

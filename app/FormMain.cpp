@@ -3,6 +3,7 @@
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -18,6 +19,18 @@ namespace {
 // Design sizes, at 96 pixels per inch.
 constexpr int kRowHeight = 39;
 constexpr int kExitHeight = 111;
+constexpr QRect kGo{31, 286, 77, 29};
+// The smallest window keeps Go clear above the exit panel and a plane to click on.
+constexpr QSize kMinimumSize{kPanelMainWidth + 200, kGo.bottom() + 1 + 8 + kExitHeight + 1};
+
+// The largest screen: no window of ours needs more, and a bigger picture only costs memory.
+QSize LargestScreen() {
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->size().width() * screen->size().height() > largest.width() * largest.height())
+            largest = screen->size();
+    return largest.isEmpty() ? kDesignSize : largest.expandedTo(kMinimumSize);
+}
 
 // Colours a role of an enabled control; a disabled one keeps the style's greyed colours.
 void SetColour(QWidget* w, QPalette::ColorRole role, TColor color) {
@@ -71,6 +84,9 @@ void TFormMain::CreateControls() {
     SetColour(this, QPalette::Window, platform::clBtnFace);
     SetColour(this, QPalette::WindowText, platform::clWindowText);
     resize(kDesignSize);
+    LimitSize();
+    connect(qApp, &QGuiApplication::screenAdded, this, &TFormMain::LimitSize);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TFormMain::LimitSize);
 
     MivoImage = new TMivoImage(this);
     MivoImage->SetDots(50);
@@ -87,7 +103,7 @@ void TFormMain::CreateControls() {
     BitBtnGo = new TBitBtn(PanelMain, QStringLiteral("実行 &G"));
     BitBtnGo->setFont(Font(TFaceRole::Go));
     SetColour(BitBtnGo, QPalette::ButtonText, platform::clRed);
-    BitBtnGo->setGeometry(31, 286, 77, 29);
+    BitBtnGo->setGeometry(kGo);
 
     PanelExit = new TPanel(PanelMain);
     PanelExit->SetOuterBevel(false);
@@ -119,6 +135,7 @@ void TFormMain::CreateControls() {
 void TFormMain::ConnectHandlers() {
     Connect(MivoImage, &TMivoImage::MouseMove, this,
             [this](auto shift, int x, int y) { MivoImageMouseMove(shift, x, y); });
+    Connect(MivoImage, &TMivoImage::Resize, this, [this] { MivoImageResize(); });
     Connect(MivoImage, &TMivoImage::MouseDown, this,
             [this](auto button, auto shift, int x, int y) { MivoImageMouseDown(button, shift, x, y); });
     for (TEdit* box : {EditXP, EditYP, EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD, EditYD})
@@ -147,8 +164,20 @@ void TFormMain::Dock() {
     PanelExit->setGeometry(1, h - 1 - kExitHeight, inner, kExitHeight);
 }
 
+void TFormMain::LimitSize() {
+    setMinimumSize(kMinimumSize);
+    setMaximumSize(LargestScreen());
+}
+
 void TFormMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // A size set from outside past the limits (by another program, on a window system that
+    // does not read them) goes back inside them before anything is laid out at it.
+    const QSize bounded = size().expandedTo(minimumSize()).boundedTo(maximumSize());
+    if (bounded != size()) {
+        resize(bounded);
+        return;
+    }
     Dock();
 }
 
@@ -174,12 +203,27 @@ void TFormMain::FormCreate() {
 
 void TFormMain::MivoImageMouseMove(Qt::KeyboardModifiers, int x, int y) { TrackMouse(x, y); }
 void TFormMain::MivoImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { PlaceVertex(); }
+void TFormMain::MivoImageResize() { RedrawFigure(); }
 void TFormMain::EditXAExit() { RefreshFigure(); }
 void TFormMain::PanelAClick(TPanel* sender) { SelectVertex(platform::ToByte(sender->Tag())); }
 void TFormMain::BitBtnGoClick() { ConstructCentroid(); ShowCentroid(); }
 void TFormMain::BitBtnSetsumeiClick() { ShowNote(); }
 void TFormMain::MemoSetsumeiExit() { HideNote(); }
 void TFormMain::BitBtnExitClick() { close(); }
+
+bool ConstructionDrawn = false;
+
+// A step that failed when the figure was first drawn fails again at the same point and leaves
+// the same picture; it was reported then, and a change of size is no reason to report it again.
+void RedrawFigure() {
+    const bool construction = ConstructionDrawn;
+    try {
+        DrawQuadrilateral();
+        if (construction) ConstructCentroid();
+    } catch (const platform::EError&) {
+    }
+    ConstructionDrawn = construction;
+}
 
 void CentreNote() {
     TMemo* note = FormMain->MemoSetsumei;

@@ -25,10 +25,7 @@ int main(int argc, char** argv) {
     pondrel::InstallQtJapanese();
     pondrel::TFormMain form;
     if (!pondrel::StartWithFigure(line.Classroom)) return 2;
-    // Centred on the screen by the window's outer design size.
-    const QRect screen = form.screen()->availableGeometry();
-    form.move(screen.center() - QPoint(774 / 2, 536 / 2));
-    form.show();
+    pondrel::ShowCentred(form);
     pondrel::GoOnceUp(line.Classroom);
     return QApplication::exec();
 }

@@ -47,6 +47,7 @@ public:
     void FormCreate();
     void MivoImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void MivoImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MivoImageResize();
     void EditXAExit();
     void PanelAClick(TPanel* sender);
     void BitBtnGoClick();
@@ -66,9 +67,13 @@ private:
     void AddPictureKeys();
     void ConnectHandlers();
     void Dock();
+    void LimitSize();
 
     std::vector<QWidget*> tabOrder_;
 };
+
+// Shows the window with its outer frame, as the window system draws it, centred on its screen.
+void ShowCentred(QWidget& window);
 
 // The one window; set while it exists.
 extern TFormMain* FormMain;
@@ -98,6 +103,11 @@ bool QuadrilateralIsValid();
 // a complete refresh would turn Go on.
 QString GoOffReason();
 void RefreshFigure();
+// Draws the figure again from the stored vertices, the construction too if it was drawn on
+// it; for a surface that has changed its size. Reads no box and reports no error.
+void RedrawFigure();
+// Whether the picture holds a construction on the current plate.
+extern bool ConstructionDrawn;
 void SelectVertex(std::uint8_t index);
 void TrackMouse(int x, int y);
 void PlaceVertex();

@@ -72,6 +72,7 @@ void WriteVertices() {
 }
 
 void DrawQuadrilateral() {
+    ConstructionDrawn = false;
     TMivoImage& s = *FormMain->MivoImage;
     s.SetFontColor(platform::clBlue);
     s.FillBackground(kPlate);

@@ -11,7 +11,10 @@ namespace platform {
 
 TImage::TImage(QWidget* owner) : QWidget(owner), canvas_(*this) { setMouseTracking(true); }
 
-TImage::~TImage() = default;
+TImage::~TImage() {
+    // The canvas's painter works on the picture: end it while the picture is still there.
+    canvas_.Flush();
+}
 
 QImage& TImage::EnsurePicture() {
     if (picture_.isNull()) {
@@ -26,15 +29,24 @@ const QImage& TImage::Picture() {
     return picture_;
 }
 
-void TImage::Paint() {
-    if (!picture_.isNull()) painter_->drawImage(0, 0, Picture());
+void TImage::Paint(QPainter& painter) {
+    if (!picture_.isNull()) painter.drawImage(0, 0, Picture());
 }
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter_ = &painter;
-    Guard([this] { Paint(); });
-    painter_ = nullptr;
+    Guard([&] { Paint(painter); });
+}
+
+// A layout that sizes the control before its first paint (as the window's does at creation)
+// gives a picture of that very size, which is left as it is.
+void TImage::resizeEvent(QResizeEvent*) {
+    if (picture_.isNull() || picture_.size() == QSize(std::max(width(), 1), std::max(height(), 1))) return;
+    canvas_.Flush();
+    picture_ = QImage();
+    EnsurePicture();
+    Resized();
+    emit Resize();
 }
 
 namespace {

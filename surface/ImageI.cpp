@@ -25,7 +25,7 @@ TImageI::TImageI(QWidget* owner) : TImageO(owner) { FDots = 20; }
 
 TImageI::~TImageI() = default;
 
-void TImageI::Paint() { TImageO::Paint(); }
+void TImageI::Paint(QPainter& painter) { TImageO::Paint(painter); }
 
 void TImageI::WorldToPixel(double x, double y, int& px, int& py) const {
     const double column = FAdd(FMul(FDots, x), FOriginX);

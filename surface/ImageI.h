@@ -33,7 +33,7 @@ public:
     void WTextOut(double x, double y, const QString& text);
 
 protected:
-    void Paint() override;
+    void Paint(QPainter& painter) override;
 
     quint16 FDots = 0;
 };

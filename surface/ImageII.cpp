@@ -21,7 +21,7 @@ TImageII::TImageII(QWidget* owner) : TImageI(owner) {
 
 TImageII::~TImageII() = default;
 
-void TImageII::Paint() { TImageI::Paint(); }
+void TImageII::Paint(QPainter& painter) { TImageI::Paint(painter); }
 
 void TImageII::SetScale(double sx, double sy) {
     FScaleX = sx;

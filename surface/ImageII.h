@@ -47,7 +47,7 @@ public:
     double AuxAngleRad() const { return FAuxAngleRad; }
 
 protected:
-    void Paint() override;
+    void Paint(QPainter& painter) override;
 
     double FShiftX = 0, FShiftY = 0;
     double FAngle = 0;

@@ -36,7 +36,7 @@ TImageIII::TImageIII(QWidget* owner) : TImageII(owner) {
 
 TImageIII::~TImageIII() = default;
 
-void TImageIII::Paint() { TImageII::Paint(); }
+void TImageIII::Paint(QPainter& painter) { TImageII::Paint(painter); }
 
 // A change of the set-up either completes or, when its arithmetic raises, leaves every field
 // as it was, so that the derived results always belong to the set-up values.

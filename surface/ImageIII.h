@@ -41,7 +41,7 @@ public:
     const T3DPoint& UpVector() const { return FUpVector; }
 
 protected:
-    void Paint() override;
+    void Paint(QPainter& painter) override;
     void UpdateRotation();
     void UpdateProjection();
 

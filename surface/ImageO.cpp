@@ -6,8 +6,13 @@ TImageO::TImageO(QWidget* owner) : platform::TImage(owner) { resize(100, 100); }
 
 TImageO::~TImageO() = default;
 
-void TImageO::Paint() {
-    platform::TImage::Paint();
+void TImageO::Paint(QPainter& painter) {
+    platform::TImage::Paint(painter);
+    SetOrigin(Width() / 2, Height() / 2);
+}
+
+void TImageO::Resized() {
+    platform::TImage::Resized();
     SetOrigin(Width() / 2, Height() / 2);
 }
 

@@ -29,9 +29,10 @@ public:
     void FillBackground(TColor color);
 
 protected:
-    // The origin follows the control's size: it is the centre at every paint, and the
-    // top-left pixel before the first one.
-    void Paint() override;
+    // The origin follows the control's size: it is the centre at every paint and after every
+    // change of the picture's size, and the top-left pixel before the first of either.
+    void Paint(QPainter& painter) override;
+    void Resized() override;
 
     std::int32_t FOriginX = 0;
     std::int32_t FOriginY = 0;

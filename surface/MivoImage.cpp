@@ -6,6 +6,6 @@ TMivoImage::TMivoImage(QWidget* owner) : TImageIII(owner) {}
 
 TMivoImage::~TMivoImage() = default;
 
-void TMivoImage::Paint() { TImageIII::Paint(); }
+void TMivoImage::Paint(QPainter& painter) { TImageIII::Paint(painter); }
 
 }  // namespace surface

@@ -13,7 +13,7 @@ public:
     ~TMivoImage() override;
 
 protected:
-    void Paint() override;
+    void Paint(QPainter& painter) override;
 };
 
 }  // namespace surface

@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include <QFontMetrics>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -34,14 +35,22 @@ struct Surface {
 
 }  // namespace
 
-TEST(Canvas, PictureIsCreatedOnFirstUseAtTheControlSizeAndKeptOnResize) {
+TEST(Canvas, PictureIsCreatedOnFirstUseAtTheControlSizeAndFollowsItsSize) {
     TImage image;
+    int resized = 0;
+    QObject::connect(&image, &TImage::Resize, [&] { ++resized; });
     image.resize(30, 20);
     EXPECT_TRUE(image.Picture().isNull());
     image.Canvas().ClipRect();
     EXPECT_EQ(image.Picture().size(), QSize(30, 20));
+    image.show();
+    EXPECT_EQ(resized, 0) << "the size it was made at";
+    image.Canvas().SetBrushColor(kBorder);
+    image.Canvas().FillRect(QRect(0, 0, 30, 20));
     image.resize(60, 40);
-    EXPECT_EQ(image.Canvas().ClipRect(), QRect(0, 0, 30, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return image.Canvas().ClipRect() == QRect(0, 0, 60, 40); }));
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(image.Canvas().Pixel(5, 5), kWhite) << "blank, to be drawn again by its owner";
 }
 
 TEST(Canvas, LinesAreAliasedAndHitWholePixels) {

@@ -103,13 +103,13 @@ TEST_F(WindowTest, NoteHasTheFocusAtStartAndHidesOnAClick) {
     QTest::mouseClick(f().MemoSetsumei->viewport(), Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_FALSE(f().MemoSetsumei->isVisible());
     // Help brings it back, with the focus, at the place it was given at creation.
-    f().resize(900, 600);
+    f().resize(780, 560);
     QTest::mouseClick(f().BitBtnSetsumei, Qt::LeftButton);
     EXPECT_TRUE(f().MemoSetsumei->isVisible());
     EXPECT_TRUE(f().MemoSetsumei->hasFocus());
     EXPECT_EQ(f().MemoSetsumei->pos(), QPoint(74, 22));
-    EXPECT_EQ(f().MivoImage->geometry(), QRect(0, 0, 771, 600));
-    EXPECT_EQ(f().PanelExit->geometry(), QRect(1, 488, 127, 111));
+    EXPECT_EQ(f().MivoImage->geometry(), QRect(0, 0, 651, 560));
+    EXPECT_EQ(f().PanelExit->geometry(), QRect(1, 448, 127, 111));
 }
 
 TEST_F(WindowTest, TabFromTheNoteHidesIt) {

@@ -1,0 +1,66 @@
+// The window at any size: the figure follows the surface, and the size stays usable.
+#include "WindowFixture.h"
+
+#include <QScreen>
+
+using namespace pondrel;
+
+namespace {
+
+const std::array<TRealPoint, 4> kRectangle = {{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}}};
+
+}  // namespace
+
+// A window made larger, then smaller, with a construction shown and a box holding text that is
+// not a number yet: the figure is drawn again around the new centre from the stored vertices.
+TEST_F(WindowTest, TheFigureFollowsTheSurfaceSize) {
+    TypeVertices(kRectangle);
+    QTest::mouseClick(f().BitBtnGo, Qt::LeftButton);
+    ASSERT_TRUE(f().PanelG->isVisible());
+    Type(f().EditYC, QStringLiteral("abc"));
+    for (const QSize size : {QSize(790, 590), f().minimumSize(), kDesignSize}) {
+        SCOPED_TRACE(size.width());
+        f().resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Picture().size() == f().MivoImage->size(); }));
+        const TMivoImage& s = *f().MivoImage;
+        EXPECT_EQ(QPoint(s.OriginX(), s.OriginY()), QPoint(s.Width() / 2, s.Height() / 2));
+        EXPECT_EQ(Pixel(PixelOf(1.5, -1)), platform::clBlue) << "side AB around the new centre";
+        EXPECT_EQ(Pixel(PixelOf(0, 0)), platform::clRed) << "G's circle, drawn again";
+        EXPECT_EQ(Pixel({1, 1}), 0xFFFFCCu) << "outside";
+        EXPECT_TRUE(f().PanelG->isVisible());
+        EXPECT_EQ(f().EditXG->text(), QStringLiteral(" 0.00"));
+        EXPECT_EQ(f().EditYC->text(), QStringLiteral("abc")) << "no box was read";
+        EXPECT_TRUE(errors.isEmpty());
+        // The read-out and a click agree with the drawing.
+        MoveTo(PixelOf(2, 1));
+        EXPECT_EQ(f().EditXP->text(), QStringLiteral(" 2.00"));
+        EXPECT_EQ(f().EditYP->text(), QStringLiteral(" 1.00"));
+    }
+}
+
+TEST_F(WindowTest, AResizeReportsNoErrorForAFigureThatCouldNotBeDrawn) {
+    TypeVertices(kRectangle);
+    Type(f().EditXC, QStringLiteral("1e307"));
+    Tab();
+    ASSERT_EQ(errors.size(), 1);
+    f().resize(700, 520);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Picture().size() == f().MivoImage->size(); }));
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(WindowTest, TheWindowSizeStaysUsable) {
+    f().resize(1, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f().size() != kDesignSize; }));
+    EXPECT_EQ(f().size(), f().minimumSize());
+    const QRect go = f().BitBtnGo->geometry();
+    EXPECT_LT(go.bottom(), f().PanelExit->geometry().top()) << "Go stays clear of the exit panel";
+    EXPECT_GT(f().MivoImage->width(), 100);
+
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens()) largest = largest.expandedTo(screen->size());
+    f().resize(16000, 16000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f().size() != f().minimumSize(); }));
+    EXPECT_LE(f().width(), largest.width());
+    EXPECT_LE(f().height(), largest.height());
+    EXPECT_LE(Picture().width(), largest.width());
+}
