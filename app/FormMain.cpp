@@ -29,7 +29,8 @@ QSize LargestScreen() {
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->size().width() * screen->size().height() > largest.width() * largest.height())
             largest = screen->size();
-    return largest.isEmpty() ? kDesignSize : largest.expandedTo(kMinimumSize);
+    // Never below the design size, which a scaled screen (a projector's) may report smaller.
+    return largest.expandedTo(kDesignSize);
 }
 
 // Colours a role of an enabled control; a disabled one keeps the style's greyed colours.
