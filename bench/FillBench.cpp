@@ -37,6 +37,16 @@ void BM_BorderFillOutsideQuadrilateral(benchmark::State& state) {
 }
 BENCHMARK(BM_BorderFillOutsideQuadrilateral)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// A seed on the outline: there is nothing to fill, and finding that out is all the work.
+void BM_BorderFillSeededOnTheOutline(benchmark::State& state) {
+    Picture p;
+    TCanvas& c = p.image.Canvas();
+    c.SetBrushColor(0xFFFFCC);
+    for (auto _ : state) c.FloodFill(164, 349, clBlue, TFillStyle::fsBorder);
+    benchmark::DoNotOptimize(c.Pixel(0, 0));
+}
+BENCHMARK(BM_BorderFillSeededOnTheOutline)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
 void BM_SolidFillWholePicture(benchmark::State& state) {
     Picture p;
     TCanvas& c = p.image.Canvas();

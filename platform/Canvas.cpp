@@ -93,8 +93,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
     Flush();
     QImage& picture = Picture();
     if (brushStyle_ != TBrushStyle::bsSolid) return;
-    ScanlineFill(picture, QPoint(x, y), ToQColor(color).rgb(), style, ToQColor(brushColor_).rgb());
-    Changed();
+    if (ScanlineFill(picture, QPoint(x, y), ToQColor(color).rgb(), style, ToQColor(brushColor_).rgb())) Changed();
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {

@@ -77,7 +77,8 @@ private:
     std::unique_ptr<QPainter> painter_;
 };
 
-// The scanline fill behind TCanvas::FloodFill, on a picture of format RGB32.
-void ScanlineFill(QImage& picture, QPoint seed, QRgb color, TFillStyle style, QRgb fill);
+// The scanline fill behind TCanvas::FloodFill, on a picture of format RGB32. Returns whether
+// there was anything to fill; when not, the picture is left untouched, not even detached.
+bool ScanlineFill(QImage& picture, QPoint seed, QRgb color, TFillStyle style, QRgb fill);
 
 }  // namespace platform

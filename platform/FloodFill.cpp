@@ -107,17 +107,19 @@ struct Segment {
 // Span fill after Heckbert's seed fill: an explicit stack, so that a picture of any size
 // cannot exhaust the call stack, and each row scanned only where its parent span did not
 // already cover it. Four-connected, so that an eight-connected outline closes.
-void ScanlineFill(QImage& picture, QPoint seed, QRgb color, TFillStyle style, QRgb fill) {
-    if (!picture.rect().contains(seed)) return;
-    const int w = picture.width(), h = picture.height();
+bool ScanlineFill(QImage& picture, QPoint seed, QRgb color, TFillStyle style, QRgb fill) {
+    // Nothing to do is decided first, reading the seed without touching the picture or the mask.
+    if (!picture.rect().contains(seed)) return false;
     const Area area{color | kOpaque, style == TFillStyle::fsBorder, fill | kOpaque};
+    if (!area.In(reinterpret_cast<const QRgb*>(picture.constScanLine(seed.y()))[seed.x()])) return false;
+
+    const int w = picture.width(), h = picture.height();
     // Reused between fills: a fresh allocation of this size would cost page faults each time.
     static thread_local std::vector<unsigned char> visited;
     visited.assign(static_cast<std::size_t>(w) * h, 0);
     auto row = [&](int y) {
         return Row{reinterpret_cast<QRgb*>(picture.scanLine(y)), visited.data() + static_cast<std::size_t>(y) * w};
     };
-    if (!area.In(row(seed.y()).px[seed.x()])) return;
 
     std::vector<Segment> stack;
     auto push = [&](int y, int left, int right, int dy) {
@@ -145,6 +147,7 @@ void ScanlineFill(QImage& picture, QPoint seed, QRgb color, TFillStyle style, QR
             start = area.SkipClosed(line, end + 1, s.right + 1);
         }
     }
+    return true;
 }
 
 }  // namespace platform
