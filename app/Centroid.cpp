@@ -3,6 +3,8 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
+#include <array>
+
 namespace pondrel {
 
 using platform::FAdd;
@@ -31,22 +33,35 @@ void TriangleCentroid(const TRealPoint& p1, const TRealPoint& p2, const TRealPoi
     g.Y = FAdd(FAdd(p1.Y, p2.Y), p3.Y) / 3;
 }
 
+namespace {
+
+// A cut along the diagonal from one end to the other leaves a triangle on either side.
+struct TCut {
+    TRealPoint end1, end2, apex1, apex2;
+    platform::TColor color;
+};
+
+// Draws the medians from the diagonal's ends in both triangles and marks their centroids,
+// in the cut's colour; returns the centroids of the triangles at apex1 and apex2.
+std::array<TRealPoint, 2> Cut(const TCut& cut) {
+    TMivoImage& s = *FormMain->MivoImage;
+    std::array<TRealPoint, 2> g;
+    s.SetPenColor(cut.color);
+    TriangleCentroid(cut.apex1, cut.end1, cut.end2, g[0]);
+    TriangleCentroid(cut.apex2, cut.end1, cut.end2, g[1]);
+    for (const TRealPoint& centroid : g) s.MCirclePt(centroid, kMarkRadius);
+    return g;
+}
+
+}  // namespace
+
 // Cut along each diagonal, the plate's centre of gravity lies on the line joining the
 // centroids of the two triangles; G is where the two joining lines meet.
 void ConstructCentroid() {
     ConstructionDrawn = true;
     TMivoImage& s = *FormMain->MivoImage;
-    TRealPoint g1, g2, g3, g4;
-    s.SetPenColor(kFirstDiagonal);
-    TriangleCentroid(PtA, PtB, PtD, g1);
-    TriangleCentroid(PtC, PtB, PtD, g2);
-    s.MCirclePt(g1, kMarkRadius);
-    s.MCirclePt(g2, kMarkRadius);
-    s.SetPenColor(kSecondDiagonal);
-    TriangleCentroid(PtB, PtC, PtA, g3);
-    TriangleCentroid(PtD, PtC, PtA, g4);
-    s.MCirclePt(g3, kMarkRadius);
-    s.MCirclePt(g4, kMarkRadius);
+    const auto [g1, g2] = Cut({PtB, PtD, PtA, PtC, kFirstDiagonal});
+    const auto [g3, g4] = Cut({PtC, PtA, PtB, PtD, kSecondDiagonal});
 
     // SignedArea(G1, G2, ·) is linear along G3G4 and zero where it meets G1G2.
     const double s1 = SignedArea(g1, g2, g3);
