@@ -24,6 +24,10 @@ struct WindowTest : testing::Test {
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        // Qt drops a move to where the pointer already is, and the window of an earlier test
+        // stood where this one stands: the pointer starts off the window, so that every
+        // test's first move over the surface arrives.
+        QTest::mouseMove(form.get(), QPoint(-1, -1));
     }
     ~WindowTest() override {
         form.reset();
