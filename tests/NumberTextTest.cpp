@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cfloat>
+#include <string>
 
 using namespace platform;
 
@@ -82,27 +83,46 @@ TEST(StrToFloat, RejectsWhatIsNotANumberNamingTheText) {
     }
 }
 
+namespace {
+
+// Sets LC_NUMERIC (and LOCPATH) for one test and puts both back however the test ends, so
+// that no later test runs in the test's locale.
+class NumericLocale {
+public:
+    NumericLocale() : saved_(std::setlocale(LC_NUMERIC, nullptr)), hadPath_(std::getenv("LOCPATH")) {
+        if (hadPath_) savedPath_ = std::getenv("LOCPATH");
+    }
+    ~NumericLocale() {
+        std::setlocale(LC_NUMERIC, saved_.c_str());
+        if (hadPath_) setenv("LOCPATH", savedPath_.c_str(), 1);
+        else unsetenv("LOCPATH");
+    }
+    bool Set(const char* name) { return std::setlocale(LC_NUMERIC, name) != nullptr; }
+
+private:
+    std::string saved_;
+    bool hadPath_;
+    std::string savedPath_;
+};
+
+}  // namespace
+
 TEST(StrToFloat, IgnoresTheLocaleDecimalSeparator) {
     // A German locale, compiled for this test when the system has none: its decimal
     // separator is a comma.
     QTemporaryDir dir;
     const QByteArray path = dir.path().toLocal8Bit();
     const std::string build = "localedef -i de_DE -f UTF-8 " + path.toStdString() + "/de_DE.UTF-8 >/dev/null 2>&1";
-    const char* oldPath = std::getenv("LOCPATH");
-    const std::string savedPath = oldPath ? oldPath : "";
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+    NumericLocale locale;
+    if (!locale.Set("de_DE.UTF-8")) {
         if (std::system(build.c_str()) != 0) GTEST_SKIP() << "no German locale and no localedef";
         setenv("LOCPATH", path.constData(), 1);
-        ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
+        ASSERT_TRUE(locale.Set("de_DE.UTF-8"));
     }
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     EXPECT_EQ(StrToFloat(QStringLiteral("1.5")), 1.5L);
     EXPECT_ERROR(StrToFloat(QStringLiteral("1,5")), EConvertError, "'1,5' は浮動小数点数ではありません");
     EXPECT_EQ(FormatFloat52(-2.25), QStringLiteral("-2.25"));
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    if (oldPath) setenv("LOCPATH", savedPath.c_str(), 1);
-    else unsetenv("LOCPATH");
 }
 
 TEST(ToDouble, RaisesOverflowBeyondTheDoubleRange) {

@@ -177,10 +177,12 @@ TEST(Rotation, AnyFiniteAngleTurnsByItsRemainderOfWholeTurns) {
 TEST(Rotation, AnAngleThatIsNotFiniteRaisesBeforeStoring) {
     TMivoImage s;
     s.SetRotation(30);
+    const double cos = s.Cos(), sin = s.Sin();
     for (double degrees : {INFINITY, -INFINITY, NAN}) {
         EXPECT_ERROR(s.SetRotation(degrees), platform::EInvalidOp, "不正な浮動小数点数演算命令");
         EXPECT_EQ(s.Angle(), 30);
-        EXPECT_EQ(s.Sin(), std::sin(30 * std::numbers::pi / 180));
+        EXPECT_EQ(s.Cos(), cos);
+        EXPECT_EQ(s.Sin(), sin);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace pondrel;
 
@@ -73,22 +76,23 @@ TEST_F(WindowTest, CaptionsAndTheirFaces) {
     EXPECT_FALSE(f().EditXA->isReadOnly());
 }
 
-TEST_F(WindowTest, TabOrderRunsDownTheRowsThenTheButtons) {
-    f().MemoSetsumei->setFocus();
-    std::vector<QWidget*> seen;
-    QWidget* w = f().MemoSetsumei;
-    do {
-        seen.push_back(w);
-        w = w->nextInFocusChain();
-    } while (w != f().MemoSetsumei && seen.size() < 100);
-    std::vector<QWidget*> focusable;
-    for (QWidget* x : seen)
-        if (x->focusPolicy() & Qt::TabFocus) focusable.push_back(x);
-    const std::vector<QWidget*> expected = {f().MemoSetsumei, f().EditXA, f().EditYA, f().EditXB, f().EditYB,
-                                            f().EditXC, f().EditYC, f().EditXD, f().EditYD, f().BitBtnGo,
-                                            f().EditXG, f().EditYG, f().BitBtnExit, f().BitBtnSetsumei,
-                                            f().EditXP, f().EditYP};
-    EXPECT_EQ(focusable, expected);
+TEST_F(WindowTest, TabRunsFromTheNoteDownTheRowsThenTheButtons) {
+    TypeVertices({{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}}});
+    ASSERT_TRUE(f().BitBtnGo->isEnabled());
+    QTest::mouseClick(f().BitBtnSetsumei, Qt::LeftButton);
+    ASSERT_TRUE(f().MemoSetsumei->hasFocus());
+    // Every box left refreshes the figure, which hides the G row: Tab never reaches it.
+    const std::vector<QWidget*> expected = {f().EditXA, f().EditYA, f().EditXB, f().EditYB, f().EditXC,
+                                            f().EditYC, f().EditXD, f().EditYD, f().BitBtnGo, f().BitBtnExit,
+                                            f().BitBtnSetsumei, f().EditXP, f().EditYP, f().EditXA};
+    std::vector<QWidget*> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        Tab();
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_FALSE(f().MemoSetsumei->isVisible());
+    EXPECT_TRUE(f().isVisible()) << "Tab pressed nothing";
 }
 
 TEST_F(WindowTest, NoteHasTheFocusAtStartAndHidesOnAClick) {
@@ -119,15 +123,19 @@ TEST_F(WindowTest, TabFromTheNoteHidesIt) {
 }
 
 TEST_F(WindowTest, AcceleratorsWorkOnlyForEnabledVisibleButtons) {
-    Type(f().EditXA, QStringLiteral(" 0.00"));
+    QTest::mouseClick(f().PanelC, Qt::LeftButton, {}, QPoint(5, 5));
+    Type(f().EditXA, QStringLiteral("1.5"));
     ASSERT_FALSE(f().BitBtnGo->isEnabled());
-    // Alt+G on a disabled Go does nothing; Alt+A of a row panel does nothing either.
+    ASSERT_EQ(CurVertex, 2);
+    // Alt+G on a disabled Go does nothing; Alt+A of a row panel does nothing either: it
+    // neither selects A nor moves the focus.
     QTest::keyClick(f().EditXA, Qt::Key_G, Qt::AltModifier);
     QTest::keyClick(f().EditXA, Qt::Key_A, Qt::AltModifier);
     QTest::qWait(250);
     EXPECT_FALSE(f().PanelG->isVisible());
     EXPECT_TRUE(f().EditXA->hasFocus());
-    EXPECT_EQ(CurVertex, 0);
+    EXPECT_EQ(CurVertex, 2);
+    EXPECT_EQ(f().PanelP->Caption(), RowCaption("C"));
     // Alt+H presses Help, which shows and focuses the note.
     QTest::keyClick(f().EditXA, Qt::Key_H, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f().MemoSetsumei->isVisible(); }));
@@ -150,6 +158,45 @@ TEST_F(WindowTest, PlainLetterWhileAButtonHasTheFocus) {
     EXPECT_TRUE(f().isVisible());
     QTest::keyClick(f().BitBtnSetsumei, Qt::Key_X);
     EXPECT_FALSE(f().isVisible());
+}
+
+// Another window taking the activation (another program, a popup, the error box itself) is
+// not the pupil leaving a box or the note: a bad text must not raise its error box again
+// each time the window is left, and the note stays up.
+TEST_F(WindowTest, LosingTheActivationIsNotAnExit) {
+    QWidget other;
+    auto switchAway = [&] {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        f().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    };
+    switchAway();
+    EXPECT_TRUE(f().MemoSetsumei->isVisible());
+    EXPECT_TRUE(f().MemoSetsumei->hasFocus());
+    Type(f().EditXA, QStringLiteral("1.5x"));
+    switchAway();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(f().EditXA->hasFocus());
+    EXPECT_EQ(f().EditXA->text(), QStringLiteral("1.5x"));
+    Tab();  // leaving the box for another control is an exit
+    EXPECT_EQ(errors, QStringList{QStringLiteral("'1.5x' は浮動小数点数ではありません.")});
+}
+
+// The note's boxes drawn with line characters only join up when every line is exactly as
+// high as the face's pixel size.
+TEST_F(WindowTest, NoteLinesAreAsHighAsItsFace) {
+    const QTextDocument* note = f().MemoSetsumei->document();
+    const int pixels = FaceOf(TFaceRole::Note).pixels;
+    int lines = 0;
+    for (QTextBlock b = note->begin(); b.next().isValid(); b = b.next()) {
+        const qreal step = note->documentLayout()->blockBoundingRect(b.next()).top() -
+                           note->documentLayout()->blockBoundingRect(b).top();
+        EXPECT_EQ(step, pixels * b.layout()->lineCount()) << "line " << b.blockNumber() + 1;
+        lines += b.layout()->lineCount();
+    }
+    EXPECT_GE(lines, SetsumeiLines().size() - 1);
 }
 
 TEST_F(WindowTest, ExitButtonClosesTheWindow) {
