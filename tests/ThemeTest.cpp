@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <memory>
+
 using namespace pondrel;
 
 namespace {
@@ -55,7 +57,8 @@ std::pair<QImage, QImage> LookOfTheWindow() {
 
 TEST(Theme, TheWindowLooksTheSameUnderADarkThemeAndAnotherStyle) {
     // The classic palette is Qt's light one, the look the window was designed and drawn with.
-    const QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = fusion->standardPalette();
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto g = QPalette::ColorGroup(group);
