@@ -52,10 +52,7 @@ TEST_F(ProgramClassroomTest, ExportsTheWindowsPictureWithoutADisplay) {
         EXPECT_EQ(run.out, QString());
         EXPECT_EQ(run.err, QString());
         const QImage exported = QImage(file).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(exported.size(), window.size() * scale);
-        for (int y = 0; y < exported.height(); ++y)
-            for (int x = 0; x < exported.width(); ++x)
-                ASSERT_EQ(exported.pixel(x, y), window.pixel(x / scale, y / scale)) << scale << ": " << x << "," << y;
+        ExpectBlocksOf(exported, window, scale);
     }
 }
 

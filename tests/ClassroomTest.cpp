@@ -208,10 +208,7 @@ TEST_F(StartFigureTest, ExportIsTheWindowsPicturePixelForPixel) {
         const QString file = folder.filePath(QStringLiteral("%1.png").arg(scale));
         EXPECT_EQ(RunWithoutWindow({kWorkedExample, true, file, scale, false}), 0);
         const QImage exported = QImage(file).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(exported.size(), window.size() * scale);
-        for (int y = 0; y < exported.height(); ++y)
-            for (int x = 0; x < exported.width(); ++x)
-                ASSERT_EQ(exported.pixel(x, y), window.pixel(x / scale, y / scale)) << scale << ": " << x << "," << y;
+        ExpectBlocksOf(exported, window, scale);
     }
 }
 

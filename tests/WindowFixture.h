@@ -100,4 +100,12 @@ struct WindowTest : testing::Test {
     QStringList errors;
 };
 
+// An exported picture is the window's picture with each pixel a scale × scale block.
+inline void ExpectBlocksOf(const QImage& exported, const QImage& picture, int scale) {
+    ASSERT_EQ(exported.size(), picture.size() * scale);
+    for (int y = 0; y < exported.height(); ++y)
+        for (int x = 0; x < exported.width(); ++x)
+            ASSERT_EQ(exported.pixel(x, y), picture.pixel(x / scale, y / scale)) << scale << ": " << x << "," << y;
+}
+
 }  // namespace pondrel
