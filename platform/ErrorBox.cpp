@@ -65,16 +65,19 @@ void ShowError(const QString& message) {
     const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
     const QString text = ErrorBoxText(message);
     ++Hold().pending;
-    if (Sink()) Sink()(caption, text);
+    // Decided now: an error the sink took is shown there only, even when the sink is gone by
+    // the box's turn; nobody would be there to close a real box for it.
+    const bool sunk = static_cast<bool>(Sink());
+    if (sunk) Sink()(caption, text);
     // The box opens once the event being handled is through. Opened inside it, its own event
     // loop would swallow the rest of a click whose press moved the focus: the button pressed
     // would then stay down after the box closes.
     QPointer<QWidget> owner = QApplication::activeWindow();
     QMetaObject::invokeMethod(
         qApp,
-        [caption, text, owner] {
+        [caption, text, owner, sunk] {
             --Hold().pending;
-            if (Sink()) return;
+            if (sunk || Sink()) return;
             QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
             box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
             UseClassicLook(&box);

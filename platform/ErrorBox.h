@@ -18,8 +18,8 @@ QString ApplicationTitle(const QString& programPath);
 QString ErrorBoxText(const QString& message);
 
 // Shows the modal error box (error icon, OK button, the message as plain text) as soon as the
-// event being handled is through, or hands caption and text to the sink at once. Until the
-// box's turn comes, the window takes no mouse button and no key.
+// event being handled is through, or hands caption and text to the sink at once and opens no
+// box. Until the box's turn comes, the window takes no mouse button and no key.
 void ShowError(const QString& message);
 
 // Tests read the box through a sink instead of a modal box; an empty sink restores the box.

@@ -131,3 +131,40 @@ TEST(ErrorBox, RealBoxOpensOnceTheHandlerIsThrough) {
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::Ok);
 }
+
+// However the sink changes between an error and its box's turn, the error is shown once: in
+// the sink that took it, or in a real box when there was no sink at either moment.
+TEST(ErrorBox, AnErrorIsShownOnlyWhereItWentFirst) {
+    const struct {
+        const char* name;
+        bool sinkAtError, sinkAtTurn;
+        int inSink;
+        bool box;
+    } rows[] = {
+        {"no sink", false, false, 0, true},
+        {"sink throughout", true, true, 1, false},
+        {"sink reset before the box's turn", true, false, 1, false},
+        {"sink installed before the box's turn", false, true, 0, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int inSink = 0;
+        const ErrorSink sink = [&](const QString&, const QString&) { ++inSink; };
+        SetErrorSink(row.sinkAtError ? sink : ErrorSink());
+        ShowError(QStringLiteral("整数のオーバーフロー"));
+        SetErrorSink(row.sinkAtTurn ? sink : ErrorSink());
+        // A box that opens is closed from inside its own loop, so that none is left waiting.
+        bool box = false;
+        QObject watch;
+        QTimer::singleShot(0, &watch, [&] {
+            if (auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box = true;
+                open->reject();
+            }
+        });
+        QCoreApplication::processEvents();
+        SetErrorSink({});
+        EXPECT_EQ(inSink, row.inSink);
+        EXPECT_EQ(box, row.box);
+    }
+}
