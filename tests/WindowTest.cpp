@@ -7,33 +7,107 @@
 
 using namespace pondrel;
 
-TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
+namespace {
+
+// Whether anything but `background` is drawn in `area` of `image`.
+bool Drawn(const QImage& image, const QRect& area, const QColor& background) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != background.rgb()) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(WindowTest, AtStartTheNoteIsCentredOverTheSurfaceAndDrawnAboveIt) {
     EXPECT_EQ(f().size(), kDesignSize);
     EXPECT_EQ(f().windowTitle(), QString(44, QChar(0x3000)) + QStringLiteral("ポンドレル"));
-    const struct {
-        const char* name;
-        QWidget* control;
-        QRect geometry;
-    } rows[] = {
-        {"surface", f().MivoImage, {0, 0, 629, 498}},
-        {"right panel", f().PanelMain, {629, 0, 129, 498}},
-        {"row P", f().PanelP, {1, 1, 127, 39}},
-        {"row A", f().PanelA, {1, 40, 127, 39}},
-        {"row B", f().PanelB, {1, 79, 127, 39}},
-        {"row C", f().PanelC, {1, 118, 127, 39}},
-        {"row D", f().PanelD, {1, 157, 127, 39}},
-        {"row G", f().PanelG, {1, 196, 127, 39}},
-        {"x box", f().EditXA, {26, 10, 39, 20}},
-        {"y box", f().EditYD, {73, 10, 39, 20}},
-        {"Go", f().BitBtnGo, {31, 286, 77, 29}},
-        {"exit panel", f().PanelExit, {1, 386, 127, 111}},
-        {"Help", f().BitBtnSetsumei, {28, 2, 77, 29}},
-        {"Exit", f().BitBtnExit, {26, 71, 77, 29}},
-        {"note, centred over the surface", f().MemoSetsumei, {74, 22, 481, 453}},
-    };
-    for (const auto& row : rows) EXPECT_EQ(row.control->geometry(), row.geometry) << row.name;
     EXPECT_EQ(f().MivoImage->Dots(), 50);
-    EXPECT_EQ(f().children().last(), f().MemoSetsumei) << "the note is drawn above the surface";
+    const QRectF note = f().MemoSetsumei->geometry(), surface = f().MivoImage->geometry();
+    EXPECT_TRUE(surface.contains(note));
+    // As near the middle as whole pixels allow.
+    EXPECT_LE(qAbs(note.center().x() - surface.center().x()), 0.5);
+    EXPECT_LE(qAbs(note.center().y() - surface.center().y()), 0.5);
+    // The note's margin shows its own colour, not the surface under it.
+    const QPoint margin = f().MemoSetsumei->geometry().topLeft() + QPoint(1, 1);
+    const QColor noteColour = f().MemoSetsumei->palette().color(QPalette::Base);
+    ASSERT_NE(Picture().pixel(f().MivoImage->mapFrom(&f(), margin)), noteColour.rgb());
+    EXPECT_EQ(f().grab().toImage().pixel(margin), noteColour.rgb()) << "the note is drawn above the surface";
+}
+
+// At any size the right panel keeps its width against the window's right edge and the surface
+// takes the rest; in the panel the rows stay stacked at the top and the exit panel at the bottom.
+TEST_F(WindowTest, ThePanelStaysDockedAtEverySize) {
+    const std::vector<TPanel*> rows = {f().PanelP, f().PanelA, f().PanelB, f().PanelC, f().PanelD, f().PanelG};
+    for (const QSize size : {kDesignSize, f().maximumSize(), f().minimumSize(), kDesignSize}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        f().resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f().size() == size; }));
+        const QRect window = f().rect(), panel = f().PanelMain->geometry();
+        EXPECT_EQ(panel.width(), kPanelMainWidth);
+        EXPECT_EQ(panel.right(), window.right());
+        EXPECT_EQ(panel.top(), window.top());
+        EXPECT_EQ(panel.bottom(), window.bottom());
+        EXPECT_EQ(f().MivoImage->geometry(), QRect(window.topLeft(), QPoint(panel.left() - 1, window.bottom())));
+
+        // Inside the panel's bevel.
+        const QRect inside = f().PanelMain->contentsRect();
+        int top = inside.top();
+        for (const TPanel* row : rows) {
+            EXPECT_EQ(row->geometry().top(), top) << row->Caption().toStdString();
+            EXPECT_EQ(row->geometry().left(), inside.left());
+            EXPECT_EQ(row->geometry().right(), inside.right());
+            top = row->geometry().bottom() + 1;
+        }
+        const QRect exit = f().PanelExit->geometry();
+        EXPECT_EQ(exit.bottom(), inside.bottom());
+        EXPECT_EQ(exit.left(), inside.left());
+        EXPECT_EQ(exit.right(), inside.right());
+        EXPECT_GT(exit.top(), top) << "clear of the rows";
+    }
+}
+
+// Each row's two boxes sit over the gaps of its caption: the letter, the comma and the closing
+// bracket show around them, and each box shows its number.
+TEST_F(WindowTest, EachRowShowsItsCaptionAroundItsBoxes) {
+    TypeVertices({{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}}});
+    QTest::mouseClick(f().BitBtnGo, Qt::LeftButton);
+    ASSERT_TRUE(f().PanelG->isVisible());
+    const struct {
+        TPanel* row;
+        TEdit* x;
+        TEdit* y;
+    } rows[] = {
+        {f().PanelP, f().EditXP, f().EditYP}, {f().PanelA, f().EditXA, f().EditYA},
+        {f().PanelB, f().EditXB, f().EditYB}, {f().PanelC, f().EditXC, f().EditYC},
+        {f().PanelD, f().EditXD, f().EditYD}, {f().PanelG, f().EditXG, f().EditYG},
+    };
+    for (const auto& [row, x, y] : rows) {
+        SCOPED_TRACE(row->Caption().toStdString());
+        const QRect inside = row->contentsRect();
+        ASSERT_TRUE(inside.contains(x->geometry()));
+        ASSERT_TRUE(inside.contains(y->geometry()));
+        ASSERT_LT(x->geometry().right(), y->geometry().left());
+        const QImage shown = row->grab().toImage();
+        const QColor face = row->palette().color(QPalette::Window);
+        const auto strip = [&](int left, int right) {
+            return QRect(QPoint(left, inside.top()), QPoint(right, inside.bottom()));
+        };
+        EXPECT_TRUE(Drawn(shown, strip(inside.left(), x->geometry().left() - 1), face)) << "the letter";
+        EXPECT_TRUE(Drawn(shown, strip(x->geometry().right() + 1, y->geometry().left() - 1), face)) << "the comma";
+        EXPECT_TRUE(Drawn(shown, strip(y->geometry().right() + 1, inside.right()), face)) << "the bracket";
+        for (const TEdit* box : {x, y}) {
+            const QRect text = box->geometry().adjusted(2, 2, -2, -2);
+            EXPECT_TRUE(Drawn(shown, text, box->palette().color(QPalette::Base))) << box->text().toStdString();
+        }
+    }
+    // No vertex box covers another, across the rows either.
+    const auto boxes = f().VertexBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(QRect(boxes[i]->mapTo(&f(), QPoint()), boxes[i]->size())
+                             .intersects(QRect(boxes[j]->mapTo(&f(), QPoint()), boxes[j]->size())))
+                << i << " and " << j;
 }
 
 TEST_F(WindowTest, CaptionsAndTheirFaces) {
@@ -96,6 +170,7 @@ TEST_F(WindowTest, TabRunsFromTheNoteDownTheRowsThenTheButtons) {
 }
 
 TEST_F(WindowTest, NoteHasTheFocusAtStartAndHidesOnAClick) {
+    const QPoint given = f().MemoSetsumei->pos();
     EXPECT_TRUE(f().MemoSetsumei->isVisible());
     EXPECT_TRUE(f().MemoSetsumei->hasFocus());
     // A click on the surface beside the note does not take the focus.
@@ -111,9 +186,7 @@ TEST_F(WindowTest, NoteHasTheFocusAtStartAndHidesOnAClick) {
     QTest::mouseClick(f().BitBtnSetsumei, Qt::LeftButton);
     EXPECT_TRUE(f().MemoSetsumei->isVisible());
     EXPECT_TRUE(f().MemoSetsumei->hasFocus());
-    EXPECT_EQ(f().MemoSetsumei->pos(), QPoint(74, 22));
-    EXPECT_EQ(f().MivoImage->geometry(), QRect(0, 0, 651, 560));
-    EXPECT_EQ(f().PanelExit->geometry(), QRect(1, 448, 127, 111));
+    EXPECT_EQ(f().MemoSetsumei->pos(), given);
 }
 
 TEST_F(WindowTest, TabFromTheNoteHidesIt) {
@@ -134,6 +207,7 @@ TEST_F(WindowTest, AcceleratorsWorkOnlyForEnabledVisibleButtons) {
     QTest::qWait(250);
     EXPECT_FALSE(f().PanelG->isVisible());
     EXPECT_TRUE(f().EditXA->hasFocus());
+    EXPECT_EQ(f().EditXA->text(), QStringLiteral("1.5")) << "Alt never types";
     EXPECT_EQ(CurVertex, 2);
     EXPECT_EQ(f().PanelP->Caption(), RowCaption("C"));
     // Alt+H presses Help, which shows and focuses the note.
