@@ -48,8 +48,11 @@ TPanel* Row(QWidget* parent, const QString& letter, int tag, TColor color, bool 
     panel->setFont(Font(TFaceRole::Row));
     SetColour(panel, QPalette::WindowText, color);
     for (TEdit** box : {&x, &y}) {
-        *box = new TEdit(panel, QStringLiteral("0.0"));
+        // The face before the text: a box made with its text lays the text out at once in the
+        // default face, then again in each face it is given.
+        *box = new TEdit(panel);
         (*box)->setFont(Font(TFaceRole::Box));
+        (*box)->setText(QStringLiteral("0.0"));
         (*box)->setReadOnly(readOnly);
         (*box)->setTextMargins(0, 0, 0, 0);
         SetColour(*box, QPalette::Text, color);
