@@ -14,7 +14,7 @@ namespace pondrel {
 // instead of Qt's abort.
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
 
-// The program's icon at every size drawn for it, from inside the program.
+// The program's icon at the sizes window managers draw beside a window, from inside the program.
 QIcon ProgramIcon();
 
 // Says on stderr which of the window's faces are missing and which packages provide them.

@@ -30,7 +30,14 @@ TEST(MissingFaces, EveryFacePackageIsAPackageDependency) {
     for (const TFace& face : kFaces) EXPECT_TRUE(depends.contains(QString::fromUtf8(face.package))) << face.package;
 }
 
-TEST(ProgramIcon, HasEveryDrawnSize) {
-    const QList<QSize> sizes = ProgramIcon().availableSizes();
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+// A window manager draws the icon beside the window at 16 to 64 pixels. Larger sides come from
+// the installed theme; inside the program they would only be decoded at every start.
+TEST(ProgramIcon, HasTheSizesDrawnBesideAWindowAndNoLarger) {
+    const QIcon icon = ProgramIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int side : {16, 22, 24, 32, 48, 64}) {
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+        EXPECT_FALSE(icon.pixmap(side).toImage().allGray()) << "the drawing, not an empty image: " << side;
+    }
+    for (const QSize& size : sizes) EXPECT_LE(size.width(), 64) << size.width();
 }
