@@ -1,6 +1,7 @@
 // Start-up as a user waits for it, on a real X server: loading the program and Qt, connecting to
 // the display, creating and mapping the window. The driver starts an Xvfb of its own, then starts
-// the program and a bare Qt window (the reference) in turns, each afresh, and times fork → first
+// the program, a bare Qt window (the reference) and a plain widget drawing the program's content
+// (bench/ContentWindow.cpp) in turns, each afresh, and times fork → first
 // MapNotify of a top-level window (it watches the root window's SubstructureNotify). Each new
 // top-level window gets a DAMAGE object at its CreateNotify; once the mapped window has been
 // drawn and then stays still for the settle time, the first paint is through and the process's
@@ -25,6 +26,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +42,7 @@ struct Options {
     int settleMs = 300;
     std::string ours = OURS;
     std::string reference = REFERENCE;
+    std::string content = CONTENT;
 };
 
 struct Sample {
@@ -217,8 +220,12 @@ Options Parse(int argc, char** argv) {
         else if (key == "--settle") o.settleMs = std::atoi(value.c_str());
         else if (key == "--ours") o.ours = value;
         else if (key == "--reference") o.reference = value;
+        else if (key == "--content") o.content = value;
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--display N] [--settle MS] [--ours PROGRAM] [--reference PROGRAM]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--runs N] [--display N] [--settle MS] [--ours PROGRAM] [--reference PROGRAM]"
+                         " [--content PROGRAM]\n",
+                         argv[0]);
             std::exit(2);
         }
     }
@@ -236,7 +243,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_startup: could not start Xvfb with DAMAGE on :%d\n", x.Display());
         return 1;
     }
-    Series series[] = {{"ours", options.ours, {}}, {"reference", options.reference, {}}};
+    // The content window draws what ours shows with none of its controls: how far ours is from
+    // it is our own cost, how far it is from the reference is the cost of the content itself.
+    Series series[] = {{"ours", options.ours, {}}, {"content", options.content, {}}, {"reference", options.reference, {}}};
+    constexpr int kSeries = 3;
     const auto settle = std::chrono::milliseconds(options.settleMs);
     for (Series& s : series)  // once each unmeasured, so both start from a warm file cache
         if (!x.Run(s.program, settle)) {
@@ -244,9 +254,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     for (int round = 0; round < options.runs; ++round) {
-        // ABBA order, so a drift in the machine's load falls on both alike.
-        for (int k = 0; k < 2; ++k) {
-            Series& s = series[round % 2 ? 1 - k : k];
+        // ABC CBA order, so a drift in the machine's load falls on all alike.
+        for (int k = 0; k < kSeries; ++k) {
+            Series& s = series[round % 2 ? kSeries - 1 - k : k];
             if (auto sample = x.Run(s.program, settle)) s.samples.push_back(*sample);
         }
     }
@@ -262,8 +272,11 @@ int main(int argc, char** argv) {
         std::printf("%-10s %5zu %15.1f %14.1f %12.1f %7.1f\n", s.name.c_str(), s.samples.size(),
                     s.Med(&Sample::mappedMs), s.Med(&Sample::paintedMs), s.Med(&Sample::peakMb), s.Med(&Sample::cpuMs));
     }
-    const auto ratio = [&](double Sample::*field) { return series[0].Med(field) / series[1].Med(field); };
-    std::printf("ours / reference: start-up %.2f×, drawn %.2f×, peak RSS %.2f×, CPU %.2f×\n", ratio(&Sample::mappedMs),
-                ratio(&Sample::paintedMs), ratio(&Sample::peakMb), ratio(&Sample::cpuMs));
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{0, 2}}) {
+        const auto ratio = [&](double Sample::*field) { return series[a].Med(field) / series[b].Med(field); };
+        std::printf("%s / %s: start-up %.2f×, drawn %.2f×, peak RSS %.2f×, CPU %.2f×\n", series[a].name.c_str(),
+                    series[b].name.c_str(), ratio(&Sample::mappedMs), ratio(&Sample::paintedMs), ratio(&Sample::peakMb),
+                    ratio(&Sample::cpuMs));
+    }
     return 0;
 }
