@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QList>
 
 #include <cstdio>
@@ -72,11 +74,14 @@ void ReportMissingFaces() {
 }
 
 QIcon ProgramIcon() {
+    // Each file under :/hicolor is one size of the icon, and a PNG. Said so, the reader neither
+    // loads image plugins to guess the format nor compiles a name pattern for the listing.
     QIcon icon;
-    for (QDirIterator png(QStringLiteral(":/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
-                          QDirIterator::Subdirectories);
-         png.hasNext();)
-        icon.addFile(png.next());
+    for (QDirIterator png(QStringLiteral(":/hicolor"), QDir::Files, QDirIterator::Subdirectories); png.hasNext();) {
+        QImageReader reader(png.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
