@@ -40,13 +40,16 @@ const QPalette& ClassicPalette() {
 }
 
 void UseClassicLook(QWidget* window) {
+    window->setPalette(ClassicPalette());
+    // Fusion is what the application draws with unless a style was chosen for it; then nothing
+    // is to be set, and no style plugins are looked for.
+    if (QApplication::style()->name().compare(u"fusion", Qt::CaseInsensitive) == 0) return;
     // Owned by the application, made once: a widget does not own the style it is given.
     static QStyle* const style = [] {
         QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
         fusion->setParent(qApp);
         return fusion;
     }();
-    window->setPalette(ClassicPalette());
     // A style set on a widget does not pass on to its children.
     window->setStyle(style);
     for (QWidget* control : window->findChildren<QWidget*>()) control->setStyle(style);
