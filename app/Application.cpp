@@ -74,8 +74,8 @@ void ReportMissingFaces() {
 }
 
 QIcon ProgramIcon() {
-    // Each file under :/hicolor is one size of the icon, and a PNG. Said so, the reader neither
-    // loads image plugins to guess the format nor compiles a name pattern for the listing.
+    // Each file under :/hicolor is one size of the icon, and a PNG. Told the format, the reader
+    // loads no image plugins to guess it; listed without a name filter, no pattern is compiled.
     QIcon icon;
     for (QDirIterator png(QStringLiteral(":/hicolor"), QDir::Files, QDirIterator::Subdirectories); png.hasNext();) {
         QImageReader reader(png.next(), "png");
