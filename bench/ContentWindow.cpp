@@ -5,6 +5,7 @@
 // of its controls and code: the floor no change that keeps the window's pixels can go under.
 #include "app/Design.h"
 #include "app/PondrelU.h"
+#include "platform/Canvas.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,11 +21,7 @@ public:
     TContent() : picture_(kDesignSurfaceSize, QImage::Format_RGB32) {
         picture_.fill(Qt::white);
         QPainter painter(&picture_);
-        QFont labels(QStringLiteral("IPAPGothic"));
-        labels.setPixelSize(12);
-        labels.setStyleStrategy(QFont::NoAntialias);
-        labels.setHintingPreference(QFont::PreferVerticalHinting);
-        painter.setFont(labels);
+        painter.setFont(platform::PictureFont(Font(TFaceRole::Window)));
         painter.drawLine(0, kDesignSurfaceSize.height() / 2, kDesignSurfaceSize.width(), kDesignSurfaceSize.height() / 2);
         painter.drawLine(kDesignSurfaceSize.width() / 2, 0, kDesignSurfaceSize.width() / 2, kDesignSurfaceSize.height());
         painter.drawText(320, 260, QStringLiteral("O"));

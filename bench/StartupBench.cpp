@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -246,7 +247,7 @@ int main(int argc, char** argv) {
     // The content window draws what ours shows with none of its controls: how far ours is from
     // it is our own cost, how far it is from the reference is the cost of the content itself.
     Series series[] = {{"ours", options.ours, {}}, {"content", options.content, {}}, {"reference", options.reference, {}}};
-    constexpr int kSeries = 3;
+    const int kSeries = static_cast<int>(std::size(series));
     const auto settle = std::chrono::milliseconds(options.settleMs);
     for (Series& s : series)  // once each unmeasured, so both start from a warm file cache
         if (!x.Run(s.program, settle)) {

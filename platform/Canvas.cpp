@@ -45,14 +45,15 @@ TCanvas::TCanvas(TImage& owner) : owner_(owner) {
     SetFont(font);
 }
 
-// Letters are hinted as Debian's fonts are by default (slight, vertical only) whatever the
-// scale factor: Qt drops hinting when it scales the screen, which would change the letters
-// of the picture, though the picture itself is never scaled.
-void TCanvas::SetFont(const QFont& font) {
-    font_ = font;
-    font_.setStyleStrategy(QFont::NoAntialias);
-    font_.setHintingPreference(QFont::PreferVerticalHinting);
+// The hinting is asked for explicitly: Qt drops hinting when it scales the screen, which would
+// change the letters of the picture, though the picture itself is never scaled.
+QFont PictureFont(QFont font) {
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
 }
+
+void TCanvas::SetFont(const QFont& font) { font_ = PictureFont(font); }
 
 TCanvas::~TCanvas() = default;
 

@@ -23,6 +23,10 @@ enum class TFillStyle {
     fsSurface,  // fill the area around the seed made of pixels of the given colour
 };
 
+// A face as letters are drawn into a picture: not smoothed, and hinted as Debian's fonts are by
+// default (slight, vertical only) whatever the scale factor.
+QFont PictureFont(QFont font);
+
 class TCanvas {
 public:
     explicit TCanvas(TImage& owner);
