@@ -1,6 +1,7 @@
 #include "app/Classroom.h"
 
 #include "app/Picture.h"
+#include "app/PictureFile.h"
 #include "app/PondrelU.h"
 #include "platform/ErrorBox.h"
 #include "platform/NumberText.h"
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace pondrel {
@@ -20,10 +22,29 @@ void Say(const QString& text) {
                stderr);
 }
 
-// Shortest text that reads back as the same double.
+// The shortest plain decimal that reads back as the same double, for a pupil's worksheet as
+// much as for a script: 500000000, not 5e+08; 0, never -0.
 QString Exact(double value) {
-    char text[32];
-    return QString::fromLatin1(text, std::to_chars(text, text + sizeof text, value).ptr - text);
+    char text[400];  // the longest is the smallest subnormal, 0.000…0005 with 323 zeros
+    const double unsigned_zero = value == 0 ? 0.0 : value;
+    return QString::fromLatin1(
+        text, std::to_chars(text, text + sizeof text, unsigned_zero, std::chars_format::fixed).ptr - text);
+}
+
+// A figure is too large to draw when a coordinate is too far from the origin for its pixel or
+// for the areas the validity test computes: the farthest one is named.
+QString LargestCoordinate(const TCoordinateTexts& texts) {
+    std::size_t largest = 0;
+    double size = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double value = std::fabs(platform::ToDouble(platform::StrToFloat(texts[i])));
+        if (value > size) {
+            largest = i;
+            size = value;
+        }
+    }
+    const std::size_t x = largest & ~std::size_t{1};
+    return QStringLiteral("'%1' in '%2,%3'").arg(texts[largest], texts[x], texts[x + 1]);
 }
 
 }  // namespace
@@ -45,7 +66,8 @@ bool StartWithFigure(const TClassroom& classroom) {
         ShowStartFigure(*classroom.Vertices);
         return true;
     } catch (const platform::EError& e) {
-        Say(QStringLiteral("--vertices: the figure is too large to draw (%1).").arg(e.Message()));
+        Say(QStringLiteral("--vertices: the figure is too large to draw (%1); its largest coordinate is %2.")
+                .arg(e.Message(), LargestCoordinate(*classroom.Vertices)));
         return false;
     }
 }
@@ -75,8 +97,12 @@ int RunWithoutWindow(const TClassroom& classroom) {
     }
     if (!classroom.Export.isEmpty()) {
         const QImage picture = ScalePicture(form.MivoImage->Picture(), classroom.ExportScale);
-        if (const QString why = WritePng(picture, classroom.Export); !why.isEmpty()) {
-            Say(QStringLiteral("cannot write '%1': %2.").arg(classroom.Export, why));
+        const bool toOutput = classroom.Export == kStandardOutput;
+        if (const auto failure = toOutput ? WritePngToStandardOutput(picture) : WritePng(picture, classroom.Export)) {
+            Say(QStringLiteral("cannot write %1: %2.")
+                    .arg(toOutput ? QStringLiteral("the picture to standard output")
+                                  : QStringLiteral("'%1'").arg(classroom.Export),
+                         failure->English()));
             return 1;
         }
     }

@@ -14,10 +14,14 @@ namespace pondrel {
 // The eight coordinate texts of A to D, x before y, as a pupil would type them into the boxes.
 using TCoordinateTexts = std::array<QString, 8>;
 
+// The export's name for standard output.
+inline const QString kStandardOutput = QStringLiteral("-");
+
 struct TClassroom {
     std::optional<TCoordinateTexts> Vertices;
     bool Go = false;
-    // A PNG to write instead of opening the window, enlarged ExportScale times.
+    // A PNG to write instead of opening the window, enlarged ExportScale times: a file whose
+    // name ends in .png, or kStandardOutput.
     QString Export;
     int ExportScale = 1;
     bool PrintCentroid = false;

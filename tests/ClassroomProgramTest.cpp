@@ -2,11 +2,12 @@
 // export and the print, exit codes, and where its words go.
 #include "WindowFixture.h"
 
+#include "Files.h"
 #include "RunProgram.h"
 
 #include <QTemporaryDir>
 
-#include <charconv>
+#include <cerrno>
 
 using namespace pondrel;
 
@@ -14,17 +15,17 @@ namespace {
 
 // As on a server preparing worksheets, with a session's runtime folder, which a server's root
 // lacks and Qt would warn about.
-TRun RunHeadless(const QStringList& arguments) {
+TRun RunHeadless(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {}) {
     static QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = EnvironmentWithoutDisplay();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    return RunProgram(arguments, environment);
+    return RunProgram(arguments, environment, prepare);
 }
 
-QString Exact(double value) {
-    char text[32];
-    return QString::fromLatin1(text, std::to_chars(text, text + sizeof text, value).ptr - text);
+// Files the program writes stop at 1000 bytes, as on a disk that fills.
+void OnAFullDisk(QProcess& process) {
+    process.setChildProcessModifier([] { LimitFileSize(1000); });
 }
 
 const QString kWorkedExample = QStringLiteral("0,0 4,0 4,2 0,4");
@@ -71,12 +72,33 @@ TEST_F(ProgramClassroomTest, PrintsTheCentroidInFullAndAsTheRowShowsIt) {
     const TRun run = RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--print-centroid")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
-    EXPECT_EQ(run.out, QStringLiteral("%1 %2\n%3 %4\n").arg(Exact(PtG.X), Exact(PtG.Y), f().EditXG->text(),
-                                                             f().EditYG->text()));
+    EXPECT_EQ(run.out, QStringLiteral("1.7777777777777775 1.5555555555555556\n%1 %2\n").arg(f().EditXG->text(),
+                                                                                          f().EditYG->text()));
     EXPECT_EQ(run.out.section(u'\n', 1), QStringLiteral(" 1.78  1.56\n"));
+    // The full line reads back as the window's G, to the last bit.
     const QStringList full = run.out.section(u'\n', 0, 0).split(u' ');
-    EXPECT_NEAR(full[0].toDouble(), 16.0 / 9, 1e-15);
-    EXPECT_NEAR(full[1].toDouble(), 14.0 / 9, 1e-15);
+    EXPECT_EQ(full[0].toDouble(), PtG.X);
+    EXPECT_EQ(full[1].toDouble(), PtG.Y);
+}
+
+// Plain decimals a pupil can read, still the shortest that read back as the same double.
+TEST(ProgramClassroom, PrintsTheCentroidAsPlainDecimalsAndZeroWithoutASign) {
+    const struct {
+        const char* vertices;
+        const char* out;
+    } rows[] = {
+        {"-2,-1 2,-1 2,1 -2,1", "0 0\n 0.00  0.00\n"},
+        {"0,0 1e9,0 1e9,1 0,1", "500000000 0.49999999999999994\n500000000.00  0.50\n"},
+        {"0,0 1e-9,0 1e-9,1e-9 0,1e-9", "0.0000000005 0.0000000005\n 0.00  0.00\n"},
+        {"0,0 -4,0 -4,-2 0,-4", "-1.7777777777777775 -1.5555555555555556\n-1.78 -1.56\n"},
+    };
+    for (const auto& row : rows) {
+        const TRun run = RunHeadless({QStringLiteral("--vertices"), QString::fromUtf8(row.vertices),
+                                      QStringLiteral("--print-centroid")});
+        EXPECT_EQ(run.exitCode, 0) << row.vertices;
+        EXPECT_EQ(run.err, QString()) << row.vertices;
+        EXPECT_EQ(run.out, QString::fromUtf8(row.out)) << row.vertices;
+    }
 }
 
 TEST_F(ProgramClassroomTest, RefusesBadLinesAndFailuresWithAMessageAndNoFile) {
@@ -84,23 +106,30 @@ TEST_F(ProgramClassroomTest, RefusesBadLinesAndFailuresWithAMessageAndNoFile) {
     const struct {
         QStringList arguments;
         int exitCode;
-        const char* says;
+        QByteArray says;
     } rows[] = {
         {{"--vertices", "0,0 4,0 4,2", "--export", file}, 2, "'0,0 4,0 4,2' has 3."},
         {{"--vertices", "0,0 4,0 four,2 0,4", "--export", file}, 2, "'four' in 'four,2' is not a number."},
         {{"--vertices", "0,0 1e999,0 4,2 0,4", "--print-centroid"}, 2, "'1e999' in '1e999,0' is too large."},
         {{"--vertices", "1e307,0 0,1 0,0 1,0", "--export", file}, 2,
-         "--vertices: the figure is too large to draw (浮動小数点数のオーバーフロー)."},
+         "--vertices: the figure is too large to draw (浮動小数点数のオーバーフロー); its largest coordinate is "
+         "'1e307' in '1e307,0'."},
+        {{"--vertices", "0,0 4,0 4,-9e306 0,4e306", "--print-centroid"}, 2,
+         "its largest coordinate is '-9e306' in '4,-9e306'."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "--export", file, "--export-scale", "10"}, 2, "not '10'."},
         {{"--vertices", "0,0 2,0 0,2 2,2", "--go", "--export", file}, 1,
          "Go is off for this figure: 辺BCと辺DAが交わっています."},
         {{"--print-centroid"}, 1, "Go is off for this figure: 頂点A、B、C、Dが重なっています."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "--export", folder.filePath(QStringLiteral("no/such/folder.png"))}, 1,
-         "cannot write '"},
-        {{"--vertices", "0,0 4,0 4,2 0,4", "--export", folder.path()}, 1, "cannot write '"},
+         "cannot write '" + folder.filePath(QStringLiteral("no/such/folder.png")).toUtf8() + "': no such folder."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--export", folder.filePath(QStringLiteral("folder.png"))}, 1,
+         "cannot write '" + folder.filePath(QStringLiteral("folder.png")).toUtf8() + "': not a regular file."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--export", folder.path()}, 2, "the file name must end in .png"},
+        {{"--export", file, "--export", file}, 2, "--export is given more than once."},
         // Without a display the window cannot open, but a bad list is refused first.
         {{"--vertices", "0,0"}, 2, "has 1."},
     };
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.png")));
     for (const auto& row : rows) {
         const TRun run = RunHeadless(row.arguments);
         SCOPED_TRACE(row.arguments.join(u' ').toStdString());
@@ -110,4 +139,53 @@ TEST_F(ProgramClassroomTest, RefusesBadLinesAndFailuresWithAMessageAndNoFile) {
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(row.says))) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(file));
     }
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList(QStringLiteral("folder.png")));
+}
+
+TEST_F(ProgramClassroomTest, ExportsToStandardOutput) {
+    const QString file = folder.filePath(QStringLiteral("redirected.png"));
+    const TRun run = RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--go"),
+                                  QStringLiteral("--export"), QStringLiteral("-")},
+                                 [&](QProcess& process) { process.setStandardOutputFile(file); });
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_TRUE(QImage(file, "PNG").convertToFormat(QImage::Format_RGB32) == Picture());
+}
+
+// Run as root, a program that replaced these would destroy /dev/null.
+TEST_F(ProgramClassroomTest, ExportRefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
+    const auto notFiles = MakeNotFiles(folder);
+    const QStringList before = FolderEntries(folder.path());
+    for (const TNotAFile& target : notFiles) {
+        const TRun run = RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--export"), target.path});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("pondrel: cannot write '%1': not a regular file.\n").arg(target.path));
+        EXPECT_EQ(NodeType(target.path), target.type) << target.path.toStdString();
+    }
+    EXPECT_EQ(NodeType(QStringLiteral("/dev/null")), mode_t(S_IFCHR));
+    EXPECT_EQ(FolderEntries(folder.path()), before);
+}
+
+TEST_F(ProgramClassroomTest, ExportOnAFullDiskSaysSoAndKeepsTheOldFile) {
+    const QString file = folder.filePath(QStringLiteral("worksheet.png"));
+    const QStringList arguments{QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--go"),
+                                QStringLiteral("--export"), file};
+    ASSERT_EQ(RunHeadless(arguments).exitCode, 0);
+    const QByteArray old = FileBytes(file);
+    const TRun run = RunHeadless(arguments + QStringList{QStringLiteral("--export-scale"), QStringLiteral("2")}, OnAFullDisk);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("pondrel: cannot write '%1': %2.\n").arg(file, qt_error_string(EFBIG)));
+    EXPECT_EQ(FileBytes(file), old);
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList(QStringLiteral("worksheet.png")));
+
+    const QString redirected = folder.filePath(QStringLiteral("redirected.png"));
+    const TRun toOutput = RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--export"),
+                                       QStringLiteral("-")},
+                                      [&](QProcess& process) {
+                                          OnAFullDisk(process);
+                                          process.setStandardOutputFile(redirected);
+                                      });
+    EXPECT_EQ(toOutput.exitCode, 1);
+    EXPECT_EQ(toOutput.err,
+              QStringLiteral("pondrel: cannot write the picture to standard output: %1.\n").arg(qt_error_string(EFBIG)));
 }

@@ -35,7 +35,28 @@ TEST(VertexList, ReadsFourPairsByTheBoxesRules) {
         {"0,0 4,0 4,x 0,4", "--vertices: 'x' in '4,x' is not a number."},
         {"0,0 4, 4,2 0,4", "--vertices: '' in '4,' is not a number."},
         {"0,0 4,0 4,2 0,1,5", "--vertices: '0,1,5' is not an x,y pair."},
-        {"0,0 4,0 4,2 0，4", "--vertices: '0，4' is not an x,y pair."},
+        {"0,0 4,0 4,2 0，4", "--vertices: '0，4' is not an x,y pair: it holds U+FF0C FULLWIDTH COMMA."},
+        // A space typed after a comma, or one the input method made ideographic, is named
+        // with the item it breaks, not only counted.
+        {"0, 0 4, 0 4, 2 0, 4", "--vertices needs four x,y pairs separated by spaces, e.g. \"0,0 4,0 4,2 0,4\"; "
+                                "'0,' in '0, 0 4, 0 4, 2 0, 4' is not an x,y pair."},
+        {"0,0 4,0 4,2 ,0 4", "--vertices needs four x,y pairs separated by spaces, e.g. \"0,0 4,0 4,2 0,4\"; "
+                             "',0' in '0,0 4,0 4,2 ,0 4' is not an x,y pair."},
+        {"0,0 4,0 4,2 0 ,4", "--vertices needs four x,y pairs separated by spaces, e.g. \"0,0 4,0 4,2 0,4\"; "
+                             "'0' in '0,0 4,0 4,2 0 ,4' is not an x,y pair."},
+        {"0,0\u30004,0 4,2 0,4", "--vertices needs four x,y pairs separated by spaces, e.g. \"0,0 4,0 4,2 0,4\"; "
+                                 "'0,0\u30004,0' in '0,0\u30004,0 4,2 0,4' is not an x,y pair: it holds U+3000 "
+                                 "IDEOGRAPHIC SPACE."},
+        {"0,0 4,0\u30004,2 0,4 1,1", "--vertices: '4,0\u30004,2' is not an x,y pair: it holds U+3000 IDEOGRAPHIC SPACE."},
+        {"0,0 4,0 4,2 0,\u30004", "--vertices: '\u30004' in '0,\u30004' is not a number: it holds U+3000 IDEOGRAPHIC SPACE."},
+        {"0,0 4,0 4,2 0,4\u00a0", "--vertices: '4\u00a0' in '0,4\u00a0' is not a number: it holds U+00A0 NO-BREAK SPACE."},
+        {"0,0 4,\u200b0 4,2 0,4", "--vertices: '\u200b0' in '4,\u200b0' is not a number: it holds U+200B ZERO WIDTH SPACE."},
+        {"0,0 4,0 ４,２ 0,4", "--vertices: '４' in '４,２' is not a number: it holds U+FF14 FULLWIDTH DIGIT FOUR."},
+        {"0,0 4,0 4,1２\u3000２ 0,4", "--vertices: '1２\u3000２' in '4,1２\u3000２' is not a number: it holds U+FF12 "
+                                    "FULLWIDTH DIGIT TWO, U+3000 IDEOGRAPHIC SPACE."},
+        {"0,0 4,0 4,2 0,\U0001D7DC", "--vertices: '\U0001D7DC' in '0,\U0001D7DC' is not a number: it holds U+1D7DC "
+                                     "MATHEMATICAL DOUBLE-STRUCK DIGIT FOUR."},
+        {"0,0 4,0 4,2 0,4\x01", "--vertices: '4\x01' in '0,4\x01' is not a number: it holds U+0001 <control-0001>."},
         {"0,0 4,0 1e400,2 0,4", "--vertices: '1e400' in '1e400,2' is too large."},
         {"0,0 4,0 4,2 0,0x10", "--vertices: '0x10' in '0,0x10' is not a number."},
     };
@@ -68,6 +89,8 @@ TEST(CommandLine, ClassroomOptions) {
         {{"--export-scale=3", "--export=c d.png"}, {}, false, "c d.png", 3, false},
         {{"--print-centroid", "--vertices", "0,0 4,0 4,2 0,4"}, example, false, "", 1, true},
         {{"-platform", "offscreen", "--go"}, {}, true, "", 1, false},
+        {{"--go", "--export", "-"}, {}, true, "-", 1, false},
+        {{"--export", "Figure 2.PNG", "--export-scale", "2"}, {}, false, "Figure 2.PNG", 2, false},
     };
     for (const auto& row : good) {
         const TCommandLine line = parse(row.words);
@@ -97,6 +120,21 @@ TEST(CommandLine, ClassroomOptions) {
         {{"--export", "a.png", "--export-scale", "+2"}, "not '+2'."},
         {{"--go=yes"}, "Unexpected value after '--go'."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "figure.png"}, "unexpected argument 'figure.png'."},
+        // The last would win silently, and a bad first value would go unseen.
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--vertices", "1,1 4,0 4,2 0,4"}, "--vertices is given more than once."},
+        {{"--vertices", "0,0", "--vertices=0,0 4,0 4,2 0,4"}, "--vertices is given more than once."},
+        {{"--export", "a.png", "--export=b.png"}, "--export is given more than once."},
+        {{"--export", "a.png", "--export-scale", "9", "--export-scale", "2"}, "--export-scale is given more than once."},
+        {{"--go", "--go"}, "--go is given more than once."},
+        {{"--print-centroid", "--vertices", "0,0 4,0 4,2 0,4", "--print-centroid"},
+         "--print-centroid is given more than once."},
+        // A PNG written over a teacher's notes is refused before anything is written.
+        {{"--export", "notes.txt"}, "--export writes PNG: the file name must end in .png (or be - for standard output), "
+                                    "not 'notes.txt'."},
+        {{"--export", "figure"}, "not 'figure'."},
+        {{"--export", "figure.png.bak"}, "not 'figure.png.bak'."},
+        {{"--export", "./-"}, "not './-'."},
+        {{"--export", "-", "--print-centroid"}, "--export - and --print-centroid would both write to standard output."},
     };
     for (const auto& row : bad) {
         const TCommandLine line = parse(row.words);
@@ -109,7 +147,8 @@ TEST(CommandLine, ClassroomOptions) {
 TEST(CommandLine, HelpTellsTeachersHowToStartExportAndProject) {
     const QString help = ParseCommandLine({QStringLiteral("pondrel"), QStringLiteral("--help")}).Text;
     for (const char* words : {"--vertices <pairs>", "--go", "--export <file>", "--export-scale <n>", "--print-centroid",
-                              "QT_SCALE_FACTOR=2 pondrel", "Ctrl+Shift+C", "Ctrl+Shift+S"})
+                              "QT_SCALE_FACTOR=2 pondrel", "Ctrl+Shift+C", "Ctrl+Shift+S", "whose name ends in",
+                              "to standard output for -", "--export - |", "given twice"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(words))) << words;
 }
 

@@ -1,17 +1,44 @@
+#include "Files.h"
 #include "WindowFixture.h"
 #include "app/Picture.h"
+#include "app/PictureFile.h"
 
 #include <QClipboard>
+#include <QDirIterator>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cerrno>
 
 using namespace pondrel;
 
 namespace {
 
 QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// Everything under a folder, at any depth.
+QStringList Tree(const QString& folder) {
+    QStringList paths;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << it.next();
+    return paths;
+}
+
+// A picture of a few kilobytes, as the window's: small enough for Qt to hold back in its
+// buffer until the file is closed, too large for a 1000-byte limit.
+QImage Noise() {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, QRandomGenerator::global()->generate());
+    return picture;
+}
 
 // What a key that must change nothing could change.
 struct TWindowState {
@@ -41,18 +68,28 @@ struct PictureTest : WindowTest {
         QTest::mouseClick(f().BitBtnGo, Qt::LeftButton);
         ASSERT_TRUE(f().PanelG->isVisible());
     }
-    // Ctrl+Shift+S, answering the file dialog with the file; returns the dialog's title.
+    // Ctrl+Shift+S, answering the file dialog with the file (and yes, should it ask whether to
+    // replace what is there); returns the dialog's title.
     QString SaveAs(const QString& file) {
         QString title;
-        QTimer answer;  // gone with the call, should the dialog never open
+        QTimer answer, replace;  // gone with the call, should the dialog or its question never open
         answer.setSingleShot(true);
+        replace.setSingleShot(true);
+        replace.callOnTimeout([] {
+            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                question->button(QMessageBox::Yes)->click();
+        });
         answer.callOnTimeout([&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             title = dialog->windowTitle();
             dialog->selectFile(file);
+            replace.start(0);
             static_cast<QDialog*>(dialog)->accept();
         });
+        // The headless platform gives the window no activation back after a question box.
+        f().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         answer.start(0);
         Press(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
         return title;
@@ -99,6 +136,66 @@ TEST_F(PictureTest, SavingWhereNothingCanBeWrittenSaysSo) {
     SaveAs(folder.filePath(QStringLiteral("missing/pondrel.png")));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("missing/pondrel.png に保存できません: "))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].endsWith(QStringLiteral(": フォルダがありません."))) << errors[0].toStdString();
+}
+
+TEST_F(PictureTest, SavingRefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
+    WorkedExample();
+    QTemporaryDir folder;
+    const auto notFiles = MakeNotFiles(folder);
+    const QStringList before = FolderEntries(folder.path());
+    for (const TNotAFile& target : notFiles) {
+        errors.clear();
+        SaveAs(target.path);
+        EXPECT_EQ(errors, QStringList(QStringLiteral("図を %1 に保存できません: 通常のファイルではありません.").arg(target.path)));
+        EXPECT_EQ(NodeType(target.path), target.type) << target.path.toStdString();
+    }
+    EXPECT_EQ(NodeType(QStringLiteral("/dev/null")), mode_t(S_IFCHR));
+    EXPECT_EQ(FolderEntries(folder.path()), before);
+}
+
+TEST_F(PictureTest, SavingOnAFullDiskSaysSoAndKeepsTheOldFile) {
+    WorkedExample();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("worksheet.png"));
+    ASSERT_EQ(WritePng(Noise(), path), std::nullopt);
+    const QByteArray old = FileBytes(path);
+    {
+        const TFileSizeLimit full(1000);
+        SaveAs(path);
+    }
+    EXPECT_EQ(errors, QStringList(QStringLiteral("図を %1 に保存できません: %2.").arg(path, qt_error_string(EFBIG))));
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList(QStringLiteral("worksheet.png")));
+}
+
+// The program keeps no settings: the dialog's history and last folder are not kept either.
+TEST_F(PictureTest, SavingKeepsNothingInTheUsersHome) {
+    QTemporaryDir home, config, folder;
+    const auto setEnvironment = [](const char* name, const QByteArray& value, bool set) {
+        if (set) qputenv(name, value);
+        else qunsetenv(name);
+    };
+    const struct {
+        const char* name;
+        QByteArray value;
+        bool set;
+    } environment[] = {{"HOME", qgetenv("HOME"), qEnvironmentVariableIsSet("HOME")},
+                       {"XDG_CONFIG_HOME", qgetenv("XDG_CONFIG_HOME"), qEnvironmentVariableIsSet("XDG_CONFIG_HOME")}};
+    setEnvironment("HOME", QFile::encodeName(home.path()), true);
+    setEnvironment("XDG_CONFIG_HOME", QFile::encodeName(config.path()), true);
+    // Qt looks the user's settings folder up once: it may have done so before HOME moved.
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, config.path());
+    SaveAs(folder.filePath(QStringLiteral("worksheet.png")));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("worksheet.png"))));
+    EXPECT_EQ(Tree(home.path()), QStringList());
+    EXPECT_EQ(Tree(config.path()), QStringList());
+    EXPECT_EQ(errors, QStringList());
+    for (const auto& variable : environment) setEnvironment(variable.name, variable.value, variable.set);
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST(Picture, ScaleMakesEachPixelASquareBlock) {
@@ -119,9 +216,85 @@ TEST(Picture, WritePngSaysWhyItFailedAndLeavesNoPartialFile) {
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     const QString good = folder.filePath(QStringLiteral("a.png"));
-    EXPECT_EQ(WritePng(picture, good), QString());
+    EXPECT_EQ(WritePng(picture, good), std::nullopt);
     EXPECT_EQ(QImage(good).convertToFormat(QImage::Format_RGB32), picture);
-    EXPECT_NE(WritePng(picture, folder.filePath(QStringLiteral("missing/a.png"))), QString());
-    EXPECT_NE(WritePng(picture, folder.path()), QString()) << "a folder is not a file";
+    const auto missing = WritePng(picture, folder.filePath(QStringLiteral("missing/a.png")));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->English(), QStringLiteral("no such folder"));
+    const auto folderItself = WritePng(picture, folder.path());
+    ASSERT_TRUE(folderItself);
+    EXPECT_EQ(folderItself->English(), QStringLiteral("not a regular file"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.png")});
+}
+
+TEST(Picture, WritePngReplacesOnlyARegularFileOrWhatALinkToOnePointsTo) {
+    QTemporaryDir folder;
+    const QImage picture = Noise();
+    auto targets = MakeNotFiles(folder);
+    const QString pipeLink = folder.filePath(QStringLiteral("to-pipe.png"));
+    const QString dangling = folder.filePath(QStringLiteral("dangling.png"));
+    const QString subfolder = folder.filePath(QStringLiteral("folder.png"));
+    ASSERT_TRUE(QFile::link(targets[0].path, pipeLink));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("nowhere.png")), dangling));
+    ASSERT_TRUE(QDir().mkdir(subfolder));
+    targets.insert(targets.end(), {{pipeLink, S_IFLNK}, {dangling, S_IFLNK}, {subfolder, S_IFDIR}});
+    const QStringList before = FolderEntries(folder.path());
+    for (const TNotAFile& target : targets) {
+        const auto failure = WritePng(picture, target.path);
+        ASSERT_TRUE(failure) << target.path.toStdString();
+        EXPECT_EQ(failure->English(), QStringLiteral("not a regular file"));
+        EXPECT_EQ(failure->Japanese(), QStringLiteral("通常のファイルではありません"));
+        EXPECT_EQ(NodeType(target.path), target.type) << target.path.toStdString();
+    }
+    EXPECT_EQ(NodeType(targets[0].path), mode_t(S_IFIFO));
+    EXPECT_EQ(NodeType(QStringLiteral("/dev/null")), mode_t(S_IFCHR));
+    EXPECT_EQ(FolderEntries(folder.path()), before);
+
+    const QString file = folder.filePath(QStringLiteral("old.png"));
+    const QString link = folder.filePath(QStringLiteral("link.png"));
+    ASSERT_EQ(WritePng(QImage(2, 2, QImage::Format_RGB32), file), std::nullopt);
+    ASSERT_TRUE(QFile::link(file, link));
+    EXPECT_EQ(WritePng(picture, link), std::nullopt);
+    EXPECT_EQ(NodeType(link), mode_t(S_IFLNK));
+    EXPECT_EQ(Rgb(QImage(file)), picture);
+}
+
+TEST(Picture, WritePngOnAFullDiskKeepsTheOldFileAndLeavesNothingElse) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.png"));
+    ASSERT_EQ(WritePng(Noise(), path), std::nullopt);
+    const QByteArray old = FileBytes(path);
+    std::optional<TWriteFailure> failure;
+    {
+        const TFileSizeLimit full(1000);
+        failure = WritePng(Noise(), path);
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->English(), qt_error_string(EFBIG));
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList(QStringLiteral("old.png")));
+}
+
+// Japanese messages carry Japanese reasons for the common failures; others keep the system's.
+TEST(Picture, WriteFailuresGiveTheCommonReasonsInEachLanguage) {
+    const struct {
+        int code;
+        const char* english;
+        const char* japanese;
+    } rows[] = {
+        {ENOENT, "no such folder", "フォルダがありません"},
+        {EACCES, "permission denied", "書き込む権限がありません"},
+        {EROFS, "read-only file system", "読み取り専用のファイルシステムです"},
+        {ENOSPC, "the disk is full", "ディスクがいっぱいです"},
+    };
+    for (const auto& row : rows) {
+        const TWriteFailure failure(qt_error_string(row.code));
+        EXPECT_EQ(failure.English(), QString::fromUtf8(row.english)) << row.code;
+        EXPECT_EQ(failure.Japanese(), QString::fromUtf8(row.japanese)) << row.code;
+    }
+    for (int code : {EIO, EFBIG, EDQUOT}) {
+        const TWriteFailure failure(qt_error_string(code));
+        EXPECT_EQ(failure.English(), qt_error_string(code)) << code;
+        EXPECT_EQ(failure.Japanese(), qt_error_string(code)) << code;
+    }
 }

@@ -4,6 +4,8 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 struct TRun {
     int exitCode;
     QString out, err;
@@ -17,9 +19,12 @@ inline QProcessEnvironment EnvironmentWithoutDisplay() {
     return environment;
 }
 
-inline TRun RunProgram(const QStringList& arguments, const QProcessEnvironment& environment) {
+// prepare may redirect the process's channels or limit it before it starts.
+inline TRun RunProgram(const QStringList& arguments, const QProcessEnvironment& environment,
+                       const std::function<void(QProcess&)>& prepare = {}) {
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (prepare) prepare(process);
     process.start(QStringLiteral(PONDREL_PROGRAM), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
