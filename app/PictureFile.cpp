@@ -50,8 +50,10 @@ std::optional<TWriteFailure> Encode(const QImage& picture, QByteArray& png) {
 std::optional<TWriteFailure> WriteAll(int descriptor, const QByteArray& bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
-        if (written < 0 && errno != EINTR) return TWriteFailure(qt_error_string(errno));
-        if (written > 0) done += written;
+        if (written < 0 && errno == EINTR) continue;
+        // A write that takes nothing and says nothing has found no room.
+        if (written <= 0) return TWriteFailure(qt_error_string(written < 0 ? errno : ENOSPC));
+        done += written;
     }
     return {};
 }
