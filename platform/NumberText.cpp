@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -103,9 +104,29 @@ long double StrToFloat(const QString& text) {
     if (i != end) throw EConvertError(text);
 
     normal += "0" + mantissa + exponent;  // a leading 0 makes "." and "" read as zero
-    const long double value = strtold_l(normal.c_str(), nullptr, CLocale());
-    if (std::isinf(value)) throw EConvertError(text);  // beyond even the extended range
-    return value;
+    // The C library reads to the nearest double, ties to even; reading to the extended type and
+    // rounding that to a double would round twice and miss near ties. Only a number beyond the
+    // double range is read as an extended value, infinite beyond that range too: either way a
+    // number, which overflows when it is stored.
+    const double nearest = strtod_l(normal.c_str(), nullptr, CLocale());
+    if (!std::isinf(nearest)) return nearest;
+    return strtold_l(normal.c_str(), nullptr, CLocale());
+}
+
+TDecimal ShortestDecimal(double value) {
+    for (int decimals = 0;; ++decimals) {
+        // d.ddde±x in the locale's own separator, which is skipped: digits and exponent only.
+        char text[48];
+        std::snprintf(text, sizeof text, "%.*e", decimals, value);
+        TDecimal decimal;
+        const char* p = text;
+        for (; *p != '\0' && *p != 'e'; ++p)
+            if (*p == '-' || IsDigit(static_cast<unsigned char>(*p))) decimal.Digits += *p;
+        decimal.Exponent = std::atoi(p + 1) - decimals;
+        // Seventeen significant digits always read back.
+        const std::string back = decimal.Digits + "e" + std::to_string(decimal.Exponent);
+        if (decimals >= 16 || strtod_l(back.c_str(), nullptr, CLocale()) == value) return decimal;
+    }
 }
 
 double ToDouble(long double value) {

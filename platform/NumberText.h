@@ -3,6 +3,8 @@
 // "." in both directions, whatever the user's locale, so a value written can always be read.
 #include <QString>
 
+#include <string>
+
 namespace platform {
 
 // "%5.2f": fixed notation with two decimals, right-aligned to five characters. The value is
@@ -13,8 +15,17 @@ QString FormatFloat52(double value);
 // Text to number: optional leading and trailing ASCII spaces, an optional sign followed by at
 // least one character, digits with an optional "." and fraction, an optional exponent letter
 // with optional sign and digits. "." reads 0 and "1e" reads 1. Raises EConvertError naming the
-// text. The result is an extended value: it may lie beyond the double range.
+// text. The result is the nearest double, ties to even; a number beyond the double range (1e400,
+// 1e2147483648) is an extended value, infinite beyond the extended range, for ToDouble to refuse.
 long double StrToFloat(const QString& text);
+
+// The shortest decimal that reads back as a finite value: its significant digits as an integer
+// with the value's sign, and the power of ten that scales them (0.02 → "2", −2).
+struct TDecimal {
+    std::string Digits;
+    int Exponent = 0;
+};
+TDecimal ShortestDecimal(double value);
 
 // Stores an extended value as a double: beyond the double range raises EOverflow.
 double ToDouble(long double value);

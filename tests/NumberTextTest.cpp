@@ -68,7 +68,7 @@ TEST(StrToFloat, ReadsTheNumberGrammar) {
         {"signed lone separator", "-.", 0},
         {"fraction only", ".5", 0.5L},
         {"integer then separator", "7.", 7},
-        {"the written form reads back", " 0.13", 0.13L},
+        {"the written form reads back as its double", " 0.13", 0.13},
         {"beyond the double range is still a number", "1e400", 1e400L},
     };
     for (const auto& row : rows) EXPECT_EQ(StrToFloat(QString::fromUtf8(row.text)), row.value) << row.name;
@@ -76,10 +76,78 @@ TEST(StrToFloat, ReadsTheNumberGrammar) {
 
 TEST(StrToFloat, RejectsWhatIsNotANumberNamingTheText) {
     const char* rows[] = {"", " ", "   ", "+", "-", "1.5x", "\t1", "1\t", "1,5", "1.2.3", "e", "e5", "+e1", "--1",
-                          "１", "1e5000", "0x10", "inf", "nan", "1 2"};
+                          "１", "0x10", "inf", "nan", "1 2"};
     for (const char* text : rows) {
         const std::string message = "'" + std::string(text) + "' は浮動小数点数ではありません";
         EXPECT_ERROR(StrToFloat(QString::fromUtf8(text)), EConvertError, message.c_str());
+    }
+}
+
+// The nearest double, ties to even, for inputs close to the midpoint between two doubles,
+// where reading through a wider type first rounds twice. The expected values were worked out
+// apart from this program and are written exactly, in hexadecimal.
+TEST(StrToFloat, ReadsTheNearestDoubleTiesToEven) {
+    const struct {
+        const char* text;
+        double value;
+    } rows[] = {
+        {"4.397899152676779", 0x1.19772e01f6959p+2},
+        {"4.7275118549184276162e+3", 0x1.2778308ec86f1p+12},
+        {"9.2574372756662287335e-23", 0x1.bfa985cc34ffbp-74},
+        {"8.7373439037384380445e-14", 0x1.897eb7800d199p-44},
+        {"9.9860230457831903053e-22", 0x1.2dcf1c6b26e95p-70},
+        {"8.3134810039745419490e-22", 0x1.f684e333bd4c9p-71},
+        {"8.9452458273628156343e-21", 0x1.51f11bf11f6ddp-67},
+        {"5.8596701555811136731e-9", 0x1.92ac685445bcfp-28},
+        {"4.6870691235123178087e-11", 0x1.9c4769ee2d6c1p-35},
+        {"9.9669356450400093079e+10", 0x1.734c1afa2666dp+36},
+        {"-7.7683135021476751113e+27", -0x1.919cc5ec762abp+92},
+        {"3.6066283998801899053e-7", 0x1.83423f1f1b0fcp-22},
+        {"8.3366747999009244751e-6", 0x1.17bb7dc24af84p-17},
+        {"0.100000000000000005551115123125782702118158340454101562500000001", 0x1.999999999999ap-4},
+        {"9007199254740993", 0x1p+53},                  // a tie: to the even neighbour below
+        {"9007199254740995", 0x1.0000000000002p+53},    // a tie: to the even neighbour above
+        {"1.7976931348623158e308", 0x1.fffffffffffffp+1023},
+        {"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
+    };
+    for (const auto& row : rows) {
+        const long double read = StrToFloat(QString::fromUtf8(row.text));
+        EXPECT_EQ(read, static_cast<long double>(row.value)) << row.text;
+        EXPECT_EQ(ToDouble(read), row.value) << row.text;
+    }
+}
+
+// However large its exponent, a number is a number; stored, it overflows as 1e400 does.
+TEST(StrToFloat, AHugeExponentIsANumberThatOverflows) {
+    for (const char* text : {"1e400", "1e5000", "1e2147483648", "-1e2147483648", "1e99999999999999999999",
+                             "0.001e2147483650"})
+        EXPECT_ERROR(ToDouble(StrToFloat(QString::fromUtf8(text))), EOverflow, "浮動小数点数のオーバーフロー")
+            << text;
+    for (const char* text : {"1e-400", "1e-2147483649", "-1e-99999999999999999999", "0e2147483648"})
+        EXPECT_EQ(ToDouble(StrToFloat(QString::fromUtf8(text))), 0) << text;
+}
+
+// The decimal a stored coordinate stands for.
+TEST(ShortestDecimal, IsTheShortestTextThatReadsBack) {
+    const struct {
+        double value;
+        const char* digits;
+        int exponent;
+    } rows[] = {
+        {0.1, "1", -1},
+        {0x1.3333333333334p-2, "30000000000000004", -17},  // 0.1 + 0.2
+        {7 / 50.0, "14", -2},
+        {1.234, "1234", -3},
+        {-250, "-25", 1},
+        {0, "0", 0},
+        {1e-162, "1", -162},
+        {0x0.0000000000001p-1022, "5", -324},
+        {0x1.fffffffffffffp+1023, "17976931348623157", 292},
+    };
+    for (const auto& row : rows) {
+        const TDecimal decimal = ShortestDecimal(row.value);
+        EXPECT_EQ(decimal.Digits, row.digits) << row.value;
+        EXPECT_EQ(decimal.Exponent, row.exponent) << row.value;
     }
 }
 
@@ -123,6 +191,8 @@ TEST(StrToFloat, IgnoresTheLocaleDecimalSeparator) {
     EXPECT_EQ(StrToFloat(QStringLiteral("1.5")), 1.5L);
     EXPECT_ERROR(StrToFloat(QStringLiteral("1,5")), EConvertError, "'1,5' は浮動小数点数ではありません");
     EXPECT_EQ(FormatFloat52(-2.25), QStringLiteral("-2.25"));
+    EXPECT_EQ(ShortestDecimal(-2.25).Digits, "-225");
+    EXPECT_EQ(ShortestDecimal(-2.25).Exponent, -2);
 }
 
 TEST(ToDouble, RaisesOverflowBeyondTheDoubleRange) {
