@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <array>
+#include <optional>
 
 namespace pondrel {
 
@@ -13,6 +14,44 @@ namespace {
 constexpr char16_t kLetters[] = u"ABCD";
 
 QString Letter(std::size_t i) { return QString(QChar(kLetters[i])); }
+
+const QString kTooLarge = QStringLiteral("図形が大きすぎてかけません");
+const QString kTooSmall = QStringLiteral("図形が小さすぎて調べられません");
+
+// Each bracket of the validity test keeps two opposite sides apart and holds when one of its
+// two products is above 0; the second is computed only when the first is not.
+struct TBracket {
+    const char16_t* sides;
+    double first, second;
+    bool holds;
+};
+
+TBracket Bracket(const char16_t* sides, double p1, double p2, double q1, double q2) {
+    const double first = FMul(p1, p2);
+    if (first > 0) return {sides, first, 0, true};
+    const double second = FMul(q1, q2);
+    return {sides, first, second, second > 0};
+}
+
+// The validity test's working: the areas a = ABC, b = BCD, c = CDA, d = DAB (area i leaves
+// out vertex i + 3), and its brackets for BC and DA (a × b, c × d), then for AB and CD
+// (d × a, b × c), the second only when the first holds.
+struct TValidityTest {
+    std::array<double, 4> area;
+    std::array<std::optional<TBracket>, 2> brackets;
+    bool valid = false;
+};
+
+TValidityTest TestValidity() {
+    TValidityTest t;
+    t.area = {DecimalSignedArea(PtA, PtB, PtC), DecimalSignedArea(PtB, PtC, PtD), DecimalSignedArea(PtC, PtD, PtA),
+              DecimalSignedArea(PtD, PtA, PtB)};
+    const auto [a, b, c, d] = t.area;
+    t.brackets[0] = Bracket(u"辺BCと辺DA", a, b, c, d);
+    if (t.brackets[0]->holds) t.brackets[1] = Bracket(u"辺ABと辺CD", d, a, b, c);
+    t.valid = t.brackets[1] && t.brackets[1]->holds;
+    return t;
+}
 
 // Groups of coinciding vertices: "頂点AとB", "頂点A、B、C", joined by "、".
 QString Coinciding(const std::array<TRealPoint, 4>& v) {
@@ -32,52 +71,68 @@ QString Coinciding(const std::array<TRealPoint, 4>& v) {
     return groups.isEmpty() ? QString() : groups.join(u"、") + QStringLiteral("が重なっています");
 }
 
+// Why a figure failed the test. The areas' signs are exact, so a zero area means three vertices
+// truly on one line, and a product of two nonzero areas that is not above 0 either is below 0
+// or is too small for a double.
+QString WhyInvalid(const TValidityTest& t) {
+    const std::array<TRealPoint, 4> v{PtA, PtB, PtC, PtD};
+    if (QString coinciding = Coinciding(v); !coinciding.isEmpty()) return coinciding;
+    for (const auto& bracket : t.brackets)
+        if (bracket && !bracket->holds && bracket->first < 0 && bracket->second < 0)
+            return QString::fromUtf16(bracket->sides) + QStringLiteral("が交わっています");
+    // With no two vertices coinciding, two zero areas put all four on one line.
+    const auto [a, b, c, d] = t.area;
+    if (a == 0 && b == 0 && c == 0 && d == 0) return QStringLiteral("4つの頂点が一直線上にあります");
+    for (std::size_t i = 0; i < t.area.size(); ++i)
+        if (t.area[i] == 0) {
+            QStringList letters;
+            for (std::size_t j = 0; j < 4; ++j)
+                if (j != (i + 3) % 4) letters << Letter(j);
+            return QStringLiteral("頂点%1が一直線上にあります").arg(letters.join(u"、"));
+        }
+    return kTooSmall;
+}
+
+void ToPixel(const TRealPoint& p) {
+    const TMivoImage& surface = *FormMain->MivoImage;
+    double wx, wy;
+    int px, py;
+    surface.ModelToWorld(p.X, p.Y, wx, wy);
+    surface.WorldToPixel(wx, wy, px, py);
+}
+
 }  // namespace
 
+bool QuadrilateralIsValid() { return TestValidity().valid; }
 
-QString GoOffReason() {
+TGoVerdict GoVerdict() {
+    // Drawing fails exactly when a vertex has no pixel.
     try {
-        // Drawing fails exactly when a vertex has no pixel, and then Go stays off.
-        const TMivoImage& surface = *FormMain->MivoImage;
-        for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) {
-            double wx, wy;
-            int px, py;
-            surface.ModelToWorld(p.X, p.Y, wx, wy);
-            surface.WorldToPixel(wx, wy, px, py);
-        }
-        if (QuadrilateralIsValid()) return {};
-
-        const std::array<TRealPoint, 4> v{PtA, PtB, PtC, PtD};
-        if (QString coinciding = Coinciding(v); !coinciding.isEmpty()) return coinciding;
-
-        // The areas and products of the validity test; each of its brackets keeps two
-        // opposite sides apart, and fails when both of its products are at most 0.
-        const std::array<double, 4> area{SignedArea(PtA, PtB, PtC), SignedArea(PtB, PtC, PtD),
-                                         SignedArea(PtC, PtD, PtA), SignedArea(PtD, PtA, PtB)};
-        const auto [a, b, c, d] = area;
-        const struct {
-            const char16_t* sides;
-            double p, q;
-        } brackets[] = {{u"辺BCと辺DA", FMul(a, b), FMul(c, d)}, {u"辺ABと辺CD", FMul(d, a), FMul(b, c)}};
-        for (const auto& bracket : brackets)
-            if (bracket.p < 0 && bracket.q < 0)
-                return QString::fromUtf16(bracket.sides) + QStringLiteral("が交わっています");
-
-        // A zero area puts the three vertices that span it on one line (area i leaves out
-        // vertex i + 3); with no two vertices coinciding, two zero areas put all four there.
-        if (a == 0 && b == 0 && c == 0 && d == 0) return QStringLiteral("4つの頂点が一直線上にあります");
-        for (std::size_t i = 0; i < area.size(); ++i)
-            if (area[i] == 0) {
-                QStringList letters;
-                for (std::size_t j = 0; j < 4; ++j)
-                    if (j != (i + 3) % 4) letters << Letter(j);
-                return QStringLiteral("頂点%1が一直線上にあります").arg(letters.join(u"、"));
-            }
-        // No area is zero, but a product of two is too small for a double.
-        return QStringLiteral("図形が小さすぎて調べられません");
+        for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) ToPixel(p);
     } catch (const platform::EError&) {
-        return QStringLiteral("図形が大きすぎてかけません");
+        return {false, kTooLarge, {}};
     }
+    std::optional<TValidityTest> test;
+    try {
+        test = TestValidity();
+    } catch (const platform::EError&) {
+        return {false, kTooLarge, std::current_exception()};
+    }
+    if (!test->valid) return {false, WhyInvalid(*test), {}};
+    // The construction draws lines between the vertices, the midpoints of its sides and
+    // diagonals, the triangles' centroids and G, and circles of 0.05 around the last two: all
+    // of them have pixels when the vertices and G do.
+    try {
+        ToPixel(CentroidConstruction(PtA, PtB, PtC, PtD).G);
+    } catch (const platform::EOverflow&) {
+        return {false, kTooLarge, {}};
+    } catch (const platform::EError&) {
+        // The diagonals' cross product vanished in doubles: a sliver beyond their precision.
+        return {false, kTooSmall, {}};
+    }
+    return {true, {}, {}};
 }
+
+QString GoOffReason() { return GoVerdict().Reason; }
 
 }  // namespace pondrel

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 namespace pondrel {
@@ -96,11 +97,24 @@ void ReadVertices();
 void WriteVertices();
 void DrawQuadrilateral();
 double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3);
-// Admits convex and concave quadrilaterals, rejects crossed and collapsed ones.
+// SignedArea as exact arithmetic on the coordinates' decimal values gives it: its sign is always
+// exact, its size that of a double (the smallest double rather than zero).
+double DecimalSignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3);
+// Admits convex and concave quadrilaterals, rejects crossed and collapsed ones, deciding each
+// area's sign as exact arithmetic on the numbers written would. Raises EOverflow where a
+// product of two areas leaves the double range.
 bool QuadrilateralIsValid();
-// Why Go is off for the stored vertices, in a pupil's words ("辺BCと辺DAが交わっています"):
-// the validity test's verdict explained, or the figure being too large to draw; empty when
-// a complete refresh would turn Go on.
+// Go's state for the stored vertices: on exactly when the figure can be drawn, passes the
+// validity test and its whole construction can be computed; when off, why, in a pupil's words
+// ("辺BCと辺DAが交わっています").
+struct TGoVerdict {
+    bool Enabled = false;
+    QString Reason;
+    // What the validity test's own arithmetic raised, for the refresh to report.
+    std::exception_ptr Failure;
+};
+TGoVerdict GoVerdict();
+// The verdict's reason; empty when a complete refresh would turn Go on.
 QString GoOffReason();
 void RefreshFigure();
 // Draws the figure again from the stored vertices, the construction too if it was drawn on
@@ -122,6 +136,14 @@ extern TRealPoint PtG;
 
 void DrawMedian(const TRealPoint& v, const TRealPoint& p, const TRealPoint& q);
 void TriangleCentroid(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3, TRealPoint& g);
+// The construction's arithmetic on the plate ABCD, which Go's verdict and the drawing share:
+// the centroids G1 … G4 of ABD, CBD, BCA and DCA, and G. Raises as the construction does.
+struct TConstructionPoints {
+    std::array<TRealPoint, 4> Centroid;
+    TRealPoint G;
+};
+TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
+                                         const TRealPoint& d);
 void ConstructCentroid();
 void ShowCentroid();
 

@@ -29,11 +29,11 @@ std::array<double*, 8> Coordinates() {
 // Exit, where a plain X or the space bar would close the program. The focus goes to the
 // window instead, as if it had stayed on the disabled button.
 // While Go is off its tooltip tells the pupil why.
-void EnableGo(bool enabled) {
+void EnableGo(const TGoVerdict& verdict) {
     TBitBtn* go = FormMain->BitBtnGo;
-    if (!enabled && go->hasFocus()) FormMain->setFocus(Qt::OtherFocusReason);
-    go->setEnabled(enabled);
-    go->setToolTip(enabled ? QString() : GoOffReason());
+    if (!verdict.Enabled && go->hasFocus()) FormMain->setFocus(Qt::OtherFocusReason);
+    go->setEnabled(verdict.Enabled);
+    go->setToolTip(verdict.Reason);
 }
 
 // Go goes off when a refresh fails after storing new vertices, so that it never offers a
@@ -42,10 +42,10 @@ void EnableGo(bool enabled) {
 class GoOffUnlessDone {
 public:
     ~GoOffUnlessDone() {
-        if (!done_) EnableGo(false);
+        if (!done_) EnableGo({false, GoOffReason(), {}});
     }
-    void Done(bool enabled) {
-        EnableGo(enabled);
+    void Done(const TGoVerdict& verdict) {
+        EnableGo(verdict);
         done_ = true;
     }
 
@@ -98,21 +98,14 @@ double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& 
                 2);
 }
 
-bool QuadrilateralIsValid() {
-    const double a = SignedArea(PtA, PtB, PtC);
-    const double b = SignedArea(PtB, PtC, PtD);
-    const double c = SignedArea(PtC, PtD, PtA);
-    const double d = SignedArea(PtD, PtA, PtB);
-    // Sides BC and DA neither cross nor touch, nor do sides AB and CD.
-    return (FMul(a, b) > 0 || FMul(c, d) > 0) && (FMul(d, a) > 0 || FMul(b, c) > 0);
-}
-
 void RefreshFigure() {
     ReadVertices();
     GoOffUnlessDone go;
     WriteVertices();
     DrawQuadrilateral();
-    go.Done(QuadrilateralIsValid());
+    const TGoVerdict verdict = GoVerdict();
+    go.Done(verdict);
+    if (verdict.Failure) std::rethrow_exception(verdict.Failure);
 }
 
 void SelectVertex(std::uint8_t index) {

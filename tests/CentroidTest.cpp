@@ -152,11 +152,13 @@ TEST_F(WindowTest, ParallelDiagonalsRaiseTheDivisionErrorAndKeepG) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         SetVertices(row.v);
+        const QImage before = Picture();
         if (row.invalid)
             EXPECT_ERROR(ConstructCentroid(), platform::EInvalidOp, row.message);
         else
             EXPECT_ERROR(ConstructCentroid(), platform::EZeroDivide, row.message);
         EXPECT_EQ(PtG.X, 7);
         EXPECT_EQ(PtG.Y, 8);
+        EXPECT_TRUE(Picture() == before) << "a construction that fails draws nothing";
     }
 }

@@ -58,6 +58,7 @@ TEST(VertexList, ReadsFourPairsByTheBoxesRules) {
                                      "MATHEMATICAL DOUBLE-STRUCK DIGIT FOUR."},
         {"0,0 4,0 4,2 0,4\x01", "--vertices: '4\x01' in '0,4\x01' is not a number: it holds U+0001 <control-0001>."},
         {"0,0 4,0 1e400,2 0,4", "--vertices: '1e400' in '1e400,2' is too large."},
+        {"0,0 4,0 1e2147483648,2 0,4", "--vertices: '1e2147483648' in '1e2147483648,2' is too large."},
         {"0,0 4,0 4,2 0,0x10", "--vertices: '0x10' in '0,0x10' is not a number."},
     };
     for (const auto& row : bad) {

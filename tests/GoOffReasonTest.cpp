@@ -1,3 +1,4 @@
+#include "ExpectError.h"
 #include "WindowFixture.h"
 
 #include <QToolTip>
@@ -27,6 +28,14 @@ TEST_F(WindowTest, GoOffReasonNamesWhatIsWrong) {
          "図形が大きすぎてかけません"},
         {"too small for the test", {{{0, 0}, {1e-100, 0}, {1e-100, 1e-100}, {0, 1e-100}}},
          "図形が小さすぎて調べられません"},
+        {"square of 1e-160", {{{0, 0}, {1e-160, 0}, {1e-160, 1e-160}, {0, 1e-160}}}, "図形が小さすぎて調べられません"},
+        {"square of 1e-162, whose areas are below every double",
+         {{{0, 0}, {1e-162, 0}, {1e-162, 1e-162}, {0, 1e-162}}}, "図形が小さすぎて調べられません"},
+        {"bow tie of 1e-162", {{{0, 0}, {1e-162, 0}, {0, 1e-162}, {1e-162, 1e-162}}}, "図形が小さすぎて調べられません"},
+        {"bow tie of 1e-200", {{{0, 0}, {1e-200, 0}, {0, 1e-200}, {1e-200, 1e-200}}}, "図形が小さすぎて調べられません"},
+        {"C on side AB as written", {{{0.1, 0.3}, {0.5, 1.1}, {0.2, 0.5}, {1, 0}}}, "頂点A、B、Cが一直線上にあります"},
+        {"valid, but its construction overflows",
+         {{{-19.25, -29.5}, {-1, 1.36}, {0, 30.75}, {-8.707404820598148e286, 0}}}, "図形が大きすぎてかけません"},
         {"rectangle", {{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}}}, ""},
         {"concave at C", {{{0, 0}, {4, 0}, {1, 1}, {0, 4}}}, ""},
         {"B on the segment AC", {{{0, 0}, {1, 0}, {2, 0}, {0, 1}}}, ""},
@@ -37,34 +46,44 @@ TEST_F(WindowTest, GoOffReasonNamesWhatIsWrong) {
     }
 }
 
-// Exact orientation on integer points, apart from the program's own arithmetic.
-long long Orient(const TRealPoint& p, const TRealPoint& q, const TRealPoint& r) {
-    const auto x = [](double v) { return static_cast<long long>(v); };
-    return (x(q.X) - x(p.X)) * (x(r.Y) - x(p.Y)) - (x(q.Y) - x(p.Y)) * (x(r.X) - x(p.X));
+// Exact orientation of points k / 10 given by their integers k, apart from the program's arithmetic.
+long long Orient(const std::array<int, 2>& p, const std::array<int, 2>& q, const std::array<int, 2>& r) {
+    return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0]);
 }
 
-// Over many figures on a small grid, where crossings, coincidences and lines are common:
-// Go is on exactly when there is no reason, and every reason is true of the figure.
-TEST_F(WindowTest, EveryRejectedFigureGetsATrueReasonAndNoAcceptedOneDoes) {
+int Sign(long long v) { return (v > 0) - (v < 0); }
+
+// Over many figures on a small grid of tenths, where crossings, coincidences and lines are
+// common and the doubles of the decimals are off a little: Go is on exactly when the figure
+// passes the validity test in exact integer arithmetic, and every reason is true of the figure.
+TEST_F(WindowTest, GoFollowsExactArithmeticAndEveryReasonIsTrue) {
     std::mt19937 random(11);
-    std::uniform_int_distribution<int> coordinate(-2, 2);
+    std::uniform_int_distribution<int> coordinate(-3, 3);
     const QString letters = QStringLiteral("ABCD");
     std::map<QString, int> seen;
     for (int n = 0; n < 20000; ++n) {
+        std::array<std::array<int, 2>, 4> k;
         std::array<TRealPoint, 4> v;
-        for (TRealPoint& p : v) p = {double(coordinate(random)), double(coordinate(random))};
+        for (int i = 0; i < 4; ++i) {
+            k[i] = {coordinate(random), coordinate(random)};
+            v[i] = {k[i][0] / 10.0, k[i][1] / 10.0};  // the doubles typed "0.3" and the like are
+        }
         SetVertices(v);
-        const QString reason = GoOffReason();
-        ASSERT_EQ(reason.isEmpty(), QuadrilateralIsValid()) << reason.toStdString();
-        if (reason.isEmpty()) continue;
-        const auto at = [&](QChar letter) { return v[letters.indexOf(letter)]; };
-        const auto same = [](const TRealPoint& p, const TRealPoint& q) { return p.X == q.X && p.Y == q.Y; };
+        const int a = Sign(Orient(k[0], k[1], k[2])), b = Sign(Orient(k[1], k[2], k[3]));
+        const int c = Sign(Orient(k[2], k[3], k[0])), d = Sign(Orient(k[3], k[0], k[1]));
+        const bool valid = (a * b > 0 || c * d > 0) && (d * a > 0 || b * c > 0);
+        const TGoVerdict verdict = GoVerdict();
+        ASSERT_EQ(verdict.Enabled, valid) << n << ": " << verdict.Reason.toStdString();
+        ASSERT_EQ(verdict.Reason.isEmpty(), valid) << verdict.Reason.toStdString();
+        if (valid) continue;
+        const QString& reason = verdict.Reason;
+        const auto at = [&](QChar letter) { return k[letters.indexOf(letter)]; };
         if (reason.endsWith(QStringLiteral("が重なっています"))) {
             ++seen["coincide"];
             for (const QString& group : reason.chopped(8).split(QStringLiteral("、頂点"))) {
                 const QString named = QString(group).remove(QStringLiteral("頂点")).remove(u'と').remove(u'、');
                 ASSERT_GE(named.size(), 2) << reason.toStdString();
-                for (QChar l : named) EXPECT_TRUE(same(at(l), at(named[0]))) << reason.toStdString();
+                for (QChar l : named) EXPECT_EQ(at(l), at(named[0])) << reason.toStdString();
             }
         } else if (reason.endsWith(QStringLiteral("が交わっています"))) {
             ++seen["cross"];
@@ -74,9 +93,9 @@ TEST_F(WindowTest, EveryRejectedFigureGetsATrueReasonAndNoAcceptedOneDoes) {
             EXPECT_LT(Orient(at(r), at(s), at(p)) * Orient(at(r), at(s), at(q)), 0) << reason.toStdString();
         } else if (reason == QStringLiteral("4つの頂点が一直線上にあります")) {
             ++seen["four on a line"];
-            EXPECT_EQ(Orient(v[0], v[1], v[2]), 0);
-            EXPECT_EQ(Orient(v[1], v[2], v[3]), 0);
-            EXPECT_EQ(Orient(v[2], v[3], v[0]), 0);
+            EXPECT_EQ(a, 0);
+            EXPECT_EQ(b, 0);
+            EXPECT_EQ(c, 0);
         } else {
             ++seen["three on a line"];
             ASSERT_TRUE(reason.endsWith(QStringLiteral("が一直線上にあります"))) << reason.toStdString();
@@ -84,6 +103,21 @@ TEST_F(WindowTest, EveryRejectedFigureGetsATrueReasonAndNoAcceptedOneDoes) {
         }
     }
     EXPECT_EQ(seen.size(), 4u) << "the grid produces every kind";
+}
+
+// Typed as written, three decimals on one line: refused, and the tooltip says so. Where the
+// construction cannot be computed Go is off too, although the figure passes the test.
+TEST_F(WindowTest, GoIsOffForDecimalsOnALineAndWhereTheConstructionWouldFail) {
+    TypeVertices({{{0.1, 0.3}, {0.5, 1.1}, {0.2, 0.5}, {1, 0}}});
+    EXPECT_FALSE(f().BitBtnGo->isEnabled());
+    EXPECT_EQ(f().BitBtnGo->toolTip(), QStringLiteral("頂点A、B、Cが一直線上にあります"));
+
+    TypeVertices({{{-19.25, -29.5}, {-1, 1.36}, {0, 30.75}, {-8.707404820598148e286, 0}}});
+    ASSERT_TRUE(QuadrilateralIsValid());
+    EXPECT_ERROR(CentroidConstruction(PtA, PtB, PtC, PtD), platform::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+    EXPECT_FALSE(f().BitBtnGo->isEnabled());
+    EXPECT_EQ(f().BitBtnGo->toolTip(), QStringLiteral("図形が大きすぎてかけません"));
 }
 
 // The figure a pupil enters sets the tooltip; a figure Go accepts clears it.

@@ -34,6 +34,56 @@ TEST(Validity, AdmitsConvexAndConcaveRejectsCrossedAndCollapsed) {
     }
 }
 
+// Decimal coordinates are stored as the nearest doubles, whose areas come out a little off
+// zero where the decimals' areas are zero. The test decides as the decimals would: every
+// figure below has three vertices exactly on one line, placed so that the figure collapses.
+TEST(Validity, DecidesAsTheDecimalsWritten) {
+    const std::array<TRealPoint, 4> refused[] = {
+        {{{0.1, 0.3}, {0.5, 1.1}, {0.2, 0.5}, {1, 0}}},  // C on side AB
+        {{{1, 3}, {5, 11}, {2, 5}, {10, 0}}},            // the same, ten times larger
+        // Random two-decimal figures; in doubles the first nine pass.
+        {{{4.61, -2.23}, {-1.45, 1.61}, {4.56, 2.88}, {-4.48, 3.53}}},
+        {{{-2.4, -5.18}, {-1.65, 1.99}, {-1.9, -0.4}, {4.35, -3.76}}},
+        {{{1.94, 2.27}, {-0.31, 1.12}, {-2, 3.8}, {1.38, -1.56}}},
+        {{{-9.65, -1.27}, {-4.54, 1.63}, {-0.38, 3.88}, {0.57, 4.53}}},
+        {{{-0.83, -0.88}, {-1.01, -2.21}, {-0.65, 0.45}, {3.88, -4.2}}},
+        {{{1.08, -0.27}, {2.02, -1.17}, {-0.64, 1.92}, {2.8, -2.46}}},
+        {{{-9.88, 1.47}, {2.9, 4.23}, {-3.26, 2.39}, {-1.36, 3.31}}},
+        {{{-3.91, 3.94}, {-1.66, -0.04}, {-1.1, -2.32}, {0.59, -4.02}}},
+        {{{1.9, -0.81}, {0.17, -2.42}, {4.3, 1.94}, {-1.56, -4.03}}},
+        {{{4.16, 1.15}, {1.36, 0.69}, {2.76, 0.92}, {3.02, 0.86}}},
+        {{{3.34, 4.12}, {-2.85, -0.94}, {2.01, 0.02}, {-0.65, -8.18}}},
+        {{{2.4, -1.52}, {2.63, 0.25}, {3.85, -2.55}, {3.24, -1.15}}},
+    };
+    for (const auto& v : refused) {
+        SetVertices(v);
+        EXPECT_FALSE(QuadrilateralIsValid()) << v[0].X << " " << v[0].Y;
+    }
+    // A straight angle at B, its doubles' area off zero either way, and a plain decimal plate.
+    const std::array<TRealPoint, 4> accepted[] = {
+        {{{0.1, 0.3}, {0.2, 0.5}, {0.5, 1.1}, {1, 0}}},
+        {{{0.5, 1.1}, {0.2, 0.5}, {0.1, 0.3}, {1, 0}}},
+        {{{0.1, 0.3}, {1, 0}, {0.5, 1.1}, {0.2, 0.5}}},
+        {{{-0.3, -0.1}, {0.7, -0.1}, {0.7, 0.9}, {-0.3, 0.9}}},
+    };
+    for (const auto& v : accepted) {
+        SetVertices(v);
+        EXPECT_TRUE(QuadrilateralIsValid()) << v[0].X << " " << v[0].Y;
+    }
+}
+
+// What a click and the keyboard store: the area of decimals on one line is zero.
+TEST(Validity, DecimalAreaOfALineIsZero) {
+    EXPECT_NE(SignedArea({0.1, 0.3}, {0.5, 1.1}, {0.2, 0.5}), 0) << "in doubles it is not";
+    EXPECT_EQ(DecimalSignedArea({0.1, 0.3}, {0.5, 1.1}, {0.2, 0.5}), 0);
+    EXPECT_EQ(DecimalSignedArea({1.234, 0.02 * 3}, {2.468, 0.12}, {0, 0}), 0);
+    // Sides of 1e-162: the area, 5e-325, is below every double but keeps its sign.
+    EXPECT_GT(DecimalSignedArea({0, 0}, {1e-162, 0}, {0, 1e-162}), 0);
+    EXPECT_LT(DecimalSignedArea({0, 0}, {0, 1e-162}, {1e-162, 0}), 0);
+    EXPECT_EQ(DecimalSignedArea({0, 4}, {1, 1}, {2, 2}), 2) << "a sure double result is kept";
+    EXPECT_EQ(DecimalSignedArea({1e-320, 0}, {2e-320, 0}, {0, 1}), 5e-321) << "subnormal coordinates";
+}
+
 TEST(Validity, SignedAreaIsPositiveCounterClockwise) {
     EXPECT_EQ(SignedArea({0, 0}, {4, 0}, {0, 2}), 4);
     EXPECT_EQ(SignedArea({0, 0}, {0, 2}, {4, 0}), -4);
@@ -167,6 +217,7 @@ TEST_F(WindowTest, BadTextChangesNothing) {
         {"not a number", f().EditYB, "1.5x", f().EditXC, "", "'1.5x' は浮動小数点数ではありません."},
         {"empty box", f().EditXC, "", f().EditYD, "zz", "'' は浮動小数点数ではありません."},
         {"beyond the double range", f().EditXB, "1e400", f().EditYC, "9", "浮動小数点数のオーバーフロー."},
+        {"a huge exponent", f().EditXB, "1e2147483648", f().EditYC, "9", "浮動小数点数のオーバーフロー."},
         {"the first bad box in reading order is named", f().EditYD, "q", f().EditXA, "p", "'p' は浮動小数点数ではありません."},
     };
     for (const auto& row : rows) {
