@@ -103,8 +103,8 @@ void ConstructCentroid() {
 }
 
 void ShowCentroid() {
-    FormMain->EditXG->setText(platform::FormatFloat52(PtG.X));
-    FormMain->EditYG->setText(platform::FormatFloat52(PtG.Y));
+    FormMain->EditXG->SetText(platform::FormatFloat52(PtG.X));
+    FormMain->EditYG->SetText(platform::FormatFloat52(PtG.Y));
     FormMain->PanelG->show();
 }
 

@@ -51,7 +51,7 @@ QString LargestCoordinate(const TCoordinateTexts& texts) {
 
 void ShowStartFigure(const TCoordinateTexts& texts) {
     const auto boxes = FormMain->VertexBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetText(texts[i]);
     // The surface puts its origin at its centre when it is painted. Painted once here, off
     // screen, it draws the figure where every later paint shows it.
     TMivoImage& surface = *FormMain->MivoImage;

@@ -67,7 +67,7 @@ void ReadVertices() {
 void WriteVertices() {
     const auto boxes = FormMain->VertexBoxes();
     const auto coordinates = Coordinates();
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(platform::FormatFloat52(*coordinates[i]));
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetText(platform::FormatFloat52(*coordinates[i]));
     platform::Hide(FormMain->PanelG);
 }
 
@@ -117,8 +117,8 @@ void TrackMouse(int x, int y) {
     TRealPoint p;
     FormMain->MivoImage->PixelToModelPt(x, y, p);
     PtMouse = p;
-    FormMain->EditXP->setText(platform::FormatFloat52(PtMouse.X));
-    FormMain->EditYP->setText(platform::FormatFloat52(PtMouse.Y));
+    FormMain->EditXP->SetText(platform::FormatFloat52(PtMouse.X));
+    FormMain->EditYP->SetText(platform::FormatFloat52(PtMouse.Y));
 }
 
 // A press places the point of the latest mouse move, never the press position.

@@ -54,6 +54,11 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event) {
 
 TEdit::TEdit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {}
 
+void TEdit::SetText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
 void TEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (IsFocusMove(event->reason())) emit Exit();

@@ -38,6 +38,10 @@ class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent, const QString& text = {});
+    // Text the program writes shows from its start, as on the desktop this program follows:
+    // a number wider than the box keeps its sign and leading digits in view ("-100.00" does
+    // not read as "100.00"). While the user types, the caret decides what shows, as usual.
+    void SetText(const QString& text);
 
 signals:
     void Exit();
