@@ -186,17 +186,32 @@ void TFormMain::resizeEvent(QResizeEvent* event) {
 }
 
 bool TFormMain::focusNextPrevChild(bool next) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus != this) return QWidget::focusNextPrevChild(next);
-    std::vector<QWidget*> order = tabOrder_;
+    QWidget* from = QApplication::focusWidget();
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), from);
+    if (from && from != this && at == tabOrder_.end()) return QWidget::focusNextPrevChild(next);
+    // The controls after the one left, in the direction of the key; from the window, all of them.
+    std::vector<QWidget*> order(tabOrder_.size());
+    std::rotate_copy(tabOrder_.begin(), at == tabOrder_.end() ? tabOrder_.begin() : at + 1, tabOrder_.end(),
+                     order.begin());
+    if (at != tabOrder_.end()) order.pop_back();
     if (!next) std::reverse(order.begin(), order.end());
-    for (QWidget* w : order) {
-        if (w->isVisibleTo(this) && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return false;
+    const auto reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const auto takes = [this](QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
+    const auto first = [&] {
+        const auto found = std::find_if(order.begin(), order.end(), takes);
+        return found == order.end() ? nullptr : *found;
+    };
+    // The control left runs its exit before the next one is chosen: leaving the last vertex box
+    // refreshes the figure, which may turn Go on, and Tab then goes to Go rather than past it.
+    QWidget* const before = first();
+    if (at != tabOrder_.end()) setFocus(reason);
+    QWidget* const after = first();
+    // A control that the exit turned off leaves the focus with the window, as when a control
+    // goes off under the focus.
+    if (before && before != after && !takes(before)) return true;
+    if (!after) return false;
+    after->setFocus(reason);
+    return true;
 }
 
 void TFormMain::FormCreate() {

@@ -58,8 +58,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Tab with no control focused goes to the first control in the tab order, Shift+Tab to
-    // the last.
+    // Tab and Shift+Tab go along the tab order to the next control that is visible and enabled
+    // once the control left has run its exit; with no control focused, to the first control
+    // in the tab order or the last.
     bool focusNextPrevChild(bool next) override;
 
 private:

@@ -159,3 +159,40 @@ TEST_F(WindowTest, NoteHidesOnlyOnALeftClickOverIt) {
     QTest::mouseClick(note, Qt::LeftButton, {}, inside);
     EXPECT_FALSE(f().MemoSetsumei->isVisible());
 }
+
+// Tab from the last vertex box: its refresh runs before the next control is chosen, so a
+// figure that turns Go on sends the focus to Go, and Enter then constructs. A figure Go
+// refuses passes over Go; one that turns Go off leaves the focus with the window, where
+// neither Enter nor Space does anything.
+TEST_F(WindowTest, TabFromTheLastBoxChoosesTheNextControlAfterItsRefresh) {
+    DismissNote();
+    TypeVertices(kRectangle);
+    ASSERT_TRUE(f().BitBtnGo->isEnabled());
+    const struct {
+        const char* name;
+        const char* yd;  // D's y; A, B and C stay those of the rectangle
+        QWidget* lands;
+    } rows[] = {
+        {"Go turns off: CD crosses AB", "-3", &f()},
+        {"Go stays off", "-4", f().BitBtnExit},
+        {"Go turns on", "1", f().BitBtnGo},
+        {"Go stays on", "2", f().BitBtnGo},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Type(f().EditYD, QString::fromLatin1(row.yd));
+        Tab();
+        EXPECT_EQ(QApplication::focusWidget(), row.lands);
+        if (row.lands != f().BitBtnGo) continue;
+        Send(f().BitBtnGo, {"Enter", Qt::Key_Return, '\r', Qt::NoModifier});
+        EXPECT_TRUE(f().PanelG->isVisible()) << "constructed";
+        EXPECT_TRUE(f().isVisible());
+    }
+    EXPECT_TRUE(errors.isEmpty());
+    // Shift+Tab goes back along the same order, and on from the first box round to the last.
+    for (auto [from, lands] : {std::pair{f().EditXB, f().EditYA}, {f().EditXA, f().EditYP}}) {
+        Type(from, QStringLiteral("-2"));
+        Send(from, {"Shift+Tab", Qt::Key_Backtab, 0, Qt::ShiftModifier});
+        EXPECT_EQ(QApplication::focusWidget(), lands);
+    }
+}
