@@ -88,8 +88,10 @@ void TFormMain::CreateControls() {
     SetColour(this, QPalette::Window, platform::clBtnFace);
     SetColour(this, QPalette::WindowText, platform::clWindowText);
     resize(kDesignSize);
-    LimitSize();
-    connect(qApp, &QGuiApplication::screenAdded, this, &TFormMain::LimitSize);
+    // The largest size follows every screen, those added later too: a projector plugged in, a
+    // new resolution, a screen unplugged.
+    for (QScreen* screen : QGuiApplication::screens()) FollowScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, &TFormMain::FollowScreen);
     connect(qApp, &QGuiApplication::screenRemoved, this, &TFormMain::LimitSize);
 
     MivoImage = new TMivoImage(this);
@@ -166,6 +168,12 @@ void TFormMain::Dock() {
         top += kRowHeight;
     }
     PanelExit->setGeometry(1, h - 1 - kExitHeight, inner, kExitHeight);
+}
+
+void TFormMain::FollowScreen(QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, &TFormMain::LimitSize, Qt::UniqueConnection);
+    connect(screen, &QScreen::availableGeometryChanged, this, &TFormMain::LimitSize, Qt::UniqueConnection);
+    LimitSize();
 }
 
 void TFormMain::LimitSize() {

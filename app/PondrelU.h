@@ -13,6 +13,8 @@
 #include <exception>
 #include <vector>
 
+class QScreen;
+
 namespace pondrel {
 
 using platform::TBitBtn;
@@ -69,6 +71,7 @@ private:
     void AddPictureKeys();
     void ConnectHandlers();
     void Dock();
+    void FollowScreen(QScreen* screen);
     void LimitSize();
 
     std::vector<QWidget*> tabOrder_;

@@ -64,3 +64,19 @@ TEST_F(WindowTest, TheWindowSizeStaysUsable) {
     EXPECT_LE(f().height(), largest.height());
     EXPECT_LE(Picture().width(), largest.width());
 }
+
+// A screen that changes its size (a projector, a new resolution) moves the largest size with
+// it, whether its whole geometry changes or only the part panels leave free. The window's
+// limit here is the one it had while the screen was smaller.
+TEST_F(WindowTest, TheLargestSizeFollowsAScreenThatChangesItsSize) {
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens()) largest = largest.expandedTo(screen->size());
+    ASSERT_GT(largest.width(), kDesignSize.width()) << "a screen larger than the window";
+    for (QScreen* screen : QGuiApplication::screens()) {
+        for (const auto changed : {&QScreen::geometryChanged, &QScreen::availableGeometryChanged}) {
+            f().setMaximumSize(kDesignSize);
+            (screen->*changed)(screen->geometry());
+            EXPECT_EQ(f().maximumSize(), largest) << screen->name().toStdString();
+        }
+    }
+}
