@@ -230,7 +230,7 @@ void TFormMain::FormCreate() {
 
 void TFormMain::MivoImageMouseMove(Qt::KeyboardModifiers, int x, int y) { TrackMouse(x, y); }
 void TFormMain::MivoImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { PlaceVertex(); }
-void TFormMain::MivoImageResize() { RedrawFigure(); }
+void TFormMain::MivoImageResize() { RedrawFigure(); TrackPointer(); }
 void TFormMain::EditXAExit() { RefreshFigure(); }
 void TFormMain::PanelAClick(TPanel* sender) { SelectVertex(platform::ToByte(sender->Tag())); }
 void TFormMain::BitBtnGoClick() { ConstructCentroid(); ShowCentroid(); }

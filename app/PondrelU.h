@@ -128,6 +128,10 @@ void RedrawFigure();
 extern bool ConstructionDrawn;
 void SelectVertex(std::uint8_t index);
 void TrackMouse(int x, int y);
+// Tracks the pointer where it now is over the surface, without a mouse move: after a change of
+// size (from the keyboard, by a tiling window manager) the plane has moved under it, and the
+// read-out and the next click take the point now under it. Elsewhere it changes nothing.
+void TrackPointer();
 void PlaceVertex();
 
 // The plane's picture as it stands: Ctrl+Shift+C copies it to the clipboard, Ctrl+Shift+S

@@ -3,6 +3,9 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
+#include <QApplication>
+#include <QCursor>
+
 #include <array>
 
 namespace pondrel {
@@ -119,6 +122,14 @@ void TrackMouse(int x, int y) {
     PtMouse = p;
     FormMain->EditXP->SetText(platform::FormatFloat52(PtMouse.X));
     FormMain->EditYP->SetText(platform::FormatFloat52(PtMouse.Y));
+}
+
+void TrackPointer() {
+    const TMivoImage* surface = FormMain->MivoImage;
+    const QPoint pointer = QCursor::pos();
+    if (QApplication::widgetAt(pointer) != surface) return;
+    const QPoint p = surface->mapFromGlobal(pointer);
+    TrackMouse(p.x(), p.y());
 }
 
 // A press places the point of the latest mouse move, never the press position.

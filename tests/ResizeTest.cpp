@@ -80,3 +80,29 @@ TEST_F(WindowTest, TheLargestSizeFollowsAScreenThatChangesItsSize) {
         }
     }
 }
+
+// A resize without a mouse move (from the keyboard, by a tiling window manager) moves the plane
+// under a pointer that stays: the read-out and the next click take the point now under it.
+// A pointer elsewhere leaves the read-out alone.
+TEST_F(WindowTest, AfterAResizeThePointerReadsThePointNowUnderIt) {
+    DismissNote();
+    const QPoint at = PixelOf(1, 1);
+    MoveTo(at);
+    ASSERT_EQ(f().EditXP->text(), QStringLiteral(" 1.00"));
+    // The origin moves 20 pixels right and 30 down: 0.4 and 0.6 of a unit.
+    f().resize(kDesignSize + QSize(40, 60));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Picture().size() == f().MivoImage->size(); }));
+    EXPECT_EQ(f().EditXP->text(), QStringLiteral(" 0.60"));
+    EXPECT_EQ(f().EditYP->text(), QStringLiteral(" 1.60"));
+    Press(at);
+    EXPECT_EQ(PtA.X, 0.6);
+    EXPECT_EQ(PtA.Y, 1.6);
+    EXPECT_EQ(PixelOf(PtA.X, PtA.Y), at) << "placed under the pointer";
+
+    QTest::mouseMove(f().PanelMain, QPoint(10, 10));
+    f().resize(kDesignSize);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Picture().size() == f().MivoImage->size(); }));
+    EXPECT_EQ(f().EditXP->text(), QStringLiteral(" 0.60")) << "the pointer is over the panel";
+    EXPECT_EQ(f().EditYP->text(), QStringLiteral(" 1.60"));
+    EXPECT_TRUE(errors.isEmpty());
+}
