@@ -64,6 +64,11 @@ TPanel* Row(QWidget* parent, const QString& letter, int tag, TColor color, bool 
 
 }  // namespace
 
+QString WindowTitle(const QString& platformName) {
+    const QString name = QStringLiteral("ポンドレル");
+    return platformName == u"xcb" ? QString(44, QChar(0x3000)) + name : name;
+}
+
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     FormMain = this;
     new platform::TAccelerators(this);
@@ -83,7 +88,7 @@ std::array<TEdit*, 8> TFormMain::VertexBoxes() const {
 }
 
 void TFormMain::CreateControls() {
-    setWindowTitle(QString(44, QChar(0x3000)) + QStringLiteral("ポンドレル"));
+    setWindowTitle(WindowTitle(QGuiApplication::platformName()));
     setFont(Font(TFaceRole::Window));
     SetColour(this, QPalette::Window, platform::clBtnFace);
     SetColour(this, QPalette::WindowText, platform::clWindowText);

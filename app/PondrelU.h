@@ -80,6 +80,12 @@ private:
 // Shows the window with its outer frame, as the window system draws it, centred on its screen.
 void ShowCentred(QWidget& window);
 
+// The window's title on the window system `platformName` (as Qt names it). On X11 the window
+// manager draws the title left-aligned, and 44 ideographic spaces push the name towards the
+// middle of the title bar; elsewhere (Wayland's client-side decorations) the padding would
+// push the name out of sight, and the title is the name alone.
+QString WindowTitle(const QString& platformName);
+
 // The one window; set while it exists.
 extern TFormMain* FormMain;
 

@@ -21,7 +21,7 @@ bool Drawn(const QImage& image, const QRect& area, const QColor& background) {
 
 TEST_F(WindowTest, AtStartTheNoteIsCentredOverTheSurfaceAndDrawnAboveIt) {
     EXPECT_EQ(f().size(), kDesignSize);
-    EXPECT_EQ(f().windowTitle(), QString(44, QChar(0x3000)) + QStringLiteral("ポンドレル"));
+    EXPECT_EQ(f().windowTitle(), WindowTitle(QGuiApplication::platformName()));
     EXPECT_EQ(f().MivoImage->Dots(), 50);
     const QRectF note = f().MemoSetsumei->geometry(), surface = f().MivoImage->geometry();
     EXPECT_TRUE(surface.contains(note));
@@ -33,6 +33,22 @@ TEST_F(WindowTest, AtStartTheNoteIsCentredOverTheSurfaceAndDrawnAboveIt) {
     const QColor noteColour = f().MemoSetsumei->palette().color(QPalette::Base);
     ASSERT_NE(Picture().pixel(f().MivoImage->mapFrom(&f(), margin)), noteColour.rgb());
     EXPECT_EQ(f().grab().toImage().pixel(margin), noteColour.rgb()) << "the note is drawn above the surface";
+}
+
+// The name shows in the title bar: centred by padding where the window manager draws the title
+// (X11), the name alone where the program draws it (Wayland's client-side decorations).
+TEST(WindowTitle, PadsTheNameOnlyOnX11) {
+    const QString name = QStringLiteral("ポンドレル");
+    const struct {
+        const char* platform;
+        QString title;
+    } rows[] = {
+        {"xcb", QString(44, QChar(0x3000)) + name},
+        {"wayland", name},
+        {"wayland-egl", name},
+        {"offscreen", name},
+    };
+    for (const auto& row : rows) EXPECT_EQ(WindowTitle(QString::fromLatin1(row.platform)), row.title) << row.platform;
 }
 
 // At any size the right panel keeps its width against the window's right edge and the surface
