@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QList>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +36,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
     // Qt reports that no window system plugin could start and would abort next.
     const QString reason = (held.isEmpty() ? text : held.first().text).section(u'\n', 0, 0).trimmed();
-    std::fprintf(stderr, "%s: a graphical session is needed to open the window (%s).\n", programName.constData(),
-                 reason.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s.\n", programName.constData(), WindowSystemFailure(reason).toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -83,6 +83,17 @@ QIcon ProgramIcon() {
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
+}
+
+QString WindowSystemFailure(const QString& reason) {
+    static const QRegularExpression missing(QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    const QRegularExpressionMatch plugin = missing.match(reason);
+    if (!plugin.hasMatch()) return QStringLiteral("a graphical session is needed to open the window (%1)").arg(reason);
+    QString note = QStringLiteral("the Qt platform plugin \"%1\" is not installed").arg(plugin.captured(1));
+    // Wayland's plugins ("wayland", "wayland-egl") come in a package of their own.
+    if (plugin.captured(1).startsWith(QStringLiteral("wayland")))
+        note += QStringLiteral("; the Debian package %1 provides it").arg(QStringLiteral(PONDREL_WAYLAND_PACKAGE));
+    return note;
 }
 
 QStringList MissingFaceNotes(const QStringList& installedFamilies) {

@@ -17,6 +17,11 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
 // The program's icon at the sizes window managers draw beside a window, from inside the program.
 QIcon ProgramIcon();
 
+// Why the window system could not open, from the first thing Qt said about it (`reason`): a
+// window system plugin that is not installed, named with the package that provides it, or
+// else that a graphical session is needed.
+QString WindowSystemFailure(const QString& reason);
+
 // Says on stderr which of the window's faces are missing and which packages provide them.
 void ReportMissingFaces();
 

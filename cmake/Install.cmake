@@ -48,11 +48,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PONDREL_HOMEPAGE})
-# The libraries come from dpkg-shlibdeps; the window system plugin (a Qt recommendation
-# only) and the faces the window is drawn in are needed as much.
+# The libraries come from dpkg-shlibdeps, and with Qt's GUI library the X11 plugin (xcb); Qt's
+# Japanese texts and the faces the window is drawn in are needed as much. (qt6-qpa-plugins
+# holds only the VNC and TUIO plugins: nothing this window uses.) On a Wayland desktop the
+# window opens through Qt's Wayland plugin, which is a package of its own; an X11 desktop has
+# no use for it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN PONDREL_FONT_PACKAGES ", " font_depends)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, ${font_depends}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, ${font_depends}")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${PONDREL_WAYLAND_PACKAGE})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripNotes.cmake)

@@ -19,13 +19,15 @@ inline QProcessEnvironment EnvironmentWithoutDisplay() {
     return environment;
 }
 
-// prepare may redirect the process's channels or limit it before it starts.
+// prepare may redirect the process's channels or limit it before it starts; program is the
+// built program unless a test runs a copy of it or another program.
 inline TRun RunProgram(const QStringList& arguments, const QProcessEnvironment& environment,
-                       const std::function<void(QProcess&)>& prepare = {}) {
+                       const std::function<void(QProcess&)>& prepare = {},
+                       const QString& program = QStringLiteral(PONDREL_PROGRAM)) {
     QProcess process;
     process.setProcessEnvironment(environment);
     if (prepare) prepare(process);
-    process.start(QStringLiteral(PONDREL_PROGRAM), arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
