@@ -58,6 +58,11 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
     // The window sets its own faces and colours, so a desktop's theme plugin has nothing to give
     // it; the GTK one alone would load GTK and take longer to start than the whole program.
     QGuiApplication::setDesktopSettingsAware(false);
+    // A desktop scaled by a fraction (Xft.dpi 144 is 150 %) would scale the window by it too,
+    // repeating the picture's pixels unevenly and misshaping its letters: the window takes the
+    // nearest whole scale (125 % draws at 1, 150 % and 175 % at 2), where each pixel of the
+    // picture is a sharp square.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     auto application = std::make_unique<QApplication>(argc, argv);
     ReleaseMessages();
     QApplication::setApplicationName(QStringLiteral("pondrel"));

@@ -1,6 +1,9 @@
 #include "app/Application.h"
 #include "app/Design.h"
+#include "RunProgram.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace pondrel;
@@ -40,4 +43,33 @@ TEST(ProgramIcon, HasTheSizesDrawnBesideAWindowAndNoLarger) {
         EXPECT_FALSE(icon.pixmap(side).toImage().allGray()) << "the drawing, not an empty image: " << side;
     }
     for (const QSize& size : sizes) EXPECT_LE(size.width(), 64) << size.width();
+}
+
+// A desktop scaled by a fraction scales the window by a whole number, so that each pixel of the
+// picture is a sharp square block: 125 % draws at 1, 150 % and 175 % at 2. The screen is Qt's
+// off-screen one, given the logical resolution that such a desktop sets (Xft.dpi on X11).
+TEST(Scale, AFractionalDesktopScaleIsRoundedToAWholeNumber) {
+    const struct {
+        int dpi;
+        const char* scale;
+    } rows[] = {{96, "1"}, {120, "1"}, {144, "2"}, {168, "2"}, {192, "2"}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"})
+        environment.remove(QString::fromLatin1(name));
+    for (const auto& row : rows) {
+        QFile screens(dir.filePath(QStringLiteral("screens%1.json").arg(row.dpi)));
+        ASSERT_TRUE(screens.open(QIODevice::WriteOnly));
+        screens.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                                         "logicalDpi": %1, "logicalBaseDpi": 96}]})")
+                          .arg(row.dpi)
+                          .toUtf8());
+        screens.close();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens.fileName());
+        const TRun run = RunProgram({}, environment, {}, QStringLiteral(PONDREL_SCALE_PROBE));
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), std::string(row.scale) + "\n") << row.dpi << " dpi";
+    }
 }
