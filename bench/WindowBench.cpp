@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <array>
 #include <benchmark/benchmark.h>
 
 using namespace pondrel;
 
 namespace {
+
+constexpr std::array<const char*, 8> kWorkedExample = {"0", "0", "4", "0", "4", "2", "0", "4"};
 
 struct Window {
     Window() {
@@ -21,6 +24,11 @@ struct Window {
         QMouseEvent e(type, p, form.MivoImage->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
         QApplication::sendEvent(form.MivoImage, &e);
+    }
+    void Enter(const std::array<const char*, 8>& texts) {
+        const auto boxes = form.VertexBoxes();
+        for (std::size_t k = 0; k < boxes.size(); ++k) boxes[k]->setText(QString::fromLatin1(texts[k]));
+        RefreshFigure();
     }
     TFormMain form;
 };
@@ -52,14 +60,41 @@ BENCHMARK(BM_Click)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggreg
 // Go on the worked example: the construction and the read-out.
 void BM_Go(benchmark::State& state) {
     Window w;
-    const char* texts[] = {"0", "0", "4", "0", "4", "2", "0", "4"};
-    const auto boxes = w.form.VertexBoxes();
-    for (int k = 0; k < 8; ++k) boxes[k]->setText(QString::fromLatin1(texts[k]));
-    RefreshFigure();
+    w.Enter(kWorkedExample);
     for (auto _ : state) w.form.BitBtnGoClick();
     benchmark::DoNotOptimize(PtG.X);
 }
 BENCHMARK(BM_Go)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Redrawing the figure for a new size of the plane, as a resize of the window does: the plate,
+// its fill and labels, and the construction. Each step changes the size by one pixel, so every
+// step makes a new picture and draws it in full.
+void BM_RedrawForNewSize(benchmark::State& state) {
+    Window w;
+    w.Enter(kWorkedExample);
+    w.form.BitBtnGoClick();
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    int i = 0;
+    for (auto _ : state) {
+        // The surface alone is resized: the window's layout would cap it at the screen's size.
+        w.form.MivoImage->resize(width - (i++ & 1), height);
+        benchmark::DoNotOptimize(w.form.MivoImage->Picture().constBits());
+    }
+    if (!ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+    const double megapixels = width * static_cast<double>(height) / 1e6;
+    state.counters["MP"] = megapixels;
+    // Seconds per step per megapixel, shown in the unit of the step's time.
+    state.counters["per_MP"] = benchmark::Counter(megapixels, benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
+}
+// About half a megapixel, full HD and 4K.
+BENCHMARK(BM_RedrawForNewSize)
+    ->Args({944, 531})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
