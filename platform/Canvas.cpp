@@ -2,48 +2,50 @@
 
 #include "platform/Image.h"
 
-#include <QFontMetrics>
-#include <QPainter>
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <tuple>
 
 namespace platform {
 
 namespace {
 
-// Cuts the segment a–b to the rectangle r (Liang–Barsky); false when nothing is left.
-// Qt's rasteriser works in fixed point, so endpoints far outside the picture must not
-// reach it; the cut ends lie on the same line, well outside the visible part.
-bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    const QPointF start = a;
-    a = start + t0 * QPointF(dx, dy);
-    b = start + t1 * QPointF(dx, dy);
-    return true;
-}
-
 int Saturate(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN + 1, INT_MAX)); }
 
-}  // namespace
-
-TCanvas::TCanvas(TImage& owner) : owner_(owner) {
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(12);
-    SetFont(font);
+int PixelSize(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : static_cast<int>(std::lround(font.pointSizeF() * 96 / 72));
 }
+
+// The file and face index fontconfig matches for the face, as Qt's own font lookup does.
+std::pair<std::string, int> FontFile(const QFont& font) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.family().toUtf8().constData()));
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, PixelSize(font));
+    FcPatternAddInteger(pattern, FC_WEIGHT, font.bold() ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, font.italic() ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcChar8* file = nullptr;
+    int index = 0;
+    std::pair<std::string, int> found;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        found = {reinterpret_cast<const char*>(file), index};
+    }
+    if (match) FcPatternDestroy(match);
+    if (found.first.empty()) throw std::runtime_error("no font file for " + font.family().toStdString());
+    return found;
+}
+
+}  // namespace
 
 // The hinting is asked for explicitly: Qt drops hinting when it scales the screen, which would
 // change the letters of the picture, though the picture itself is never scaled.
@@ -53,87 +55,79 @@ QFont PictureFont(QFont font) {
     return font;
 }
 
-void TCanvas::SetFont(const QFont& font) { font_ = PictureFont(font); }
+std::shared_ptr<const core::TFont> PictureFace(const QFont& font) {
+    // Drawn on the GUI thread only; faces stay open for the program's life.
+    static std::map<std::tuple<QString, int, bool, bool>, std::shared_ptr<const core::TFont>> faces;
+    const auto key = std::make_tuple(font.family(), PixelSize(font), font.bold(), font.italic());
+    std::shared_ptr<const core::TFont>& face = faces[key];
+    if (!face) {
+        const auto [path, index] = FontFile(font);
+        face = std::make_shared<const core::TFont>(path, index, PixelSize(font));
+    }
+    return face;
+}
+
+core::TPixel ToPixel(TColor color) { return core::ToPixel(FromQRgb(ToQColor(color).rgb())); }
+
+TCanvas::TCanvas(TImage& owner) : owner_(owner) {
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(12);
+    SetFont(font);
+}
 
 TCanvas::~TCanvas() = default;
 
-QImage& TCanvas::Picture() { return owner_.EnsurePicture(); }
-
-QPainter& TCanvas::Painter() {
-    if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&Picture());
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::TextAntialiasing, false);
-    }
-    return *painter_;
+void TCanvas::SetFont(const QFont& font) {
+    font_ = PictureFont(font);
+    face_ = PictureFace(font_);
 }
 
-void TCanvas::Flush() { painter_.reset(); }
+core::TRaster& TCanvas::Raster() { return owner_.EnsureRaster(); }
 
 void TCanvas::Changed() { owner_.update(); }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
 void TCanvas::LineTo(int x, int y) {
-    QImage& picture = Picture();
-    QPointF a(penPos_), b(x, y);
+    const QPoint from = penPos_;
     penPos_ = QPoint(x, y);
-    const double margin = 64.0 + penWidth_;
-    const QRectF reach = QRectF(picture.rect()).adjusted(-margin, -margin, margin, margin);
-    if (!ClipSegment(a, b, reach)) return;
-    QPainter& painter = Painter();
-    // A one-pixel pen is cosmetic: one pixel per step, both ends drawn, nothing beyond them.
-    const bool thin = penWidth_ <= 1;
-    painter.setPen(QPen(ToQColor(penColor_), thin ? 0 : penWidth_, Qt::SolidLine,
-                               thin ? Qt::SquareCap : Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(a, b);
+    Raster().Line(from.x(), from.y(), x, y, penWidth_, ToPixel(penColor_));
     Changed();
 }
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
-    Flush();
-    QImage& picture = Picture();
+    core::TRaster& raster = Raster();
     if (brushStyle_ != TBrushStyle::bsSolid) return;
-    if (ScanlineFill(picture, QPoint(x, y), ToQColor(color).rgb(), style, ToQColor(brushColor_).rgb())) Changed();
+    const core::TFillStyle area = style == TFillStyle::fsBorder ? core::TFillStyle::Border : core::TFillStyle::Surface;
+    if (raster.FloodFill(x, y, ToPixel(color), area, ToPixel(brushColor_))) Changed();
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    QImage& picture = Picture();
-    const QFontMetrics metrics(font_);
-    const int width = metrics.horizontalAdvance(text);
+    const core::TPixel cell = ToPixel(brushColor_);
+    const int width = face_->Draw(Raster(), x, y, text.toStdString(), ToPixel(fontColor_),
+                                  brushStyle_ == TBrushStyle::bsSolid ? &cell : nullptr);
     penPos_ = QPoint(Saturate(static_cast<long long>(x) + width), y);
-    const QRect picRect = picture.rect();
-    if (x > picRect.right() || y > picRect.bottom() || static_cast<long long>(x) + width < 0 ||
-        static_cast<long long>(y) + metrics.height() < 0)
-        return;  // entirely outside the picture
-    const QRect cell(x, y, width, metrics.height());
-    QPainter& painter = Painter();
-    if (brushStyle_ == TBrushStyle::bsSolid) painter.fillRect(cell, ToQColor(brushColor_));
-    painter.setFont(font_);
-    painter.setPen(ToQColor(fontColor_));
-    painter.drawText(x, y + metrics.ascent(), text);
     Changed();
 }
 
-QRect TCanvas::ClipRect() { return Picture().rect(); }
+QRect TCanvas::ClipRect() {
+    const core::TRaster& raster = Raster();
+    return QRect(0, 0, raster.Width(), raster.Height());
+}
 
 void TCanvas::FillRect(const QRect& rect) {
-    QImage& picture = Picture();
+    core::TRaster& raster = Raster();
     if (brushStyle_ != TBrushStyle::bsSolid) return;
-    if (rect.contains(picture.rect())) {
-        Flush();
-        picture.fill(ToQColor(brushColor_));
-    } else {
-        Painter().fillRect(rect, ToQColor(brushColor_));
-    }
+    raster.FillRect({rect.left(), rect.top(), Saturate(rect.left() + static_cast<long long>(rect.width())),
+                     Saturate(rect.top() + static_cast<long long>(rect.height()))},
+                    ToPixel(brushColor_));
     Changed();
 }
 
 TColor TCanvas::Pixel(int x, int y) {
-    Flush();
-    QImage& picture = Picture();
-    if (!picture.rect().contains(x, y)) return 0xFFFFFFFFu;
-    return FromQRgb(picture.pixel(x, y));
+    const core::TRaster& raster = Raster();
+    if (!raster.Contains(x, y)) return 0xFFFFFFFFu;
+    return core::FromPixel(raster.Row(y)[x]);
 }
 
 }  // namespace platform

@@ -1,17 +1,17 @@
 #pragma once
 // The drawing canvas of an image control's retained picture. It keeps the drawing
-// attributes between calls (pen, brush, font and the pen position) and draws pixel-exact:
-// no antialiasing, so a closed outline of any width keeps a border fill from leaking.
+// attributes between calls (pen, brush, font and the pen position) and draws with the core's
+// raster, pixel-exact: no antialiasing, so a closed outline of any width keeps a border fill
+// from leaking.
+#include "core/Font.h"
+#include "core/Raster.h"
 #include "platform/Colors.h"
 
 #include <QFont>
-#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <memory>
-
-class QPainter;
 
 namespace platform {
 
@@ -23,9 +23,14 @@ enum class TFillStyle {
     fsSurface,  // fill the area around the seed made of pixels of the given colour
 };
 
-// A face as letters are drawn into a picture: not smoothed, and hinted as Debian's fonts are by
-// default (slight, vertical only) whatever the scale factor.
+// A face as Qt draws letters the way the picture has them: not smoothed, and hinted as Debian's
+// fonts are by default (slight, vertical only) whatever the scale factor.
 QFont PictureFont(QFont font);
+// The font file fontconfig chooses for the face, opened by the core at the face's pixel size;
+// one per face and size for the whole program. Throws std::runtime_error when there is none.
+std::shared_ptr<const core::TFont> PictureFace(const QFont& font);
+// A colour value, system colours resolved, as a pixel of the picture.
+core::TPixel ToPixel(TColor color);
 
 class TCanvas {
 public:
@@ -60,14 +65,8 @@ public:
     void FillRect(const QRect& rect);
     TColor Pixel(int x, int y);
 
-    // Ends the drawing that is under way, so that the picture's pixels can be read or
-    // copied. Lines keep one painter open between them: opening one costs more than a
-    // short line.
-    void Flush();
-
 private:
-    QImage& Picture();
-    QPainter& Painter();
+    core::TRaster& Raster();
     void Changed();
 
     TImage& owner_;
@@ -76,13 +75,9 @@ private:
     TColor brushColor_ = clWhite;
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
     QFont font_;
+    std::shared_ptr<const core::TFont> face_;
     TColor fontColor_ = clWindowText;
     QPoint penPos_;
-    std::unique_ptr<QPainter> painter_;
 };
-
-// The scanline fill behind TCanvas::FloodFill, on a picture of format RGB32. Returns whether
-// there was anything to fill; when not, the picture is left untouched, not even detached.
-bool ScanlineFill(QImage& picture, QPoint seed, QRgb color, TFillStyle style, QRgb fill);
 
 }  // namespace platform

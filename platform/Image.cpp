@@ -6,31 +6,27 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
 TImage::TImage(QWidget* owner) : QWidget(owner), canvas_(*this) { setMouseTracking(true); }
 
-TImage::~TImage() {
-    // The canvas's painter works on the picture: end it while the picture is still there.
-    canvas_.Flush();
-}
+TImage::~TImage() = default;
 
-QImage& TImage::EnsurePicture() {
+core::TRaster& TImage::EnsureRaster() {
     if (picture_.isNull()) {
-        picture_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
-        picture_.fill(Qt::white);
+        raster_ = core::TRaster(width(), height(), ToPixel(clWhite));
+        // The raster's byte order is Qt's RGBX8888: the image reads the pixels where they are,
+        // and a write through it would go to a copy.
+        picture_ = QImage(std::as_const(raster_).Bytes(), raster_.Width(), raster_.Height(), static_cast<qsizetype>(raster_.Stride()),
+                          QImage::Format_RGBX8888);
     }
-    return picture_;
-}
-
-const QImage& TImage::Picture() {
-    canvas_.Flush();
-    return picture_;
+    return raster_;
 }
 
 void TImage::Paint(QPainter& painter) {
-    if (!picture_.isNull()) painter.drawImage(0, 0, Picture());
+    if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
 }
 
 void TImage::paintEvent(QPaintEvent*) {
@@ -42,9 +38,8 @@ void TImage::paintEvent(QPaintEvent*) {
 // gives a picture of that very size, which is left as it is.
 void TImage::resizeEvent(QResizeEvent*) {
     if (picture_.isNull() || picture_.size() == QSize(std::max(width(), 1), std::max(height(), 1))) return;
-    canvas_.Flush();
     picture_ = QImage();
-    EnsurePicture();
+    EnsureRaster();
     Resized();
     emit Resize();
 }

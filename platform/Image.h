@@ -2,9 +2,10 @@
 // An image control with a retained picture. The picture is created on the first use of the
 // canvas, as a bitmap of the control's size at that moment. When the control's size changes
 // later, the picture takes the new size, blank, and Resize asks its owner to draw it again:
-// what was drawn for the old size would sit off-centre or be cut off. Painting copies the
-// picture to the control's top-left corner without scaling; every change of the picture makes
-// the control repaint.
+// what was drawn for the old size would sit off-centre or be cut off. The picture is the core's
+// raster; Qt sees it through an image over the same pixels, never a copy. Painting shows it at
+// the control's top-left corner without scaling; every change of the picture makes the control
+// repaint.
 #include "platform/Canvas.h"
 
 #include <QImage>
@@ -24,8 +25,10 @@ public:
     int Width() const { return width(); }
     int Height() const { return height(); }
     TCanvas& Canvas() { return canvas_; }
-    // Null until the canvas is first used.
-    const QImage& Picture();
+    // Null until the canvas is first used. An image over the raster's own pixels: it follows
+    // every later drawing and is void once the picture takes a new size, so what is to be kept
+    // is copied (QImage::copy).
+    const QImage& Picture() const { return picture_; }
 
 signals:
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -46,10 +49,10 @@ protected:
 
 private:
     friend class TCanvas;
-    QImage& EnsurePicture();
+    core::TRaster& EnsureRaster();
 
-    // The canvas draws on the picture, so it is declared after it and ends its drawing first.
-    QImage picture_;
+    core::TRaster raster_;
+    QImage picture_;  // over raster_'s pixels
     TCanvas canvas_;
 };
 

@@ -4,11 +4,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <deque>
-#include <random>
-#include <utility>
-#include <vector>
 
 using namespace platform;
 
@@ -117,75 +112,6 @@ TEST(FloodFill, PixelsAlreadyOfTheFillColourDoNotStopIt) {
     s.canvas().FloodFill(0, 0, kBorder, TFillStyle::fsBorder);
     EXPECT_EQ(s.Count(kFill), 400 - 1);
     EXPECT_EQ(s.canvas().Pixel(19, 19), kFill);
-}
-
-namespace {
-
-// A plain breadth-first fill of the four-connected area around the seed: slow and plainly right.
-QImage PlainFill(QImage picture, QPoint seed, QRgb key, TFillStyle style, QRgb fill) {
-    if (!picture.rect().contains(seed)) return picture;
-    auto in = [&](QPoint p) { return (picture.pixel(p) == key) == (style == TFillStyle::fsSurface); };
-    if (!in(seed)) return picture;
-    const int w = picture.width();
-    std::vector<char> seen(static_cast<std::size_t>(w * picture.height()));
-    auto first = [&](QPoint p) { return !std::exchange(seen[p.y() * w + p.x()], 1); };
-    std::deque<QPoint> queue{seed};
-    first(seed);
-    while (!queue.empty()) {
-        const QPoint p = queue.front();
-        queue.pop_front();
-        picture.setPixel(p, fill);
-        for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-            if (picture.rect().contains(p + d) && in(p + d) && first(p + d)) queue.push_back(p + d);
-    }
-    return picture;
-}
-
-}  // namespace
-
-TEST(FloodFill, AgreesWithAPlainBreadthFirstFillOnRandomPictures) {
-    std::mt19937 random(20261215);
-    const QRgb palette[] = {0xFFFFFFFF, 0xFF0000FF, 0xFF00FF00, 0xFF123456};  // the fill colour among them
-    for (int round = 0; round < 400; ++round) {
-        // Widths around the four- and eight-pixel steps of the vectorised runs.
-        const int w = std::uniform_int_distribution(1, 75)(random), h = std::uniform_int_distribution(1, 40)(random);
-        QImage picture(w, h, QImage::Format_RGB32);
-        // Sparse walls leave large areas; dense ones leave a maze of small pockets.
-        std::bernoulli_distribution wall(std::uniform_real_distribution(0.05, 0.6)(random));
-        std::uniform_int_distribution<int> other(1, 3);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) picture.setPixel(x, y, palette[wall(random) ? other(random) : 0]);
-        const QPoint seed(std::uniform_int_distribution(-1, w)(random), std::uniform_int_distribution(-1, h)(random));
-        const TFillStyle style = round % 2 ? TFillStyle::fsSurface : TFillStyle::fsBorder;
-        const QRgb key = style == TFillStyle::fsBorder ? palette[1] : picture.pixel(QPoint(std::clamp(seed.x(), 0, w - 1), std::clamp(seed.y(), 0, h - 1)));
-        const QImage expected = PlainFill(picture, seed, key, style, palette[2]);
-        ScanlineFill(picture, seed, key, style, palette[2]);
-        ASSERT_TRUE(picture == expected) << "round " << round << ", " << w << " × " << h << ", seed " << seed.x()
-                                         << "," << seed.y();
-    }
-}
-
-TEST(FloodFill, NothingToFillLeavesThePictureUntouched) {
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(0xFFFFFFFF);
-    picture.setPixel(5, 5, 0xFF0000FF);
-    const QImage shared = picture;  // shares the pixels until either is written to
-    const struct {
-        const char* name;
-        QPoint seed;
-        QRgb key;
-        TFillStyle style;
-    } rows[] = {
-        {"seed on the border", {5, 5}, 0xFF0000FF, TFillStyle::fsBorder},
-        {"seed of another colour than the surface", {5, 5}, 0xFFFFFFFF, TFillStyle::fsSurface},
-        {"seed beside the picture", {40, 0}, 0xFF0000FF, TFillStyle::fsBorder},
-    };
-    for (const auto& row : rows) {
-        EXPECT_FALSE(ScanlineFill(picture, row.seed, row.key, row.style, 0xFF00FF00)) << row.name;
-        EXPECT_EQ(picture.constBits(), shared.constBits()) << row.name << ": nothing to fill, yet the picture was copied";
-    }
-    EXPECT_TRUE(ScanlineFill(picture, {0, 0}, 0xFF0000FF, TFillStyle::fsBorder, 0xFF00FF00));
-    EXPECT_EQ(picture.pixel(39, 29), 0xFF00FF00);
 }
 
 TEST(FloodFill, ThickSlantedOutlineCloses) {

@@ -35,7 +35,8 @@ struct WindowTest : testing::Test {
     }
 
     TFormMain& f() { return *form; }
-    QImage Picture() { return f().MivoImage->Picture().copy(); }
+    // The picture as the screen and a PNG file have it.
+    QImage Picture() { return f().MivoImage->Picture().convertToFormat(QImage::Format_RGB32); }
     platform::TColor Pixel(QPoint p) { return f().MivoImage->Canvas().Pixel(p.x(), p.y()); }
     QPoint PixelOf(double x, double y) {
         int px, py;

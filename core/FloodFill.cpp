@@ -1,4 +1,4 @@
-#include "platform/Canvas.h"
+#include "core/Raster.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,34 +9,32 @@
 #include <emmintrin.h>
 #endif
 
-namespace platform {
+namespace core {
 
 namespace {
 
-constexpr QRgb kOpaque = 0xFF000000u;
-
 // One row of the picture and its row of the visited mask. The mask keeps the fill finite
 // and exact even when the fill colour itself belongs to the area.
-struct Row {
-    QRgb* px;
+struct Span {
+    TPixel* px;
     unsigned char* seen;
 };
 
 struct Area {
-    QRgb key;     // the border colour, or the surface colour, opaque
+    TPixel key;     // the border colour, or the surface colour
     bool border;  // fill what is not the border, or what is the surface
-    QRgb fill;
+    TPixel fill;
 
-    bool In(QRgb px) const { return border ? px != key : px == key; }
-    bool Open(const Row& r, int x) const { return !r.seen[x] && In(r.px[x]); }
-    void Fill(const Row& r, int x) const {
+    bool In(TPixel px) const { return border ? px != key : px == key; }
+    bool Open(const Span& r, int x) const { return !r.seen[x] && In(r.px[x]); }
+    void Fill(const Span& r, int x) const {
         r.px[x] = fill;
         r.seen[x] = 1;
     }
 
 #ifdef __SSE2__
     // Lanes of four pixels that are not in the area, as a 4-bit mask.
-    int OutMask(const QRgb* p) const {
+    int OutMask(const TPixel* p) const {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const int isKey = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(key)))));
         return border ? isKey : ~isKey & 0xF;
@@ -47,12 +45,12 @@ struct Area {
         return v;
     }
     static void Mark(unsigned char* s, int n) { std::memset(s, 1, n); }
-    void Store4(QRgb* p) const { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_set1_epi32(static_cast<int>(fill))); }
+    void Store4(TPixel* p) const { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_set1_epi32(static_cast<int>(fill))); }
 #endif
 
     // Fills the run that starts at from and returns its end: the first x in [from, to) that
     // is not open, or to.
-    int FillRight(const Row& r, int from, int to) const {
+    int FillRight(const Span& r, int from, int to) const {
         int x = from;
 #ifdef __SSE2__
         for (; x + 8 <= to; x += 8) {
@@ -68,7 +66,7 @@ struct Area {
 
     // Fills leftwards from `from` while the pixels are open and returns the leftmost pixel
     // filled; from + 1 when the pixel at from is not open.
-    int FillLeft(const Row& r, int from) const {
+    int FillLeft(const Span& r, int from) const {
         int x = from + 1;  // the leftmost pixel filled so far
 #ifdef __SSE2__
         for (; x - 4 >= 0; x -= 4) {
@@ -82,7 +80,7 @@ struct Area {
     }
 
     // The first open x in [from, to), or to.
-    int SkipClosed(const Row& r, int from, int to) const {
+    int SkipClosed(const Span& r, int from, int to) const {
         int x = from;
 #ifdef __SSE2__
         for (; x + 4 <= to; x += 4) {
@@ -107,47 +105,47 @@ struct Segment {
 // Span fill after Heckbert's seed fill: an explicit stack, so that a picture of any size
 // cannot exhaust the call stack, and each row scanned only where its parent span did not
 // already cover it. Four-connected, so that an eight-connected outline closes.
-bool ScanlineFill(QImage& picture, QPoint seed, QRgb color, TFillStyle style, QRgb fill) {
-    // Nothing to do is decided first, reading the seed without touching the picture or the mask.
-    if (!picture.rect().contains(seed)) return false;
-    const Area area{color | kOpaque, style == TFillStyle::fsBorder, fill | kOpaque};
-    if (!area.In(reinterpret_cast<const QRgb*>(picture.constScanLine(seed.y()))[seed.x()])) return false;
+bool TRaster::FloodFill(int x, int y, TPixel key, TFillStyle style, TPixel fill) {
+    // Nothing to do is decided first, reading the seed without touching the mask.
+    if (!Contains(x, y)) return false;
+    const Area area{key, style == TFillStyle::Border, fill};
+    if (!area.In(Row(y)[x])) return false;
 
-    const int w = picture.width(), h = picture.height();
+    const int w = width_, h = height_;
     // Reused between fills: a fresh allocation of this size would cost page faults each time.
     static thread_local std::vector<unsigned char> visited;
     visited.assign(static_cast<std::size_t>(w) * h, 0);
-    auto row = [&](int y) {
-        return Row{reinterpret_cast<QRgb*>(picture.scanLine(y)), visited.data() + static_cast<std::size_t>(y) * w};
+    auto span = [&](int r) {
+        return Span{Row(r), visited.data() + static_cast<std::size_t>(r) * w};
     };
 
     std::vector<Segment> stack;
-    auto push = [&](int y, int left, int right, int dy) {
-        if (y + dy >= 0 && y + dy < h) stack.push_back({y, left, right, dy});
+    auto push = [&](int from, int left, int right, int dy) {
+        if (from + dy >= 0 && from + dy < h) stack.push_back({from, left, right, dy});
     };
-    push(seed.y(), seed.x(), seed.x(), 1);
-    push(seed.y() + 1, seed.x(), seed.x(), -1);
+    push(y, x, x, 1);
+    push(y + 1, x, x, -1);
     while (!stack.empty()) {
         const Segment s = stack.back();
         stack.pop_back();
-        const int y = s.y + s.dy;
-        const Row line = row(y);
+        const int row = s.y + s.dy;
+        const Span line = span(row);
         // The run through the segment's left end may reach further left than the segment.
         int start;
         if (area.Open(line, s.left)) {
             start = area.FillLeft(line, s.left);
-            if (start < s.left) push(y, start, s.left - 1, -s.dy);  // leaks back left
+            if (start < s.left) push(row, start, s.left - 1, -s.dy);  // leaks back left
         } else {
             start = area.SkipClosed(line, s.left + 1, s.right + 1);
         }
         while (start <= s.right) {
             const int end = area.FillRight(line, std::max(start, s.left + 1), w) - 1;
-            push(y, start, end, s.dy);
-            if (end > s.right) push(y, s.right + 1, end, -s.dy);  // leaks back right
+            push(row, start, end, s.dy);
+            if (end > s.right) push(row, s.right + 1, end, -s.dy);  // leaks back right
             start = area.SkipClosed(line, end + 1, s.right + 1);
         }
     }
     return true;
 }
 
-}  // namespace platform
+}  // namespace core

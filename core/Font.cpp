@@ -1,0 +1,135 @@
+#include "core/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace core {
+
+namespace {
+
+// The code points of UTF-8 text; a malformed byte stands for U+FFFD.
+std::u32string CodePoints(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+        bool ok = n > 0 && i + n <= text.size();
+        for (int k = 1; ok && k < n; ++k) {
+            const auto t = static_cast<unsigned char>(text[i + k]);
+            ok = (t >> 6) == 2;
+            c = c << 6 | (t & 0x3F);
+        }
+        out.push_back(ok ? c : U'\uFFFD');
+        i += ok ? n : 1;
+    }
+    return out;
+}
+
+long long Saturate(long long v) { return std::clamp<long long>(v, INT_MIN + 1, INT_MAX); }
+
+}  // namespace
+
+struct TFont::Face {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    std::vector<unsigned char> bytes;
+    int pixels = 0;
+    int ascent = 0, descent = 0;
+    // Hinted advances by glyph, as drawing and measuring both need them.
+    mutable std::unordered_map<FT_UInt, int> advances;
+
+    ~Face() {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
+
+    static constexpr FT_Int32 kLoad = FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
+
+    void Open(const char* path, int index, int size) {
+        if (FT_Init_FreeType(&library)) throw std::runtime_error("FreeType did not start");
+        const FT_Error error = path ? FT_New_Face(library, path, index, &face)
+                                    : FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()),
+                                                         index, &face);
+        if (error) throw std::runtime_error(std::string("FreeType cannot open the face ") + (path ? path : "in memory"));
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)))
+            throw std::runtime_error("FreeType cannot set the face's size");
+        pixels = size;
+        // The hinted size's own metrics, whole pixels: the ascender rounded up and the
+        // descender down, as the text cell of the desktop's letters is measured.
+        ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+        descent = static_cast<int>(-(face->size->metrics.descender >> 6));
+    }
+
+    FT_UInt Glyph(char32_t c) const { return FT_Get_Char_Index(face, c); }
+
+    int AdvanceOf(FT_UInt glyph) const {
+        if (auto it = advances.find(glyph); it != advances.end()) return it->second;
+        const int advance = FT_Load_Glyph(face, glyph, kLoad) ? 0 : static_cast<int>((face->glyph->advance.x + 32) >> 6);
+        advances.emplace(glyph, advance);
+        return advance;
+    }
+};
+
+TFont::TFont(const std::string& path, int face, int pixels) : face_(std::make_unique<Face>()) {
+    face_->Open(path.c_str(), face, pixels);
+}
+
+TFont::TFont(std::vector<unsigned char> bytes, int face, int pixels) : face_(std::make_unique<Face>()) {
+    face_->bytes = std::move(bytes);
+    face_->Open(nullptr, face, pixels);
+}
+
+TFont::~TFont() = default;
+
+int TFont::Pixels() const { return face_->pixels; }
+int TFont::Ascent() const { return face_->ascent; }
+int TFont::Descent() const { return face_->descent; }
+
+int TFont::Advance(std::string_view text) const {
+    long long width = 0;
+    for (char32_t c : CodePoints(text)) width += face_->AdvanceOf(face_->Glyph(c));
+    return static_cast<int>(Saturate(width));
+}
+
+int TFont::Draw(TRaster& raster, int x, int y, std::string_view text, TPixel ink, const TPixel* cell) const {
+    const std::u32string codes = CodePoints(text);
+    long long width = 0;
+    for (char32_t c : codes) width += face_->AdvanceOf(face_->Glyph(c));
+    const long long right = static_cast<long long>(x) + width, bottom = static_cast<long long>(y) + Height();
+    // Entirely outside the picture: nothing to draw, and coordinates near the int range's ends
+    // never reach the pixel arithmetic below.
+    if (x >= raster.Width() || y >= raster.Height() || right < 0 || bottom < 0) return static_cast<int>(Saturate(width));
+    if (cell)
+        raster.FillRect({x, y, static_cast<int>(std::min<long long>(right, INT_MAX)), static_cast<int>(bottom)}, *cell);
+    const long long baseline = static_cast<long long>(y) + Ascent();
+    long long pen = x;
+    FT_Face face = face_->face;
+    for (char32_t c : codes) {
+        const FT_UInt glyph = face_->Glyph(c);
+        if (pen >= raster.Width()) break;
+        if (!FT_Load_Glyph(face, glyph, Face::kLoad) && !FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO)) {
+            const FT_Bitmap& bitmap = face->glyph->bitmap;
+            const long long left = pen + face->glyph->bitmap_left, top = baseline - face->glyph->bitmap_top;
+            for (unsigned row = 0; row < bitmap.rows; ++row) {
+                const long long py = top + row;
+                if (py < 0 || py >= raster.Height()) continue;
+                const unsigned char* bits = bitmap.buffer + static_cast<long long>(row) * bitmap.pitch;
+                TPixel* line = raster.Row(static_cast<int>(py));
+                for (unsigned col = 0; col < bitmap.width; ++col) {
+                    const long long px = left + col;
+                    if (px >= 0 && px < raster.Width() && (bits[col >> 3] & (0x80 >> (col & 7)))) line[px] = ink;
+                }
+            }
+        }
+        pen += face_->AdvanceOf(glyph);
+    }
+    return static_cast<int>(Saturate(width));
+}
+
+}  // namespace core

@@ -1,0 +1,72 @@
+#pragma once
+// The picture: a retained buffer of opaque 32-bit pixels, and what the program draws on it.
+// Plain C++, so that every platform shows the same pixels.
+//
+// A pixel holds the bytes red, green, blue, 255 in memory order (RGBA8888). The program's own
+// colour values ($00BBGGRR, red in the low byte) are then the pixel's value with the top byte
+// set, on the little-endian machines it runs on (x86-64, WebAssembly). A browser's ImageData
+// takes exactly these bytes, and Qt shows them as they are (QImage::Format_RGBX8888).
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace core {
+
+static_assert(std::endian::native == std::endian::little, "pixels are written as little-endian words");
+
+using TPixel = std::uint32_t;
+
+// A colour value $00BBGGRR as a pixel.
+constexpr TPixel ToPixel(std::uint32_t bgr) { return bgr | 0xFF000000u; }
+// A pixel back as a colour value $00BBGGRR.
+constexpr std::uint32_t FromPixel(TPixel p) { return p & 0x00FFFFFFu; }
+
+enum class TFillStyle {
+    Border,   // the area around the seed bounded by pixels of the given colour
+    Surface,  // the area around the seed made of pixels of the given colour
+};
+
+// A rectangle of pixels, its right and bottom edges excluded.
+struct TRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class TRaster {
+public:
+    TRaster() = default;
+    // A picture of at least one pixel each way, filled with the colour.
+    TRaster(int width, int height, TPixel fill);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Bytes from one row to the next.
+    std::size_t Stride() const { return static_cast<std::size_t>(width_) * sizeof(TPixel); }
+    TPixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const TPixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    unsigned char* Bytes() { return reinterpret_cast<unsigned char*>(pixels_.data()); }
+    const unsigned char* Bytes() const { return reinterpret_cast<const unsigned char*>(pixels_.data()); }
+
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // The pixel at (x, y); outside the picture, white with a zero top byte (no pixel's value).
+    TPixel At(int x, int y) const { return Contains(x, y) ? Row(y)[x] : 0x00FFFFFFu; }
+
+    void Fill(TPixel color);
+    // The part of the rectangle inside the picture.
+    void FillRect(TRect rect, TPixel color);
+    // A line from (x0, y0) to (x1, y1) with a round pen of the given width, both ends drawn.
+    // Width 1 (or less) sets one pixel per step of the longer axis; a wider pen sets every
+    // pixel whose centre lies within half the width of the segment, and draws nothing when the
+    // segment has no length. Coordinates may lie
+    // anywhere in the int range: only the part near the picture is walked.
+    void Line(int x0, int y0, int x1, int y1, int width, TPixel color);
+    // The four-connected area around the seed that the style describes, filled with the colour.
+    // Returns whether there was anything to fill; when not, no pixel was read but the seed's.
+    bool FloodFill(int x, int y, TPixel key, TFillStyle style, TPixel fill);
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<TPixel> pixels_;
+};
+
+}  // namespace core
