@@ -49,16 +49,21 @@ void Guard(Work&& work) noexcept {
 
 namespace platform {
 
+// Calls the handler with the signal's arguments when it takes them, else with none. A function
+// of its own, not an `if constexpr` in the connection's nested generic lambda: clang 14 checks
+// both branches there.
+template <class Handler, class... Args>
+void CallHandler(const Handler& handler, Args&... args) {
+    if constexpr (std::is_invocable_v<const Handler&, Args&...>) handler(args...);
+    else handler();
+}
+
 // Connects a signal to a handler that runs inside Guard. The handler takes either all of the
 // signal's arguments or none.
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection Connect(Sender* sender, Signal signal, QObject* context, Handler handler) {
-    return QObject::connect(sender, signal, context, [handler](auto&&... args) {
-        Guard([&] {
-            if constexpr (std::is_invocable_v<Handler, decltype(args)...>) handler(args...);
-            else handler();
-        });
-    });
+    return QObject::connect(sender, signal, context,
+                            [handler](auto&&... args) { Guard([&] { CallHandler(handler, args...); }); });
 }
 
 }  // namespace platform
