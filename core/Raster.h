@@ -9,7 +9,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace core {
 
@@ -37,15 +37,25 @@ public:
     TRaster() = default;
     // A picture of at least one pixel each way, filled with the colour.
     TRaster(int width, int height, TPixel fill);
+    TRaster(const TRaster& other);
+    TRaster& operator=(const TRaster& other);
+    TRaster(TRaster&&) noexcept = default;
+    TRaster& operator=(TRaster&&) noexcept = default;
+
+    // Takes the new size, filled with the colour. The pixels' memory is kept when it is large
+    // enough and not more than twice what is needed: a window resized by hand changes size
+    // by a few pixels at a time, and fresh memory of a large picture costs a page fault per
+    // page on its first write.
+    void Reset(int width, int height, TPixel fill);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Bytes from one row to the next.
     std::size_t Stride() const { return static_cast<std::size_t>(width_) * sizeof(TPixel); }
-    TPixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const TPixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    unsigned char* Bytes() { return reinterpret_cast<unsigned char*>(pixels_.data()); }
-    const unsigned char* Bytes() const { return reinterpret_cast<const unsigned char*>(pixels_.data()); }
+    TPixel* Row(int y) { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
+    const TPixel* Row(int y) const { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
+    unsigned char* Bytes() { return reinterpret_cast<unsigned char*>(pixels_.get()); }
+    const unsigned char* Bytes() const { return reinterpret_cast<const unsigned char*>(pixels_.get()); }
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     // The pixel at (x, y); outside the picture, white with a zero top byte (no pixel's value).
@@ -65,8 +75,12 @@ public:
     bool FloodFill(int x, int y, TPixel key, TFillStyle style, TPixel fill);
 
 private:
+    std::size_t Count() const { return static_cast<std::size_t>(width_) * height_; }
+
     int width_ = 0, height_ = 0;
-    std::vector<TPixel> pixels_;
+    std::size_t capacity_ = 0;
+    // Not value-initialised: every pixel is written with the fill colour once.
+    std::unique_ptr<TPixel[]> pixels_;
 };
 
 }  // namespace core

@@ -16,7 +16,7 @@ TImage::~TImage() = default;
 
 core::TRaster& TImage::EnsureRaster() {
     if (picture_.isNull()) {
-        raster_ = core::TRaster(width(), height(), ToPixel(clWhite));
+        raster_.Reset(width(), height(), ToPixel(clWhite));
         // The raster's byte order is Qt's RGBX8888: the image reads the pixels where they are,
         // and a write through it would go to a copy.
         picture_ = QImage(std::as_const(raster_).Bytes(), raster_.Width(), raster_.Height(), static_cast<qsizetype>(raster_.Stride()),

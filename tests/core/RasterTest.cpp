@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 using namespace core;
 
@@ -48,4 +49,28 @@ TEST(Raster, FillRectCoversItsPartInsideThePictureOnly) {
             for (int x = 0; x < r.Width(); ++x) n += r.At(x, y) == ToPixel(0x00FF00);
         EXPECT_EQ(n, row.filled) << row.name;
     }
+}
+
+TEST(Raster, ResetTakesTheNewSizeBlankWhetherItGrowsOrShrinks) {
+    TRaster r(37, 5, ToPixel(0x000000));
+    for (auto [w, h] : {std::pair{36, 5}, {37, 5}, {5, 5}, {200, 3}, {1, 1}}) {
+        r.Row(0)[0] = ToPixel(0x0000FF);
+        r.Reset(w, h, ToPixel(0x00FF00));
+        EXPECT_EQ(r.Width(), w);
+        EXPECT_EQ(r.Height(), h);
+        int n = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) n += r.At(x, y) == ToPixel(0x00FF00);
+        EXPECT_EQ(n, w * h) << w << " × " << h;
+    }
+}
+
+TEST(Raster, CopiesAreIndependent) {
+    TRaster a(9, 7, ToPixel(0xFFFFFF));
+    TRaster b = a;
+    b.Row(3)[4] = ToPixel(0x0000FF);
+    EXPECT_EQ(a.At(4, 3), ToPixel(0xFFFFFF));
+    a = b;
+    EXPECT_EQ(a.At(4, 3), ToPixel(0x0000FF));
+    EXPECT_NE(a.Bytes(), b.Bytes());
 }
