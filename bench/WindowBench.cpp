@@ -83,7 +83,7 @@ void BM_RedrawForNewSize(benchmark::State& state) {
     if (!ConstructionDrawn) state.SkipWithError("the construction was not drawn");
     const double megapixels = width * static_cast<double>(height) / 1e6;
     state.counters["MP"] = megapixels;
-    // Seconds per step per megapixel, shown in the unit of the step's time.
+    // Processor time per step and megapixel.
     state.counters["per_MP"] = benchmark::Counter(megapixels, benchmark::Counter::kIsIterationInvariantRate |
                                                                   benchmark::Counter::kInvert);
 }
