@@ -1,11 +1,16 @@
 // The program: one window, run until it is closed.
+//
+// Start-up runs on this one thread, with nothing alongside it. Qt's window system, fonts, icons
+// and accessibility belong to the GUI thread, and so does the X connection QApplication opens:
+// no call into them may run on another thread. Reading the font configuration on a second thread
+// while QApplication opened the display left one start in four on a busy two-core machine
+// waiting forever for an X reply, the window never shown. A start-up cut that needs a thread uses
+// only what Qt and fontconfig document as thread-safe and passes `scripts/check-startup 500`.
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "app/FontConfiguration.h"
 #include "app/PondrelU.h"
 #include "app/QtJapanese.h"
 
-#include <QAccessible>
 #include <QScreen>
 
 int main(int argc, char** argv) {
@@ -13,13 +18,7 @@ int main(int argc, char** argv) {
     if (line.Action != pondrel::TCommandLine::TAction::Run) return pondrel::Answer(line);
     // Drawing for a file or a print needs no display: Qt draws off screen.
     if (line.Classroom.WithoutWindow()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    pondrel::TFontPreparation fonts;
     const auto application = pondrel::OpenApplication(argc, argv);
-    fonts.ApplicationOpened();
-    // The first widget would connect to the accessibility bus and wait for the session bus;
-    // asked here, that wait runs alongside the font preparation instead of after it.
-    QAccessible::isActive();
-    fonts.Wait();
     pondrel::ReportMissingFaces();
     if (line.Classroom.WithoutWindow()) return pondrel::RunWithoutWindow(line.Classroom);
     pondrel::InstallQtJapanese();
