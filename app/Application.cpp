@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QDirIterator>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -13,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 
 namespace pondrel {
 
@@ -50,6 +50,23 @@ void ReleaseMessages() {
     held.clear();
 }
 
+// Whether fontconfig offers a face of that family. A face has a name in several languages and
+// Qt lists it under the one of the user's locale (IPAPGothic as IPA Pゴシック under ja_JP),
+// keeping the others only as aliases its list leaves out; fontconfig finds a face by any of them,
+// as Qt does when the window asks for the face by name.
+bool FaceInstalled(const QString& family) {
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
@@ -74,7 +91,7 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
 }
 
 void ReportMissingFaces() {
-    for (const QString& note : MissingFaceNotes(QFontDatabase::families()))
+    for (const QString& note : MissingFaceNotes(FaceInstalled))
         std::fprintf(stderr, "%s: %s\n", programName.constData(), note.toLocal8Bit().constData());
 }
 
@@ -101,13 +118,13 @@ QString WindowSystemFailure(const QString& reason) {
     return note;
 }
 
-QStringList MissingFaceNotes(const QStringList& installedFamilies) {
+QStringList MissingFaceNotes(const std::function<bool(const QString&)>& installed) {
     QStringList notes;
     for (const TFace& face : kFaces) {
         const QString family = QString::fromUtf8(face.family);
         const QString note = QStringLiteral("the face \"%1\" is not installed; the Debian package %2 provides it")
                                  .arg(family, QString::fromUtf8(face.package));
-        if (!installedFamilies.contains(family, Qt::CaseInsensitive) && !notes.contains(note)) notes << note;
+        if (!installed(family) && !notes.contains(note)) notes << note;
     }
     return notes;
 }

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace pondrel {
@@ -25,9 +26,9 @@ QString WindowSystemFailure(const QString& reason);
 // Says on stderr which of the window's faces are missing and which packages provide them.
 void ReportMissingFaces();
 
-// One line for each face of the window missing from the installed families, naming the
-// Debian package that provides it. The window then shows Qt's nearest substitute, which for
-// Japanese text may be empty boxes; the line says why.
-QStringList MissingFaceNotes(const QStringList& installedFamilies);
+// One line for each face of the window that `installed` says is missing, naming the Debian
+// package that provides it. The window then shows Qt's nearest substitute, which for Japanese
+// text may be empty boxes; the line says why.
+QStringList MissingFaceNotes(const std::function<bool(const QString&)>& installed);
 
 }  // namespace pondrel

@@ -1,3 +1,4 @@
+#include "RunProgram.h"
 #include "app/Application.h"
 #include "app/Design.h"
 #include "RunProgram.h"
@@ -8,23 +9,69 @@
 
 using namespace pondrel;
 
+namespace {
+
+std::function<bool(const QString&)> Among(const QStringList& families) {
+    return [families](const QString& family) { return families.contains(family, Qt::CaseInsensitive); };
+}
+
+}  // namespace
+
 TEST(MissingFaces, NamesThePackageOfEachMissingFaceOnce) {
     const QStringList all{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"), QStringLiteral("IPAMincho"),
                           QStringLiteral("Reggae One"), QStringLiteral("DejaVu Sans")};
-    EXPECT_EQ(MissingFaceNotes(all), QStringList());
+    EXPECT_EQ(MissingFaceNotes(Among(all)), QStringList());
 
     QStringList noMincho = all;
     noMincho.removeAll(QStringLiteral("IPAMincho"));
-    EXPECT_EQ(MissingFaceNotes(noMincho),
+    EXPECT_EQ(MissingFaceNotes(Among(noMincho)),
               QStringList{QStringLiteral(
                   "the face \"IPAMincho\" is not installed; the Debian package fonts-ipafont-mincho provides it")});
 
     // IPAGothic serves three controls but is named once.
-    const QStringList notes = MissingFaceNotes({QStringLiteral("DejaVu Sans")});
+    const QStringList notes = MissingFaceNotes(Among({QStringLiteral("DejaVu Sans")}));
     ASSERT_EQ(notes.size(), 4) << notes.join(u'\n').toStdString();
     EXPECT_TRUE(notes[0].contains(QStringLiteral("\"IPAPGothic\"")) && notes[0].contains(QStringLiteral("fonts-ipafont-gothic")));
     EXPECT_TRUE(notes[1].contains(QStringLiteral("\"IPAGothic\"")) && notes[1].contains(QStringLiteral("fonts-ipafont-gothic")));
     EXPECT_TRUE(notes[2].contains(QStringLiteral("\"Reggae One\"")) && notes[2].contains(QStringLiteral("fonts-reggae")));
+}
+
+// Fontconfig lists a face under its name in the user's language, IPAPGothic as IPA Pゴシック under
+// ja_JP: no locale may make an installed face look missing, and a face fontconfig does not offer
+// (here IPAMincho, rejected by a configuration of the test's own) is still named with its package.
+TEST(MissingFaces, TheProgramNamesOnlyTheMissingFaceInEveryLocale) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile withoutMincho(dir.filePath(QStringLiteral("fonts.conf")));
+    ASSERT_TRUE(withoutMincho.open(QIODevice::WriteOnly));
+    withoutMincho.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include>/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><pattern>
+    <patelt name="family"><string>IPAMincho</string></patelt>
+  </pattern></rejectfont></selectfont>
+</fontconfig>
+)");
+    withoutMincho.close();
+    const QString minchoNote = QStringLiteral(
+        "pondrel: the face \"IPAMincho\" is not installed; the Debian package fonts-ipafont-mincho provides it");
+    for (const char* locale : {"C.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8", "ja", "zh_CN.UTF-8", "ko_KR.UTF-8"}) {
+        for (const bool hideMincho : {false, true}) {
+            QProcessEnvironment environment = EnvironmentWithoutDisplay();
+            for (const char* name : {"LC_ALL", "LC_CTYPE", "LANGUAGE", "FC_LANG", "FONTCONFIG_FILE"})
+                environment.remove(QString::fromLatin1(name));
+            environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
+            if (hideMincho) environment.insert(QStringLiteral("FONTCONFIG_FILE"), withoutMincho.fileName());
+            const TRun run = RunProgram({QStringLiteral("--vertices"), QStringLiteral("0,0 4,0 4,2 0,4"),
+                                         QStringLiteral("--print-centroid")},
+                                        environment);
+            EXPECT_EQ(run.exitCode, 0) << locale;
+            const QStringList notes = run.err.split(u'\n').filter(QStringLiteral("is not installed"));
+            EXPECT_EQ(notes.join(u'\n').toStdString(), hideMincho ? minchoNote.toStdString() : std::string())
+                << locale << (hideMincho ? " without IPAMincho" : "");
+        }
+    }
 }
 
 // The package's dependencies come from the same list as the notes' packages.
