@@ -7,6 +7,12 @@
 // drawn and then stays still for the settle time, the first paint is through and the process's
 // peak resident memory (VmHWM) is read. The machine is shared and noisy: the ratios ours /
 // reference of the medians of one run are the figures that count.
+//
+// Run under a real-time policy (chrt -f 20), the driver and the programs it starts are hardly
+// disturbed by the machine's other work, which steadies the figures; a user starts the program at
+// normal priority, where the interleaving of its threads differs, so the rounds are run again
+// with the programs at normal priority. --baseline adds another build of ours (main's, say) to
+// the same rounds, so that a change is measured against the same machine at the same moment.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -22,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <poll.h>
+#include <sched.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,6 +51,7 @@ struct Options {
     std::string ours = OURS;
     std::string reference = REFERENCE;
     std::string content = CONTENT;
+    std::string baseline;  // none unless told
 };
 
 struct Sample {
@@ -53,9 +61,12 @@ struct Sample {
     double cpuMs = 0;      // processor time of all its threads until then, less prone to a busy machine
 };
 
-pid_t Spawn(const std::vector<std::string>& argv) {
+// Starts argv; at normal priority, the program does not inherit a real-time policy of ours.
+pid_t Spawn(const std::vector<std::string>& argv, bool normalPriority = false) {
     const pid_t pid = fork();
     if (pid == 0) {
+        const sched_param normal{};
+        if (normalPriority) sched_setscheduler(0, SCHED_OTHER, &normal);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
@@ -132,10 +143,10 @@ public:
     }
 
     // Starts the program and follows its window until the first paint is through.
-    std::optional<Sample> Run(const std::string& program, std::chrono::milliseconds settle) {
+    std::optional<Sample> Run(const std::string& program, std::chrono::milliseconds settle, bool normalPriority) {
         Sample sample;
         const auto start = Clock::now();
-        const pid_t pid = Spawn({program});
+        const pid_t pid = Spawn({program}, normalPriority);
         xcb_window_t top = XCB_NONE;
         std::optional<Clock::time_point> drawn;
         const auto giveUp = start + 20s;
@@ -222,15 +233,66 @@ Options Parse(int argc, char** argv) {
         else if (key == "--ours") o.ours = value;
         else if (key == "--reference") o.reference = value;
         else if (key == "--content") o.content = value;
+        else if (key == "--baseline") o.baseline = value;
         else {
             std::fprintf(stderr,
                          "usage: %s [--runs N] [--display N] [--settle MS] [--ours PROGRAM] [--reference PROGRAM]"
-                         " [--content PROGRAM]\n",
+                         " [--content PROGRAM] [--baseline PROGRAM]\n",
                          argv[0]);
             std::exit(2);
         }
     }
     return o;
+}
+
+// The driver's own scheduling, as the programs inherit it: "SCHED_FIFO 20", "normal".
+std::string Priority() {
+    const int policy = sched_getscheduler(0);
+    sched_param param{};
+    sched_getparam(0, &param);
+    if (policy == SCHED_FIFO) return "SCHED_FIFO " + std::to_string(param.sched_priority);
+    if (policy == SCHED_RR) return "SCHED_RR " + std::to_string(param.sched_priority);
+    return "normal";
+}
+
+// Runs every series the given number of rounds and prints its medians and their ratios.
+bool Measure(Server& x, std::vector<Series> series, const Options& options, bool normalPriority) {
+    const int kSeries = static_cast<int>(series.size());
+    const auto settle = std::chrono::milliseconds(options.settleMs);
+    for (Series& s : series)  // once each unmeasured, so all start from a warm file cache
+        if (!x.Run(s.program, settle, normalPriority)) {
+            std::fprintf(stderr, "bench_startup: %s showed no painted window\n", s.program.c_str());
+            return false;
+        }
+    for (int round = 0; round < options.runs; ++round) {
+        // ABC CBA order, so a drift in the machine's load falls on all alike.
+        for (int k = 0; k < kSeries; ++k) {
+            Series& s = series[round % 2 ? kSeries - 1 - k : k];
+            if (auto sample = x.Run(s.program, settle, normalPriority)) s.samples.push_back(*sample);
+        }
+    }
+    const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+    std::printf("Start-up on Xvfb :%d%s%s, programs at %s priority, %d runs each, alternating (medians)\n",
+                x.Display(), desktop ? " as desktop " : "", desktop ? desktop : "",
+                normalPriority ? "normal" : Priority().c_str(), options.runs);
+    std::printf("program     runs  fork→mapped ms  fork→drawn ms  peak RSS MB  CPU ms\n");
+    for (const Series& s : series) {
+        if (s.samples.empty()) {
+            std::fprintf(stderr, "bench_startup: no run of %s showed a painted window\n", s.program.c_str());
+            return false;
+        }
+        std::printf("%-10s %5zu %15.1f %14.1f %12.1f %7.1f\n", s.name.c_str(), s.samples.size(),
+                    s.Med(&Sample::mappedMs), s.Med(&Sample::paintedMs), s.Med(&Sample::peakMb), s.Med(&Sample::cpuMs));
+    }
+    for (int a = 0; a < kSeries; ++a) {
+        for (int b = a + 1; b < kSeries; ++b) {
+            const auto ratio = [&](double Sample::*field) { return series[a].Med(field) / series[b].Med(field); };
+            std::printf("%s / %s: start-up %.2f×, drawn %.2f×, peak RSS %.2f×, CPU %.2f×\n", series[a].name.c_str(),
+                        series[b].name.c_str(), ratio(&Sample::mappedMs), ratio(&Sample::paintedMs),
+                        ratio(&Sample::peakMb), ratio(&Sample::cpuMs));
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -246,38 +308,12 @@ int main(int argc, char** argv) {
     }
     // The content window draws what ours shows with none of its controls: how far ours is from
     // it is our own cost, how far it is from the reference is the cost of the content itself.
-    Series series[] = {{"ours", options.ours, {}}, {"content", options.content, {}}, {"reference", options.reference, {}}};
-    const int kSeries = static_cast<int>(std::size(series));
-    const auto settle = std::chrono::milliseconds(options.settleMs);
-    for (Series& s : series)  // once each unmeasured, so both start from a warm file cache
-        if (!x.Run(s.program, settle)) {
-            std::fprintf(stderr, "bench_startup: %s showed no painted window\n", s.program.c_str());
-            return 1;
-        }
-    for (int round = 0; round < options.runs; ++round) {
-        // ABC CBA order, so a drift in the machine's load falls on all alike.
-        for (int k = 0; k < kSeries; ++k) {
-            Series& s = series[round % 2 ? kSeries - 1 - k : k];
-            if (auto sample = x.Run(s.program, settle)) s.samples.push_back(*sample);
-        }
-    }
-    const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
-    std::printf("Start-up on Xvfb :%d%s%s, %d runs each, alternating (medians)\n", x.Display(),
-                desktop ? " as desktop " : "", desktop ? desktop : "", options.runs);
-    std::printf("program     runs  fork→mapped ms  fork→drawn ms  peak RSS MB  CPU ms\n");
-    for (const Series& s : series) {
-        if (s.samples.empty()) {
-            std::fprintf(stderr, "bench_startup: no run of %s showed a painted window\n", s.program.c_str());
-            return 1;
-        }
-        std::printf("%-10s %5zu %15.1f %14.1f %12.1f %7.1f\n", s.name.c_str(), s.samples.size(),
-                    s.Med(&Sample::mappedMs), s.Med(&Sample::paintedMs), s.Med(&Sample::peakMb), s.Med(&Sample::cpuMs));
-    }
-    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{0, 2}}) {
-        const auto ratio = [&](double Sample::*field) { return series[a].Med(field) / series[b].Med(field); };
-        std::printf("%s / %s: start-up %.2f×, drawn %.2f×, peak RSS %.2f×, CPU %.2f×\n", series[a].name.c_str(),
-                    series[b].name.c_str(), ratio(&Sample::mappedMs), ratio(&Sample::paintedMs), ratio(&Sample::peakMb),
-                    ratio(&Sample::cpuMs));
-    }
-    return 0;
+    std::vector<Series> series{{"ours", options.ours, {}}};
+    if (!options.baseline.empty()) series.push_back({"baseline", options.baseline, {}});
+    series.push_back({"content", options.content, {}});
+    series.push_back({"reference", options.reference, {}});
+    if (!Measure(x, series, options, false)) return 1;
+    if (Priority() == "normal") return 0;  // that run was at normal priority already
+    std::printf("\n");
+    return Measure(x, series, options, true) ? 0 : 1;
 }
