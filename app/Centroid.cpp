@@ -1,16 +1,16 @@
 #include "app/PondrelU.h"
 
-#include "platform/Errors.h"
-#include "platform/NumberText.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
 
 #include <array>
 
 namespace pondrel {
 
-using platform::FAdd;
-using platform::FDiv;
-using platform::FMul;
-using platform::FSub;
+using core::FAdd;
+using core::FDiv;
+using core::FMul;
+using core::FSub;
 
 TRealPoint PtG;
 
@@ -103,8 +103,8 @@ void ConstructCentroid() {
 }
 
 void ShowCentroid() {
-    FormMain->EditXG->SetText(platform::FormatFloat52(PtG.X));
-    FormMain->EditYG->SetText(platform::FormatFloat52(PtG.Y));
+    FormMain->EditXG->SetText(QString::fromStdString(core::FormatFloat52(PtG.X)));
+    FormMain->EditYG->SetText(QString::fromStdString(core::FormatFloat52(PtG.Y)));
     FormMain->PanelG->show();
 }
 

@@ -3,8 +3,8 @@
 #include "app/Picture.h"
 #include "app/PictureFile.h"
 #include "app/PondrelU.h"
+#include "core/NumberText.h"
 #include "platform/ErrorBox.h"
-#include "platform/NumberText.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -37,7 +37,7 @@ QString LargestCoordinate(const TCoordinateTexts& texts) {
     std::size_t largest = 0;
     double size = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const double value = std::fabs(platform::ToDouble(platform::StrToFloat(texts[i])));
+        const double value = std::fabs(core::ToDouble(core::StrToFloat(texts[i].toStdString())));
         if (value > size) {
             largest = i;
             size = value;
@@ -65,9 +65,9 @@ bool StartWithFigure(const TClassroom& classroom) {
     try {
         ShowStartFigure(*classroom.Vertices);
         return true;
-    } catch (const platform::EError& e) {
+    } catch (const core::EError& e) {
         Say(QStringLiteral("--vertices: the figure is too large to draw (%1); its largest coordinate is %2.")
-                .arg(e.Message(), LargestCoordinate(*classroom.Vertices)));
+                .arg(QString::fromStdString(e.Message()), LargestCoordinate(*classroom.Vertices)));
         return false;
     }
 }
@@ -90,8 +90,8 @@ int RunWithoutWindow(const TClassroom& classroom) {
         }
         try {
             form.BitBtnGoClick();
-        } catch (const platform::EError& e) {
-            Say(QStringLiteral("the construction failed: %1.").arg(e.Message()));
+        } catch (const core::EError& e) {
+            Say(QStringLiteral("the construction failed: %1.").arg(QString::fromStdString(e.Message())));
             return 1;
         }
     }
@@ -108,8 +108,8 @@ int RunWithoutWindow(const TClassroom& classroom) {
     }
     if (classroom.PrintCentroid) {
         const QString text = QStringLiteral("%1 %2\n%3 %4\n").arg(Exact(PtG.X), Exact(PtG.Y),
-                                                                 platform::FormatFloat52(PtG.X),
-                                                                 platform::FormatFloat52(PtG.Y));
+                                                                 QString::fromStdString(core::FormatFloat52(PtG.X)),
+                                                                 QString::fromStdString(core::FormatFloat52(PtG.Y)));
         std::fputs(text.toLocal8Bit().constData(), stdout);
     }
     return 0;

@@ -1,7 +1,7 @@
 #include "app/Classroom.h"
 
-#include "platform/Errors.h"
-#include "platform/NumberText.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -57,10 +57,10 @@ std::optional<QString> ReadVertexList(const QString& list, TCoordinateTexts& tex
             return QStringLiteral("--vertices: '%1' is not an x,y pair%2.").arg(pairs[i], UnusualCharacters(pairs[i]));
         for (qsizetype j = 0; j < 2; ++j) {
             try {
-                platform::ToDouble(platform::StrToFloat(xy[j]));
-            } catch (const platform::EOverflow&) {
+                core::ToDouble(core::StrToFloat(xy[j].toStdString()));
+            } catch (const core::EOverflow&) {
                 return QStringLiteral("--vertices: '%1' in '%2' is too large.").arg(xy[j], pairs[i]);
-            } catch (const platform::EError&) {
+            } catch (const core::EError&) {
                 return QStringLiteral("--vertices: '%1' in '%2' is not a number%3.")
                     .arg(xy[j], pairs[i], UnusualCharacters(xy[j]));
             }

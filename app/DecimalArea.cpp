@@ -1,7 +1,7 @@
 #include "app/PondrelU.h"
 
-#include "platform/Errors.h"
-#include "platform/NumberText.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -48,8 +48,8 @@ bool SignIsSure(double area, const TRealPoint& p1, const TRealPoint& p2, const T
 
 // Decimal values on a common scale: each as an integer times 10^exponent.
 std::array<BigInt, 3> OnOneScale(std::array<double, 3> values, int& exponent) {
-    std::array<platform::TDecimal, 3> decimals;
-    for (std::size_t i = 0; i < 3; ++i) decimals[i] = platform::ShortestDecimal(values[i]);
+    std::array<core::TDecimal, 3> decimals;
+    for (std::size_t i = 0; i < 3; ++i) decimals[i] = core::ShortestDecimal(values[i]);
     exponent = std::min({decimals[0].Exponent, decimals[1].Exponent, decimals[2].Exponent});
     std::array<BigInt, 3> scaled;
     for (std::size_t i = 0; i < 3; ++i)
@@ -68,7 +68,7 @@ double ExactArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p
     const BigInt twice = (x1 - x3) * (y2 - y3) - (x2 - x3) * (y1 - y3);
     if (twice == 0) return 0;
     const std::string text = BigInt(twice * 5).str() + "e" + std::to_string(ex + ey - 1);
-    const double area = platform::ToDouble(platform::StrToFloat(QString::fromLatin1(text)));
+    const double area = core::ToDouble(core::StrToFloat(text));
     if (area != 0) return area;
     return twice > 0 ? std::numeric_limits<double>::denorm_min() : -std::numeric_limits<double>::denorm_min();
 }

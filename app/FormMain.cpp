@@ -237,7 +237,7 @@ void TFormMain::MivoImageMouseMove(Qt::KeyboardModifiers, int x, int y) { TrackM
 void TFormMain::MivoImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { PlaceVertex(); }
 void TFormMain::MivoImageResize() { RedrawFigure(); TrackPointer(); }
 void TFormMain::EditXAExit() { RefreshFigure(); }
-void TFormMain::PanelAClick(TPanel* sender) { SelectVertex(platform::ToByte(sender->Tag())); }
+void TFormMain::PanelAClick(TPanel* sender) { SelectVertex(core::ToByte(sender->Tag())); }
 void TFormMain::BitBtnGoClick() { ConstructCentroid(); ShowCentroid(); }
 void TFormMain::BitBtnSetsumeiClick() { ShowNote(); }
 void TFormMain::MemoSetsumeiExit() { HideNote(); }
@@ -252,7 +252,7 @@ void RedrawFigure() {
     try {
         DrawQuadrilateral();
         if (construction) ConstructCentroid();
-    } catch (const platform::EError&) {
+    } catch (const core::EError&) {
     }
     ConstructionDrawn = construction;
 }
@@ -260,8 +260,8 @@ void RedrawFigure() {
 void CentreNote() {
     TMemo* note = FormMain->MemoSetsumei;
     const TMivoImage* surface = FormMain->MivoImage;
-    note->move(platform::ISub(surface->Width(), note->width()) / 2,
-               platform::ISub(surface->Height(), note->height()) / 2);
+    note->move(core::ISub(surface->Width(), note->width()) / 2,
+               core::ISub(surface->Height(), note->height()) / 2);
 }
 
 void ShowNote() {

@@ -1,13 +1,13 @@
 #include "app/PondrelU.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <array>
 #include <optional>
 
 namespace pondrel {
 
-using platform::FMul;
+using core::FMul;
 
 namespace {
 
@@ -109,13 +109,13 @@ TGoVerdict GoVerdict() {
     // Drawing fails exactly when a vertex has no pixel.
     try {
         for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) ToPixel(p);
-    } catch (const platform::EError&) {
+    } catch (const core::EError&) {
         return {false, kTooLarge, {}};
     }
     std::optional<TValidityTest> test;
     try {
         test = TestValidity();
-    } catch (const platform::EError&) {
+    } catch (const core::EError&) {
         return {false, kTooLarge, std::current_exception()};
     }
     if (!test->valid) return {false, WhyInvalid(*test), {}};
@@ -124,9 +124,9 @@ TGoVerdict GoVerdict() {
     // of them have pixels when the vertices and G do.
     try {
         ToPixel(CentroidConstruction(PtA, PtB, PtC, PtD).G);
-    } catch (const platform::EOverflow&) {
+    } catch (const core::EOverflow&) {
         return {false, kTooLarge, {}};
-    } catch (const platform::EError&) {
+    } catch (const core::EError&) {
         // The diagonals' cross product vanished in doubles: a sliver beyond their precision.
         return {false, kTooSmall, {}};
     }

@@ -49,8 +49,9 @@ void SavePictureAs() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().first();
     if (const auto failure = WritePng(picture, path))
-        throw platform::EError(
-            QStringLiteral("図を %1 に保存できません: %2").arg(QDir::toNativeSeparators(path), failure->Japanese()));
+        throw core::EError(QStringLiteral("図を %1 に保存できません: %2")
+                               .arg(QDir::toNativeSeparators(path), failure->Japanese())
+                               .toStdString());
 }
 
 }  // namespace pondrel

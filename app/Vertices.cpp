@@ -1,7 +1,7 @@
 #include "app/PondrelU.h"
 
-#include "platform/Errors.h"
-#include "platform/NumberText.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -10,9 +10,9 @@
 
 namespace pondrel {
 
-using platform::FDiv;
-using platform::FMul;
-using platform::FSub;
+using core::FDiv;
+using core::FMul;
+using core::FSub;
 using platform::TFillStyle;
 
 TRealPoint PtA, PtB, PtC, PtD, PtMouse;
@@ -62,7 +62,7 @@ void ReadVertices() {
     const auto boxes = FormMain->VertexBoxes();
     std::array<double, 8> values;
     for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = platform::ToDouble(platform::StrToFloat(boxes[i]->text()));
+        values[i] = core::ToDouble(core::StrToFloat(boxes[i]->text().toStdString()));
     const auto coordinates = Coordinates();
     for (std::size_t i = 0; i < values.size(); ++i) *coordinates[i] = values[i];
 }
@@ -70,7 +70,8 @@ void ReadVertices() {
 void WriteVertices() {
     const auto boxes = FormMain->VertexBoxes();
     const auto coordinates = Coordinates();
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetText(platform::FormatFloat52(*coordinates[i]));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->SetText(QString::fromStdString(core::FormatFloat52(*coordinates[i])));
     platform::Hide(FormMain->PanelG);
 }
 
@@ -120,8 +121,8 @@ void TrackMouse(int x, int y) {
     TRealPoint p;
     FormMain->MivoImage->PixelToModelPt(x, y, p);
     PtMouse = p;
-    FormMain->EditXP->SetText(platform::FormatFloat52(PtMouse.X));
-    FormMain->EditYP->SetText(platform::FormatFloat52(PtMouse.Y));
+    FormMain->EditXP->SetText(QString::fromStdString(core::FormatFloat52(PtMouse.X)));
+    FormMain->EditYP->SetText(QString::fromStdString(core::FormatFloat52(PtMouse.Y)));
 }
 
 void TrackPointer() {

@@ -3,7 +3,7 @@
 // Qt forbids exceptions crossing its frames, so every connection and event override of the
 // program runs its work through Guard: an error abandons the handler at the point it was
 // raised, its message is shown, and the program goes on.
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <QString>
 #include <functional>
@@ -33,8 +33,8 @@ template <class Work>
 void Guard(Work&& work) noexcept {
     try {
         work();
-    } catch (const EError& e) {
-        ShowError(e.Message());
+    } catch (const core::EError& e) {
+        ShowError(QString::fromStdString(e.Message()));
     } catch (const std::exception& e) {
         ShowError(QString::fromLocal8Bit(e.what()));
     } catch (...) {

@@ -1,15 +1,15 @@
 #include "surface/ImageI.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <cmath>
 
 namespace surface {
 
-using platform::FAdd;
-using platform::FDiv;
-using platform::FMul;
-using platform::FSub;
+using core::FAdd;
+using core::FDiv;
+using core::FMul;
+using core::FSub;
 
 namespace {
 
@@ -35,8 +35,8 @@ void TImageI::WorldToPixel(double x, double y, int& px, int& py) const {
 }
 
 void TImageI::PixelToWorld(int px, int py, double& x, double& y) const {
-    const double wx = FDiv(platform::ISub(px, FOriginX), FDots);
-    const double wy = FDiv(platform::ISub(FOriginY, py), FDots);
+    const double wx = FDiv(core::ISub(px, FOriginX), FDots);
+    const double wy = FDiv(core::ISub(FOriginY, py), FDots);
     x = wx;
     y = wy;
 }

@@ -1,16 +1,16 @@
 #include "surface/ImageII.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace surface {
 
-using platform::FAdd;
-using platform::FDiv;
-using platform::FMul;
-using platform::FSub;
+using core::FAdd;
+using core::FDiv;
+using core::FMul;
+using core::FSub;
 
 TImageII::TImageII(QWidget* owner) : TImageI(owner) {
     SetScale(1, 1);
@@ -29,7 +29,7 @@ void TImageII::SetScale(double sx, double sy) {
 }
 
 void TImageII::SetRotation(double degrees) {
-    if (!std::isfinite(degrees)) throw platform::EInvalidOp();
+    if (!std::isfinite(degrees)) throw core::EInvalidOp();
     FAngle = degrees;
     // Where FAngle × π leaves the double range, whole turns come off first; they come off
     // exactly, and every angle below that range is used as given.
@@ -46,7 +46,7 @@ void TImageII::SetShift(double tx, double ty) {
 
 void TImageII::SetAuxAngle(double degrees) {
     // Stepping by whole turns never brings an infinite angle into range: it has no meaning.
-    if (!std::isfinite(degrees)) throw platform::EInvalidOp();
+    if (!std::isfinite(degrees)) throw core::EInvalidOp();
     // Whole turns come off in one exact step, so huge magnitudes cannot keep a loop going;
     // for every angle that stepping by 360 could reduce, the result is the same.
     double a = std::fmod(degrees, 360.0);

@@ -1,16 +1,16 @@
 #include "surface/ImageIII.h"
 
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace surface {
 
-using platform::FAdd;
-using platform::FDiv;
-using platform::FMul;
-using platform::FSub;
+using core::FAdd;
+using core::FDiv;
+using core::FMul;
+using core::FSub;
 
 namespace {
 
@@ -83,7 +83,7 @@ void TImageIII::SetViewDirection(double x, double y, double z) {
 
 // An infinite or undefined component gives the view no up direction at all.
 void TImageIII::SetUpVector(double x, double y, double z) {
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) throw platform::EInvalidOp();
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) throw core::EInvalidOp();
     Transaction change(*this);
     FUpVector = {x, y, z};
     UpdateRotation();

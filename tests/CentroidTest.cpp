@@ -154,9 +154,9 @@ TEST_F(WindowTest, ParallelDiagonalsRaiseTheDivisionErrorAndKeepG) {
         SetVertices(row.v);
         const QImage before = Picture();
         if (row.invalid)
-            EXPECT_ERROR(ConstructCentroid(), platform::EInvalidOp, row.message);
+            EXPECT_ERROR(ConstructCentroid(), core::EInvalidOp, row.message);
         else
-            EXPECT_ERROR(ConstructCentroid(), platform::EZeroDivide, row.message);
+            EXPECT_ERROR(ConstructCentroid(), core::EZeroDivide, row.message);
         EXPECT_EQ(PtG.X, 7);
         EXPECT_EQ(PtG.Y, 8);
         EXPECT_TRUE(Picture() == before) << "a construction that fails draws nothing";

@@ -230,7 +230,7 @@ TEST_F(StartFigureTest, StoresWhatIsTypedAndRaisesForAFigureTooLargeToDraw) {
     EXPECT_EQ(PtD.X, 0.125);
     EXPECT_EQ(BoxTexts(), QStringList({" 1.23", " 0.00", " 4.00", " 0.00", " 4.00", " 2.00", " 0.13", " 4.00"}));
     NewWindow();
-    EXPECT_ERROR(ShowStartFigure({"1e307", "0", "0", "1", "0", "0", "1", "0"}), platform::EOverflow,
+    EXPECT_ERROR(ShowStartFigure({"1e307", "0", "0", "1", "0", "0", "1", "0"}), core::EOverflow,
                  "浮動小数点数のオーバーフロー");
 }
 

@@ -2,7 +2,7 @@
 // EXPECT_ERROR(statement, ErrorClass, "message"): the statement raises exactly ErrorClass
 // with exactly that message. A failure is reported at the caller's line and names what was
 // raised instead: nothing, another class (with its message), or something foreign.
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,9 @@ struct RaisesError {
         const std::string wanted = ClassName(typeid(Error)) + " \"" + message + "\"";
         try {
             work();
-        } catch (const platform::EError& e) {
-            const std::string got = ClassName(typeid(e)) + " \"" + e.Message().toStdString() + "\"";
-            if (typeid(e) == typeid(Error) && e.Message() == QString::fromUtf8(message))
+        } catch (const core::EError& e) {
+            const std::string got = ClassName(typeid(e)) + " \"" + e.Message() + "\"";
+            if (typeid(e) == typeid(Error) && e.Message() == message)
                 return testing::AssertionSuccess();
             return testing::AssertionFailure() << statement << "\n  raised:   " << got << "\n  expected: " << wanted;
         } catch (const std::exception& e) {

@@ -114,7 +114,7 @@ TEST_F(WindowTest, GoIsOffForDecimalsOnALineAndWhereTheConstructionWouldFail) {
 
     TypeVertices({{{-19.25, -29.5}, {-1, 1.36}, {0, 30.75}, {-8.707404820598148e286, 0}}});
     ASSERT_TRUE(QuadrilateralIsValid());
-    EXPECT_ERROR(CentroidConstruction(PtA, PtB, PtC, PtD), platform::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(CentroidConstruction(PtA, PtB, PtC, PtD), core::EOverflow, "浮動小数点数のオーバーフロー");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
     EXPECT_FALSE(f().BitBtnGo->isEnabled());
     EXPECT_EQ(f().BitBtnGo->toolTip(), QStringLiteral("図形が大きすぎてかけません"));

@@ -95,15 +95,15 @@ TEST_F(DesignSurface, PixelToWorldIsTheInverse) {
 TEST_F(DesignSurface, FailuresOfTheWorldMapping) {
     int a, b;
     double x, y;
-    EXPECT_ERROR(s.WorldToPixel(1e308, 0, a, b), platform::EOverflow, "浮動小数点数のオーバーフロー");
-    EXPECT_ERROR(s.WorldToPixel(0, -1e308, a, b), platform::EOverflow, "浮動小数点数のオーバーフロー");
-    EXPECT_ERROR(s.PixelToWorld(-2147483647 - 1, 0, x, y), platform::EIntOverflow, "整数のオーバーフロー");
+    EXPECT_ERROR(s.WorldToPixel(1e308, 0, a, b), core::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(s.WorldToPixel(0, -1e308, a, b), core::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(s.PixelToWorld(-2147483647 - 1, 0, x, y), core::EIntOverflow, "整数のオーバーフロー");
     s.SetDots(0);
     int px, py;
     s.WorldToPixel(123.4, -5, px, py);
     EXPECT_EQ(QPoint(px, py), QPoint(314, 249)) << "Dots 0 maps everything to the origin";
-    EXPECT_ERROR(s.PixelToWorld(0, 0, x, y), platform::EZeroDivide, "0 による浮動小数点数除算");
-    EXPECT_ERROR(s.PixelToWorld(314, 249, x, y), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+    EXPECT_ERROR(s.PixelToWorld(0, 0, x, y), core::EZeroDivide, "0 による浮動小数点数除算");
+    EXPECT_ERROR(s.PixelToWorld(314, 249, x, y), core::EInvalidOp, "不正な浮動小数点数演算命令");
 }
 
 TEST_F(DesignSurface, ModelDefaultsAreTheIdentity) {
@@ -142,12 +142,12 @@ TEST_F(DesignSurface, RotationScaleAndShift) {
     }
     s.SetScale(0, 1);
     double a, b;
-    EXPECT_ERROR(s.PixelToModel(0, 0, a, b), platform::EZeroDivide, "0 による浮動小数点数除算");
+    EXPECT_ERROR(s.PixelToModel(0, 0, a, b), core::EZeroDivide, "0 による浮動小数点数除算");
     s.SetScale(1, 1);
     s.SetRotation(0);
     s.SetShift(0, 0);
     s.SetScale(0, 1);
-    EXPECT_ERROR(s.PixelToModel(314, 0, a, b), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+    EXPECT_ERROR(s.PixelToModel(314, 0, a, b), core::EInvalidOp, "不正な浮動小数点数演算命令");
 }
 
 TEST(Rotation, AnyFiniteAngleTurnsByItsRemainderOfWholeTurns) {
@@ -179,7 +179,7 @@ TEST(Rotation, AnAngleThatIsNotFiniteRaisesBeforeStoring) {
     s.SetRotation(30);
     const double cos = s.Cos(), sin = s.Sin();
     for (double degrees : {INFINITY, -INFINITY, NAN}) {
-        EXPECT_ERROR(s.SetRotation(degrees), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+        EXPECT_ERROR(s.SetRotation(degrees), core::EInvalidOp, "不正な浮動小数点数演算命令");
         EXPECT_EQ(s.Angle(), 30);
         EXPECT_EQ(s.Cos(), cos);
         EXPECT_EQ(s.Sin(), sin);
@@ -203,7 +203,7 @@ TEST(AuxAngle, NormalisesIntoTheHalfOpenRange) {
     // Stepping never ends for an infinite angle, so it has no normal form.
     s.SetAuxAngle(190);
     for (double degrees : {INFINITY, -INFINITY, NAN}) {
-        EXPECT_ERROR(s.SetAuxAngle(degrees), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+        EXPECT_ERROR(s.SetAuxAngle(degrees), core::EInvalidOp, "不正な浮動小数点数演算命令");
         EXPECT_EQ(s.AuxAngle(), -170);
     }
 }
@@ -352,7 +352,7 @@ TEST(SpatialView, RotationRows) {
 TEST(SpatialView, ZeroViewDirectionFailsBeforeStoring) {
     TMivoImage s;
     s.SetViewDirection(1, 0, 0);
-    EXPECT_ERROR(s.SetViewDirection(0, 0, 0), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+    EXPECT_ERROR(s.SetViewDirection(0, 0, 0), core::EInvalidOp, "不正な浮動小数点数演算命令");
     EXPECT_EQ(s.ViewDir().X, 1);
     ExpectRows(s, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}});
 }
@@ -402,18 +402,18 @@ TEST(SpatialView, ResultsBeyondTheDoubleRangeRaiseAndKeepEveryField) {
     TMivoImage s;
     std::vector<double> before = ViewState(s);
     // The projection direction lies almost in the view plane: the coefficients overflow.
-    EXPECT_ERROR(s.SetProjectionPoint(1e300, 0, 1e-9), platform::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(s.SetProjectionPoint(1e300, 0, 1e-9), core::EOverflow, "浮動小数点数のオーバーフロー");
     EXPECT_EQ(ViewState(s), before);
-    EXPECT_ERROR(s.SetProjectionPoint(INFINITY, 0, 1), platform::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(s.SetProjectionPoint(INFINITY, 0, 1), core::EOverflow, "浮動小数点数のオーバーフロー");
     EXPECT_EQ(ViewState(s), before);
-    EXPECT_ERROR(s.SetViewOrigin(NAN, 0, 0), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+    EXPECT_ERROR(s.SetViewOrigin(NAN, 0, 0), core::EInvalidOp, "不正な浮動小数点数演算命令");
     EXPECT_EQ(ViewState(s), before);
-    EXPECT_ERROR(s.SetUpVector(0, INFINITY, 0), platform::EInvalidOp, "不正な浮動小数点数演算命令");
+    EXPECT_ERROR(s.SetUpVector(0, INFINITY, 0), core::EInvalidOp, "不正な浮動小数点数演算命令");
     EXPECT_EQ(ViewState(s), before);
     // The view origin and the projection point lie the whole double range apart.
     s.SetProjectionPoint(DBL_MAX, 0, 6);
     before = ViewState(s);
-    EXPECT_ERROR(s.SetViewOrigin(-DBL_MAX, 0, 0), platform::EOverflow, "浮動小数点数のオーバーフロー");
+    EXPECT_ERROR(s.SetViewOrigin(-DBL_MAX, 0, 0), core::EOverflow, "浮動小数点数のオーバーフロー");
     EXPECT_EQ(ViewState(s), before);
     for (double v : before) EXPECT_TRUE(std::isfinite(v));
 }

@@ -306,6 +306,6 @@ TEST_F(WindowTest, RowPanelsChooseTheNextVertex) {
 
 TEST_F(WindowTest, OutOfRangeTagIsARangeError) {
     auto* stray = new TPanel(f().PanelMain, QString(), 256);
-    EXPECT_ERROR(f().PanelAClick(stray), platform::ERangeError, "範囲チェックエラー");
+    EXPECT_ERROR(f().PanelAClick(stray), core::ERangeError, "範囲チェックエラー");
     EXPECT_EQ(CurVertex, 0);
 }

@@ -1,18 +1,16 @@
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <cmath>
 
-namespace platform {
+namespace core {
 
-EError::EError(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
-
-EConvertError::EConvertError(const QString& text)
-    : EError(QStringLiteral("'%1' は浮動小数点数ではありません").arg(text)) {}
-EZeroDivide::EZeroDivide() : EError(QStringLiteral("0 による浮動小数点数除算")) {}
-EInvalidOp::EInvalidOp() : EError(QStringLiteral("不正な浮動小数点数演算命令")) {}
-EOverflow::EOverflow() : EError(QStringLiteral("浮動小数点数のオーバーフロー")) {}
-EIntOverflow::EIntOverflow() : EError(QStringLiteral("整数のオーバーフロー")) {}
-ERangeError::ERangeError() : EError(QStringLiteral("範囲チェックエラー")) {}
+EConvertError::EConvertError(const std::string& text)
+    : EError("'" + text + "' は浮動小数点数ではありません") {}
+EZeroDivide::EZeroDivide() : EError("0 による浮動小数点数除算") {}
+EInvalidOp::EInvalidOp() : EError("不正な浮動小数点数演算命令") {}
+EOverflow::EOverflow() : EError("浮動小数点数のオーバーフロー") {}
+EIntOverflow::EIntOverflow() : EError("整数のオーバーフロー") {}
+ERangeError::ERangeError() : EError("範囲チェックエラー") {}
 
 double FChk(double value) {
     if (std::isnan(value)) throw EInvalidOp();
@@ -43,4 +41,4 @@ std::uint8_t ToByte(long long value) {
     return static_cast<std::uint8_t>(value);
 }
 
-}  // namespace platform
+}  // namespace core

@@ -1,17 +1,17 @@
 #include "ExpectError.h"
-#include "platform/Errors.h"
-#include "platform/NumberText.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include <clocale>
-#include <cstdlib>
 #include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
-using namespace platform;
+using namespace core;
 
 struct FormatRow {
     const char* name;
@@ -38,48 +38,52 @@ TEST(FormatFloat52, WritesTwoDecimalsRoundedHalfAwayFromZero) {
         {"seven digits", -1234567.891, "-1234567.89"},
         {"eighteen digits and then zeros", 1e20, "100000000000000000000.00"},
         {"digits beyond eighteen are dropped", 123456789012345678901.0, "123456789012345684000.00"},
+        // Both doubles exactly: the nineteenth digit is a tie for the eighteenth.
+        {"a tie at the eighteenth digit down to even", 1000000000000000.125, "1000000000000000.12"},
+        {"a tie at the eighteenth digit up to even", 1000000000000000.375, "1000000000000000.38"},
     };
-    for (const auto& row : rows) EXPECT_EQ(FormatFloat52(row.value), QString::fromUtf8(row.text)) << row.name;
+    for (const auto& row : rows) EXPECT_EQ(FormatFloat52(row.value), row.text) << row.name;
 }
 
 TEST(FormatFloat52, WritesTheLargestDoubleInFull) {
-    const QString text = FormatFloat52(DBL_MAX);
+    const std::string text = FormatFloat52(DBL_MAX);
     EXPECT_EQ(text.size(), 309 + 3);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("179769313486231571000"))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("000.00")));
+    EXPECT_TRUE(text.starts_with("179769313486231571000")) << text;
+    EXPECT_TRUE(text.ends_with("000.00")) << text;
 }
 
 struct ReadRow {
     const char* name;
     const char* text;
-    long double value;
+    double value;
 };
 
 TEST(StrToFloat, ReadsTheNumberGrammar) {
     const ReadRow rows[] = {
-        {"plain", "1.5", 1.5L},
-        {"leading and trailing spaces", "  -2.25  ", -2.25L},
+        {"plain", "1.5", 1.5},
+        {"leading and trailing spaces", "  -2.25  ", -2.25},
         {"plus sign", "+3", 3},
         {"exponent", "1.5e2", 150},
-        {"capital exponent with sign", "25E-1", 2.5L},
+        {"capital exponent with sign", "25E-1", 2.5},
         {"bare exponent letter", "1e", 1},
         {"exponent sign without digits", "1e+", 1},
         {"lone separator", ".", 0},
         {"signed lone separator", "-.", 0},
-        {"fraction only", ".5", 0.5L},
+        {"fraction only", ".5", 0.5},
         {"integer then separator", "7.", 7},
         {"the written form reads back as its double", " 0.13", 0.13},
-        {"beyond the double range is still a number", "1e400", 1e400L},
+        {"beyond the double range is still a number", "1e400", HUGE_VAL},
+        {"beyond the double range below zero", "-1e400", -HUGE_VAL},
     };
-    for (const auto& row : rows) EXPECT_EQ(StrToFloat(QString::fromUtf8(row.text)), row.value) << row.name;
+    for (const auto& row : rows) EXPECT_EQ(StrToFloat(row.text), row.value) << row.name;
 }
 
 TEST(StrToFloat, RejectsWhatIsNotANumberNamingTheText) {
     const char* rows[] = {"", " ", "   ", "+", "-", "1.5x", "\t1", "1\t", "1,5", "1.2.3", "e", "e5", "+e1", "--1",
-                          "１", "0x10", "inf", "nan", "1 2"};
+                          "１", "1　", "0x10", "inf", "nan", "1 2"};
     for (const char* text : rows) {
         const std::string message = "'" + std::string(text) + "' は浮動小数点数ではありません";
-        EXPECT_ERROR(StrToFloat(QString::fromUtf8(text)), EConvertError, message.c_str());
+        EXPECT_ERROR(StrToFloat(text), EConvertError, message.c_str());
     }
 }
 
@@ -111,8 +115,8 @@ TEST(StrToFloat, ReadsTheNearestDoubleTiesToEven) {
         {"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
     };
     for (const auto& row : rows) {
-        const long double read = StrToFloat(QString::fromUtf8(row.text));
-        EXPECT_EQ(read, static_cast<long double>(row.value)) << row.text;
+        const double read = StrToFloat(row.text);
+        EXPECT_EQ(read, row.value) << row.text;
         EXPECT_EQ(ToDouble(read), row.value) << row.text;
     }
 }
@@ -121,10 +125,10 @@ TEST(StrToFloat, ReadsTheNearestDoubleTiesToEven) {
 TEST(StrToFloat, AHugeExponentIsANumberThatOverflows) {
     for (const char* text : {"1e400", "1e5000", "1e2147483648", "-1e2147483648", "1e99999999999999999999",
                              "0.001e2147483650"})
-        EXPECT_ERROR(ToDouble(StrToFloat(QString::fromUtf8(text))), EOverflow, "浮動小数点数のオーバーフロー")
+        EXPECT_ERROR(ToDouble(StrToFloat(text)), EOverflow, "浮動小数点数のオーバーフロー")
             << text;
     for (const char* text : {"1e-400", "1e-2147483649", "-1e-99999999999999999999", "0e2147483648"})
-        EXPECT_EQ(ToDouble(StrToFloat(QString::fromUtf8(text))), 0) << text;
+        EXPECT_EQ(ToDouble(StrToFloat(text)), 0) << text;
 }
 
 // The decimal a stored coordinate stands for.
@@ -153,6 +157,21 @@ TEST(ShortestDecimal, IsTheShortestTextThatReadsBack) {
 
 namespace {
 
+// A folder of its own for one test, removed with everything in it however the test ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder() : path_((std::filesystem::temp_directory_path() / "pondrel-XXXXXX").string()) {
+        if (!mkdtemp(path_.data())) path_.clear();
+    }
+    ~TemporaryFolder() {
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 // Sets LC_NUMERIC (and LOCPATH) for one test and puts both back however the test ends, so
 // that no later test runs in the test's locale.
 class NumericLocale {
@@ -178,26 +197,25 @@ private:
 TEST(StrToFloat, IgnoresTheLocaleDecimalSeparator) {
     // A German locale, compiled for this test when the system has none: its decimal
     // separator is a comma.
-    QTemporaryDir dir;
-    const QByteArray path = dir.path().toLocal8Bit();
-    const std::string build = "localedef -i de_DE -f UTF-8 " + path.toStdString() + "/de_DE.UTF-8 >/dev/null 2>&1";
+    const TemporaryFolder folder;
+    const std::string build = "localedef -i de_DE -f UTF-8 " + folder.Path() + "/de_DE.UTF-8 >/dev/null 2>&1";
     NumericLocale locale;
     if (!locale.Set("de_DE.UTF-8")) {
         if (std::system(build.c_str()) != 0) GTEST_SKIP() << "no German locale and no localedef";
-        setenv("LOCPATH", path.constData(), 1);
+        setenv("LOCPATH", folder.Path().c_str(), 1);
         ASSERT_TRUE(locale.Set("de_DE.UTF-8"));
     }
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
-    EXPECT_EQ(StrToFloat(QStringLiteral("1.5")), 1.5L);
-    EXPECT_ERROR(StrToFloat(QStringLiteral("1,5")), EConvertError, "'1,5' は浮動小数点数ではありません");
-    EXPECT_EQ(FormatFloat52(-2.25), QStringLiteral("-2.25"));
+    EXPECT_EQ(StrToFloat("1.5"), 1.5);
+    EXPECT_ERROR(StrToFloat("1,5"), EConvertError, "'1,5' は浮動小数点数ではありません");
+    EXPECT_EQ(FormatFloat52(-2.25), "-2.25");
     EXPECT_EQ(ShortestDecimal(-2.25).Digits, "-225");
     EXPECT_EQ(ShortestDecimal(-2.25).Exponent, -2);
 }
 
 TEST(ToDouble, RaisesOverflowBeyondTheDoubleRange) {
-    EXPECT_EQ(ToDouble(1.5L), 1.5);
-    EXPECT_EQ(ToDouble(-static_cast<long double>(DBL_MAX)), -DBL_MAX);
-    for (long double v : {1e400L, -1e400L, static_cast<long double>(DBL_MAX) * 2})
+    EXPECT_EQ(ToDouble(1.5), 1.5);
+    EXPECT_EQ(ToDouble(-DBL_MAX), -DBL_MAX);
+    for (double v : {HUGE_VAL, -HUGE_VAL})
         EXPECT_ERROR(ToDouble(v), EOverflow, "浮動小数点数のオーバーフロー");
 }

@@ -1,29 +1,29 @@
 #pragma once
-// Errors the program raises. Each carries the exact message the user sees; the
-// application's error box (ErrorBox.h) shows it. Floating-point division by zero,
-// invalid operations and overflow are errors here, never infinities or NaNs, so the
-// arithmetic helpers below check every result that could leave the double range.
-#include <QString>
-#include <exception>
+// Errors the program raises. Each carries the exact message the user sees, in UTF-8; the
+// platform's error box shows it. Floating-point division by zero, invalid operations and
+// overflow are errors here, never infinities or NaNs, so the arithmetic helpers below check
+// every result that could leave the double range.
 #include <cstdint>
+#include <exception>
+#include <string>
+#include <utility>
 
-namespace platform {
+namespace core {
 
 class EError : public std::exception {
 public:
-    explicit EError(QString message);
-    const QString& Message() const noexcept { return message_; }
-    const char* what() const noexcept override { return utf8_.c_str(); }
+    explicit EError(std::string message) : message_(std::move(message)) {}
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
 
 private:
-    QString message_;
-    std::string utf8_;
+    std::string message_;
 };
 
-// Text that is not a number.
+// Text that is not a number, named in the message as it was given.
 class EConvertError : public EError {
 public:
-    explicit EConvertError(const QString& text);
+    explicit EConvertError(const std::string& text);
 };
 
 class EZeroDivide : public EError {
@@ -63,4 +63,4 @@ std::int32_t ISub(std::int32_t a, std::int32_t b);
 // Narrowing that raises ERangeError when the value does not fit.
 std::uint8_t ToByte(long long value);
 
-}  // namespace platform
+}  // namespace core
