@@ -49,5 +49,6 @@ struct RaisesError {
 
 }  // namespace pondrel_test
 
+// Braces, not parentheses: clang 14 makes no aggregate from parentheses.
 #define EXPECT_ERROR(statement, error, message) \
-    EXPECT_PRED_FORMAT1(::pondrel_test::RaisesError<error>(#statement, message), [&] { statement; })
+    EXPECT_PRED_FORMAT1((::pondrel_test::RaisesError<error>{#statement, message}), [&] { statement; })
