@@ -1,8 +1,10 @@
 #pragma once
 // The application's error box and the one guard that every event handler runs inside.
-// Qt forbids exceptions crossing its frames, so every connection and event override of the
-// program runs its work through Guard: an error abandons the handler at the point it was
-// raised, its message is shown, and the program goes on.
+// Qt forbids exceptions crossing its frames, so every handler of the program's controls and
+// every event override runs its work through Guard: an error abandons the handler at the point
+// it was raised, its message is shown, and the program goes on. The window's following of the
+// screens (added, removed, resized) only sets its size limits, raises nothing, and connects
+// directly, as Qt's unique connections need a member function rather than a guarded lambda.
 #include "core/Errors.h"
 
 #include <QString>

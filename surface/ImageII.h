@@ -36,13 +36,9 @@ public:
     void MCircle(double cx, double cy, double r);
     void MCirclePt(const TRealPoint& p, double r);
 
-    double ScaleX() const { return FScaleX; }
-    double ScaleY() const { return FScaleY; }
     double Angle() const { return FAngle; }
     double Cos() const { return FCos; }
     double Sin() const { return FSin; }
-    double ShiftX() const { return FShiftX; }
-    double ShiftY() const { return FShiftY; }
     double AuxAngle() const { return FAuxAngle; }
     double AuxAngleRad() const { return FAuxAngleRad; }
 

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTranslator>
 
 using namespace pondrel;
@@ -33,7 +34,8 @@ TEST_F(WindowTest, ScreenReaderNamesEveryBoxThePlaneAndTheNote) {
 
 // Whatever the locale, the boxes' menus and the file dialog use Qt's Japanese texts.
 TEST_F(WindowTest, QtSpeaksJapaneseInTheBoxMenusAndTheFileDialog) {
-    const QLocale locale;
+    // The default locale comes back however the test ends, a failed assertion included.
+    const auto restore = qScopeGuard([locale = QLocale()] { QLocale::setDefault(locale); });
     QLocale::setDefault(QLocale(QLocale::English));
     std::unique_ptr<QTranslator> japanese(InstallQtJapanese());
     ASSERT_NE(japanese, nullptr) << "qtbase_ja from qt6-translations-l10n";
@@ -49,5 +51,4 @@ TEST_F(WindowTest, QtSpeaksJapaneseInTheBoxMenusAndTheFileDialog) {
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
     EXPECT_TRUE(buttons.contains(QStringLiteral("保存(&S)"))) << buttons.join(u' ').toStdString();
     EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(u' ').toStdString();
-    QLocale::setDefault(locale);
 }
