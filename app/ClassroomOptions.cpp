@@ -1,4 +1,5 @@
 #include "app/Classroom.h"
+#include "app/Design.h"
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -81,9 +82,14 @@ QList<QCommandLineOption> ClassroomOptions() {
          QStringLiteral("pairs")},
         {QStringLiteral("go"), QStringLiteral("Runs the construction (Go) once the window is up.")},
         {QStringLiteral("export"),
-         QStringLiteral("Writes the plane's picture (629 x 498 pixels, as the window shows it) as PNG to <file>, "
-                        "whose name ends in .png, or to standard output for -, instead of opening the window. "
-                        "Needs no display."),
+         QStringLiteral("Writes the plane's picture (%1 x %2 pixels, as the window shows it; the origin at "
+                        "pixel %3,%4, %5 pixels a unit) as PNG to <file>, whose name ends in .png, or to standard "
+                        "output for -, instead of opening the window. Needs no display.")
+             .arg(kDesignSurfaceSize.width())
+             .arg(kDesignSurfaceSize.height())
+             .arg(OriginOf(kDesignSurfaceSize).x())
+             .arg(OriginOf(kDesignSurfaceSize).y())
+             .arg(kDots),
          QStringLiteral("file")},
         {QStringLiteral("export-scale"),
          QStringLiteral("Enlarges the exported picture <n> times, pixel for pixel, for projectors and print "

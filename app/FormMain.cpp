@@ -16,10 +16,6 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-// Design sizes, at 96 pixels per inch.
-constexpr int kRowHeight = 39;
-constexpr int kExitHeight = 111;
-constexpr QRect kGo{31, 286, 77, 29};
 // The smallest window keeps Go clear above the exit panel and a plane to click on.
 constexpr QSize kMinimumSize{kPanelMainWidth + 200, kGo.bottom() + 1 + 8 + kExitHeight + 1};
 
@@ -57,8 +53,8 @@ TPanel* Row(QWidget* parent, const QString& letter, int tag, TColor color, bool 
         (*box)->setTextMargins(0, 0, 0, 0);
         SetColour(*box, QPalette::Text, color);
     }
-    x->setGeometry(26, 10, 39, 20);
-    y->setGeometry(73, 10, 39, 20);
+    x->setGeometry(kBoxX);
+    y->setGeometry(kBoxY);
     return panel;
 }
 
@@ -83,8 +79,17 @@ TFormMain::~TFormMain() {
     if (FormMain == this) FormMain = nullptr;
 }
 
+std::array<TPanel*, kRowCount> TFormMain::Rows() const { return {PanelP, PanelA, PanelB, PanelC, PanelD, PanelG}; }
+
+std::array<TEdit*, 2 * kRowCount> TFormMain::Boxes() const {
+    return {EditXP, EditYP, EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD, EditYD, EditXG, EditYG};
+}
+
 std::array<TEdit*, 8> TFormMain::VertexBoxes() const {
-    return {EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD, EditYD};
+    std::array<TEdit*, 8> vertices;
+    const auto boxes = Boxes();
+    std::copy(boxes.begin() + 2, boxes.begin() + 10, vertices.begin());
+    return vertices;
 }
 
 void TFormMain::CreateControls() {
@@ -100,7 +105,7 @@ void TFormMain::CreateControls() {
     connect(qApp, &QGuiApplication::screenRemoved, this, &TFormMain::LimitSize);
 
     MivoImage = new TMivoImage(this);
-    MivoImage->SetDots(50);
+    MivoImage->SetDots(kDots);
 
     PanelMain = new TPanel(this);
     PanelP = Row(PanelMain, QStringLiteral("P"), 1, platform::clBlack, true, EditXP, EditYP);
@@ -119,20 +124,20 @@ void TFormMain::CreateControls() {
     PanelExit = new TPanel(PanelMain);
     PanelExit->SetOuterBevel(false);
     BitBtnSetsumei = new TBitBtn(PanelExit, QStringLiteral("説明 &H"));
-    BitBtnSetsumei->setGeometry(28, 2, 77, 29);
+    BitBtnSetsumei->setGeometry(kSetsumei);
     SetColour(BitBtnSetsumei, QPalette::ButtonText, platform::clLime);
     BitBtnExit = new TBitBtn(PanelExit, QStringLiteral("終了 &X"));
-    BitBtnExit->setGeometry(26, 71, 77, 29);
+    BitBtnExit->setGeometry(kExit);
     SetColour(BitBtnExit, QPalette::ButtonText, platform::clYellow);
     for (TBitBtn* button : {BitBtnSetsumei, BitBtnExit})
         button->setFont(Font(TFaceRole::HelpExit));
 
     MemoSetsumei = new TMemo(this);
     MemoSetsumei->setFont(Font(TFaceRole::Note));
-    SetColour(MemoSetsumei, QPalette::Base, 0xCCFFFF);
+    SetColour(MemoSetsumei, QPalette::Base, kNoteColour);
     SetColour(MemoSetsumei, QPalette::Text, platform::clWindowText);
     MemoSetsumei->SetLines(SetsumeiLines());
-    MemoSetsumei->setGeometry(86, 16, 481, 453);
+    MemoSetsumei->setGeometry(kNote);
     MemoSetsumei->raise();
 
     Dock();
@@ -149,9 +154,11 @@ void TFormMain::ConnectHandlers() {
     Connect(MivoImage, &TMivoImage::Resize, this, [this] { MivoImageResize(); });
     Connect(MivoImage, &TMivoImage::MouseDown, this,
             [this](auto button, auto shift, int x, int y) { MivoImageMouseDown(button, shift, x, y); });
-    for (TEdit* box : {EditXP, EditYP, EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD, EditYD})
-        Connect(box, &TEdit::Exit, this, [this] { EditXAExit(); });
-    for (TPanel* panel : {PanelP, PanelA, PanelB, PanelC, PanelD, PanelG})
+    // G's boxes are read-only and leaving them changes nothing.
+    const auto boxes = Boxes();
+    for (auto box = boxes.begin(); box != boxes.end() - 2; ++box)
+        Connect(*box, &TEdit::Exit, this, [this] { EditXAExit(); });
+    for (TPanel* panel : Rows())
         Connect(panel, &TPanel::Click, this, [this, panel] { PanelAClick(panel); });
     Connect(BitBtnGo, &TBitBtn::clicked, this, [this] { BitBtnGoClick(); });
     Connect(BitBtnSetsumei, &TBitBtn::clicked, this, [this] { BitBtnSetsumeiClick(); });
@@ -168,7 +175,7 @@ void TFormMain::Dock() {
     MivoImage->setGeometry(0, 0, std::max(w - kPanelMainWidth, 0), h);
     const int inner = kPanelMainWidth - 2;
     int top = 1;
-    for (TPanel* row : {PanelP, PanelA, PanelB, PanelC, PanelD, PanelG}) {
+    for (TPanel* row : Rows()) {
         row->setGeometry(1, top, inner, kRowHeight);
         top += kRowHeight;
     }

@@ -44,6 +44,9 @@ public:
     TBitBtn *BitBtnSetsumei = nullptr, *BitBtnExit = nullptr;
     TMemo* MemoSetsumei = nullptr;
 
+    // The rows from P to G, top to bottom, and their boxes, x before y.
+    std::array<TPanel*, kRowCount> Rows() const;
+    std::array<TEdit*, 2 * kRowCount> Boxes() const;
     // The boxes of A to D, x before y: the reading order of the coordinates.
     std::array<TEdit*, 8> VertexBoxes() const;
 

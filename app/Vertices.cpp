@@ -20,9 +20,6 @@ std::uint8_t CurVertex = 0;
 
 namespace {
 
-constexpr platform::TColor kPlate = 0xFFFF88;
-constexpr platform::TColor kOutside = 0xFFFFCC;
-
 // The eight vertex coordinates, in the order of the boxes.
 std::array<double*, 8> Coordinates() {
     return {&PtA.X, &PtA.Y, &PtB.X, &PtB.Y, &PtC.X, &PtC.Y, &PtD.X, &PtD.Y};
@@ -79,17 +76,17 @@ void DrawQuadrilateral() {
     ConstructionDrawn = false;
     TMivoImage& s = *FormMain->MivoImage;
     s.SetFontColor(platform::clBlue);
-    s.FillBackground(kPlate);
+    s.FillBackground(kPlateColour);
     s.SetPenColor(platform::clBlue);
     s.SetPenWidth(2);
     s.MMoveToPt(PtD);
     for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) s.MLineToPt(p);
     // Everything reachable from the top-left pixel without crossing the outline is outside.
-    s.SetBrushColor(kOutside);
+    s.SetBrushColor(kOutsideColour);
     TRealPoint corner;
     s.PixelToModelPt(0, 0, corner);
     s.MFloodFillPt(corner, platform::clBlue, TFillStyle::fsBorder);
-    s.SetBrushColor(kPlate);
+    s.SetBrushColor(kPlateColour);
     s.MTextOutPt(PtA, QStringLiteral("A"));
     s.MTextOutPt(PtB, QStringLiteral("B"));
     s.MTextOutPt(PtC, QStringLiteral("C"));

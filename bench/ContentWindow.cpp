@@ -22,9 +22,10 @@ public:
         picture_.fill(Qt::white);
         QPainter painter(&picture_);
         painter.setFont(platform::PictureFont(Font(TFaceRole::Window)));
-        painter.drawLine(0, kDesignSurfaceSize.height() / 2, kDesignSurfaceSize.width(), kDesignSurfaceSize.height() / 2);
-        painter.drawLine(kDesignSurfaceSize.width() / 2, 0, kDesignSurfaceSize.width() / 2, kDesignSurfaceSize.height());
-        painter.drawText(320, 260, QStringLiteral("O"));
+        const QPoint origin = OriginOf(kDesignSurfaceSize);
+        painter.drawLine(0, origin.y(), kDesignSurfaceSize.width(), origin.y());
+        painter.drawLine(origin.x(), 0, origin.x(), kDesignSurfaceSize.height());
+        painter.drawText(origin + QPoint(6, 11), QStringLiteral("O"));
         painter.drawText(20, 20, QStringLiteral("A B C D"));
     }
 
@@ -33,24 +34,24 @@ protected:
         QPainter painter(this);
         painter.drawImage(0, 0, picture_);
         const int panel = kDesignSurfaceSize.width();
+        const QPoint exitPanel(panel + 1, kDesignSize.height() - 1 - kExitHeight);
+        const auto rowAt = [&](int row) { return QPoint(panel + 1, 1 + kRowHeight * row); };
         painter.setFont(Font(TFaceRole::Row));
-        int top = 1;
-        for (const char* letter : {"P", "A", "B", "C", "D", "G"}) {
-            painter.drawText(QRect(panel + 1, top, kPanelMainWidth - 2, 39), Qt::AlignCenter,
-                             RowCaption(QString::fromLatin1(letter)));
-            top += 39;
-        }
+        for (int row = 0; row < kRowCount; ++row)
+            painter.drawText(QRect(rowAt(row), QSize(kPanelMainWidth - 2, kRowHeight)), Qt::AlignCenter,
+                             RowCaption(QString(QChar::fromLatin1(kRowLetters[row]))));
         painter.setFont(Font(TFaceRole::Box));
-        for (int row = 0; row < 6; ++row)
-            for (int x : {26, 73}) painter.drawText(panel + 1 + x, 1 + 39 * row + 25, QStringLiteral(" 0.00"));
+        for (int row = 0; row < kRowCount; ++row)
+            for (const QRect& box : {kBoxX, kBoxY})
+                painter.drawText(box.translated(rowAt(row)), Qt::AlignVCenter, QStringLiteral(" 0.00"));
         painter.setFont(Font(TFaceRole::Go));
-        painter.drawText(QRect(panel + 31, 286, 77, 29), Qt::AlignCenter, QStringLiteral("実行 G"));
+        painter.drawText(kGo.translated(panel, 0), Qt::AlignCenter, QStringLiteral("実行 G"));
         painter.setFont(Font(TFaceRole::HelpExit));
-        painter.drawText(QRect(panel + 28, 389, 77, 29), Qt::AlignCenter, QStringLiteral("説明 H"));
-        painter.drawText(QRect(panel + 26, 458, 77, 29), Qt::AlignCenter, QStringLiteral("終了 X"));
+        painter.drawText(kSetsumei.translated(exitPanel), Qt::AlignCenter, QStringLiteral("説明 H"));
+        painter.drawText(kExit.translated(exitPanel), Qt::AlignCenter, QStringLiteral("終了 X"));
         painter.setFont(Font(TFaceRole::Note));
-        const QRect note(86, 16, 481, 453);
-        painter.fillRect(note, QColor(0xFF, 0xFF, 0xCC));
+        const QRect note = kNote;
+        painter.fillRect(note, platform::ToQColor(kNoteColour));
         int y = note.top() + 2;
         for (const QString& line : SetsumeiLines()) {
             const QRect bounds = painter.boundingRect(note.adjusted(2, 0, -2, 0).translated(0, y - note.top()),

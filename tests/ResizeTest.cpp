@@ -26,7 +26,7 @@ TEST_F(WindowTest, TheFigureFollowsTheSurfaceSize) {
         EXPECT_EQ(QPoint(s.OriginX(), s.OriginY()), QPoint(s.Width() / 2, s.Height() / 2));
         EXPECT_EQ(Pixel(PixelOf(1.5, -1)), platform::clBlue) << "side AB around the new centre";
         EXPECT_EQ(Pixel(PixelOf(0, 0)), platform::clRed) << "G's circle, drawn again";
-        EXPECT_EQ(Pixel({1, 1}), 0xFFFFCCu) << "outside";
+        EXPECT_EQ(Pixel({1, 1}), kOutsideColour) << "outside";
         EXPECT_TRUE(f().PanelG->isVisible());
         EXPECT_EQ(f().EditXG->text(), QStringLiteral(" 0.00"));
         EXPECT_EQ(f().EditYC->text(), QStringLiteral("abc")) << "no box was read";

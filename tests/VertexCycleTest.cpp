@@ -3,10 +3,6 @@
 
 using namespace pondrel;
 
-namespace {
-constexpr platform::TColor kPlate = 0xFFFF88, kOutside = 0xFFFFCC;
-}
-
 TEST(Validity, AdmitsConvexAndConcaveRejectsCrossedAndCollapsed) {
     const struct {
         const char* name;
@@ -109,7 +105,7 @@ TEST_F(WindowTest, StartUpState) {
                 EXPECT_LT(y, 20);
             }
     EXPECT_GT(blue, 0);
-    EXPECT_EQ(Pixel({314, 249}), kOutside);
+    EXPECT_EQ(Pixel(PixelOf(0, 0)), kOutsideColour);
 }
 
 TEST_F(WindowTest, MouseReadOutAndTheClickCycle) {
@@ -129,11 +125,11 @@ TEST_F(WindowTest, MouseReadOutAndTheClickCycle) {
     EXPECT_EQ(BoxTexts(), (QStringList{"-2.00", "-1.00", " 2.00", "-1.00", " 2.00", " 1.00", "-2.00", " 1.00"}));
     EXPECT_TRUE(f().BitBtnGo->isEnabled());
     // Plate inside, pale outside, blue outline, label cells at the vertices.
-    EXPECT_EQ(Pixel(PixelOf(0, 0)), kPlate);
-    EXPECT_EQ(Pixel({2, 2}), kOutside);
+    EXPECT_EQ(Pixel(PixelOf(0, 0)), kPlateColour);
+    EXPECT_EQ(Pixel({2, 2}), kOutsideColour);
     EXPECT_EQ(Pixel(PixelOf(0, -1)), platform::clBlue);
-    EXPECT_EQ(Pixel(PixelOf(2, 1) + QPoint(1, 0)), kPlate) << "label cell of C, right of the corner";
-    EXPECT_EQ(Pixel(PixelOf(2, 1) + QPoint(0, -4)), kOutside);
+    EXPECT_EQ(Pixel(PixelOf(2, 1) + QPoint(1, 0)), kPlateColour) << "label cell of C, right of the corner";
+    EXPECT_EQ(Pixel(PixelOf(2, 1) + QPoint(0, -4)), kOutsideColour);
     // The cycle goes on: the next click places A again.
     ClickAt(-1, -1);
     EXPECT_EQ(PtA.X, -1);

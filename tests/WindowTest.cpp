@@ -89,16 +89,10 @@ TEST_F(WindowTest, EachRowShowsItsCaptionAroundItsBoxes) {
     TypeVertices({{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}}});
     QTest::mouseClick(f().BitBtnGo, Qt::LeftButton);
     ASSERT_TRUE(f().PanelG->isVisible());
-    const struct {
-        TPanel* row;
-        TEdit* x;
-        TEdit* y;
-    } rows[] = {
-        {f().PanelP, f().EditXP, f().EditYP}, {f().PanelA, f().EditXA, f().EditYA},
-        {f().PanelB, f().EditXB, f().EditYB}, {f().PanelC, f().EditXC, f().EditYC},
-        {f().PanelD, f().EditXD, f().EditYD}, {f().PanelG, f().EditXG, f().EditYG},
-    };
-    for (const auto& [row, x, y] : rows) {
+    const auto boxes = f().Boxes();
+    for (int i = 0; i < kRowCount; ++i) {
+        TPanel* const row = f().Rows()[i];
+        const TEdit *x = boxes[2 * i], *y = boxes[2 * i + 1];
         SCOPED_TRACE(row->Caption().toStdString());
         const QRect inside = row->contentsRect();
         ASSERT_TRUE(inside.contains(x->geometry()));
