@@ -1,6 +1,5 @@
 #include "app/Classroom.h"
 
-#include "app/Picture.h"
 #include "app/PictureFile.h"
 #include "app/PondrelU.h"
 #include "core/NumberText.h"

@@ -1,9 +1,13 @@
-#include "app/PondrelU.h"
+#include "app/FormMain.h"
 
+#include "app/Picture.h"
+#include "app/PondrelU.h"
+#include "app/SetsumeiText.h"
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -148,6 +152,29 @@ void TFormMain::CreateControls() {
     platform::UseClassicLook(this);
 }
 
+// A screen reader announces each box by its row and axis; the boxes have no captions of
+// their own and the row letters are drawn on the panels behind them.
+void TFormMain::NameForScreenReaders() {
+    const char16_t* const rows[kRowCount] = {u"マウスの位置", u"頂点A", u"頂点B", u"頂点C", u"頂点D", u"重心G"};
+    const auto boxes = Boxes();
+    for (int row = 0; row < kRowCount; ++row) {
+        boxes[2 * row]->setAccessibleName(QString::fromUtf16(rows[row]) + QStringLiteral(" x座標"));
+        boxes[2 * row + 1]->setAccessibleName(QString::fromUtf16(rows[row]) + QStringLiteral(" y座標"));
+    }
+    MivoImage->setAccessibleName(QStringLiteral("座標平面"));
+    MemoSetsumei->setAccessibleName(QStringLiteral("説明文"));
+}
+
+// Keys the window leaves free: Ctrl+Shift with a letter. They belong to the surface whose
+// picture they take, answer anywhere in its window whichever control has the focus, and
+// leave the figure, the boxes and the focus as they are.
+void TFormMain::AddPictureKeys() {
+    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), MivoImage);
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), MivoImage);
+    platform::Connect(copy, &QShortcut::activated, this, [] { CopyPicture(); });
+    platform::Connect(save, &QShortcut::activated, this, [] { SavePictureAs(); });
+}
+
 void TFormMain::ConnectHandlers() {
     Connect(MivoImage, &TMivoImage::MouseMove, this,
             [this](auto shift, int x, int y) { MivoImageMouseMove(shift, x, y); });
@@ -249,33 +276,5 @@ void TFormMain::BitBtnGoClick() { ConstructCentroid(); ShowCentroid(); }
 void TFormMain::BitBtnSetsumeiClick() { ShowNote(); }
 void TFormMain::MemoSetsumeiExit() { HideNote(); }
 void TFormMain::BitBtnExitClick() { close(); }
-
-bool ConstructionDrawn = false;
-
-// A step that failed when the figure was first drawn fails again at the same point and leaves
-// the same picture; it was reported then, and a change of size is no reason to report it again.
-void RedrawFigure() {
-    const bool construction = ConstructionDrawn;
-    try {
-        DrawQuadrilateral();
-        if (construction) ConstructCentroid();
-    } catch (const core::EError&) {
-    }
-    ConstructionDrawn = construction;
-}
-
-void CentreNote() {
-    TMemo* note = FormMain->MemoSetsumei;
-    const TMivoImage* surface = FormMain->MivoImage;
-    note->move(core::ISub(surface->Width(), note->width()) / 2,
-               core::ISub(surface->Height(), note->height()) / 2);
-}
-
-void ShowNote() {
-    FormMain->MemoSetsumei->show();
-    FormMain->MemoSetsumei->setFocus(Qt::OtherFocusReason);
-}
-
-void HideNote() { platform::Hide(FormMain->MemoSetsumei); }
 
 }  // namespace pondrel

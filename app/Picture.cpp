@@ -1,33 +1,18 @@
 #include "app/Picture.h"
 
+#include "app/FormMain.h"
 #include "app/PictureFile.h"
-#include "app/PondrelU.h"
-#include "platform/ErrorBox.h"
+#include "platform/Errors.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QSettings>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace pondrel {
-
-QImage ScalePicture(const QImage& picture, int scale) {
-    return picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-// Keys the window leaves free: Ctrl+Shift with a letter. They belong to the surface whose
-// picture they take, answer anywhere in its window whichever control has the focus, and
-// leave the figure, the boxes and the focus as they are.
-void TFormMain::AddPictureKeys() {
-    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), MivoImage);
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), MivoImage);
-    platform::Connect(copy, &QShortcut::activated, this, [] { CopyPicture(); });
-    platform::Connect(save, &QShortcut::activated, this, [] { SavePictureAs(); });
-}
 
 void CopyPicture() { QGuiApplication::clipboard()->setImage(FormMain->MivoImage->Picture().copy()); }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The plane's picture outside the window: enlarged pixel for pixel, for the clipboard, the
-// save dialog and the command line's export (PictureFile.h writes it).
-#include <QImage>
+// The window's picture commands.
 
 namespace pondrel {
 
-// Each picture pixel becomes a scale × scale block, so lines stay crisp when enlarged.
-QImage ScalePicture(const QImage& picture, int scale);
+// The plane's picture as it stands: Ctrl+Shift+C copies it to the clipboard, Ctrl+Shift+S
+// saves it as PNG through the file dialog.
+void CopyPicture();
+void SavePictureAs();
 
 }  // namespace pondrel

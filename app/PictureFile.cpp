@@ -11,6 +11,10 @@
 
 namespace pondrel {
 
+QImage ScalePicture(const QImage& picture, int scale) {
+    return picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 namespace {
 
 constexpr struct {

@@ -1,5 +1,6 @@
 #pragma once
-// The picture written as a PNG file, for the save dialog and the command line's export. Only
+// The picture as a file, for the save dialog and the command line's export: enlarged pixel for
+// pixel for projectors and print, and written as PNG. Only
 // a regular file is ever written or replaced, in one piece: a failure leaves no partial or
 // temporary file behind and an existing file as it was.
 #include <QImage>
@@ -27,6 +28,9 @@ private:
     QString systemText_;
     int reason_ = -1;  // which of the common reasons, if any
 };
+
+// Each picture pixel becomes a scale × scale block, so lines stay crisp when enlarged.
+QImage ScalePicture(const QImage& picture, int scale);
 
 // Writes the picture to the file; a link to a regular file writes the file it points to.
 std::optional<TWriteFailure> WritePng(const QImage& picture, const QString& path);

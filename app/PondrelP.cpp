@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/PondrelU.h"
+#include "app/ShowCentred.h"
 #include "app/QtJapanese.h"
 
 #include <QScreen>

@@ -1,104 +1,16 @@
 #pragma once
-// The quadrilateral centroid window: the window and its controls, the vertex entry and
-// validity cycle, and the construction of the plate's centre of gravity. The logic lives in
-// plain routines and variables of this unit; the window's handlers call them in one line.
-#include "app/Design.h"
-#include "platform/Controls.h"
-#include "surface/MivoImage.h"
+// The program's logic as plain routines and variables over the window's boxes and surface:
+// the vertex entry and validity cycle, and the construction of the plate's centre of gravity.
+#include "app/FormMain.h"
 
-#include <QStringList>
-#include <QWidget>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <vector>
-
-class QScreen;
 
 namespace pondrel {
 
-using platform::TBitBtn;
-using platform::TEdit;
-using platform::TMemo;
-using platform::TPanel;
-using surface::TMivoImage;
 using surface::TRealPoint;
-
-class TFormMain : public QWidget {
-    Q_OBJECT
-public:
-    // Creates the controls with their designed properties, then runs FormCreate.
-    explicit TFormMain(QWidget* parent = nullptr);
-    ~TFormMain() override;
-
-    TMivoImage* MivoImage = nullptr;
-    TPanel* PanelMain = nullptr;
-    TPanel *PanelP = nullptr, *PanelA = nullptr, *PanelB = nullptr, *PanelC = nullptr, *PanelD = nullptr,
-           *PanelG = nullptr;
-    TEdit *EditXP = nullptr, *EditYP = nullptr, *EditXA = nullptr, *EditYA = nullptr, *EditXB = nullptr,
-          *EditYB = nullptr;
-    TEdit *EditXC = nullptr, *EditYC = nullptr, *EditXD = nullptr, *EditYD = nullptr, *EditXG = nullptr,
-          *EditYG = nullptr;
-    TBitBtn* BitBtnGo = nullptr;
-    TPanel* PanelExit = nullptr;
-    TBitBtn *BitBtnSetsumei = nullptr, *BitBtnExit = nullptr;
-    TMemo* MemoSetsumei = nullptr;
-
-    // The rows from P to G, top to bottom, and their boxes, x before y.
-    std::array<TPanel*, kRowCount> Rows() const;
-    std::array<TEdit*, 2 * kRowCount> Boxes() const;
-    // The boxes of A to D, x before y: the reading order of the coordinates.
-    std::array<TEdit*, 8> VertexBoxes() const;
-
-    void FormCreate();
-    void MivoImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void MivoImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void MivoImageResize();
-    void EditXAExit();
-    void PanelAClick(TPanel* sender);
-    void BitBtnGoClick();
-    void BitBtnSetsumeiClick();
-    void MemoSetsumeiExit();
-    void BitBtnExitClick();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    // Tab and Shift+Tab go along the tab order to the next control that is visible and enabled
-    // once the control left has run its exit; with no control focused, to the first control
-    // in the tab order or the last.
-    bool focusNextPrevChild(bool next) override;
-
-private:
-    void CreateControls();
-    void NameForScreenReaders();
-    void AddPictureKeys();
-    void ConnectHandlers();
-    void Dock();
-    void FollowScreen(QScreen* screen);
-    void LimitSize();
-
-    std::vector<QWidget*> tabOrder_;
-};
-
-// Shows the window with its outer frame, as the window system draws it, centred on its screen.
-void ShowCentred(QWidget& window);
-
-// The window's title on the window system `platformName` (as Qt names it). On X11 the window
-// manager draws the title left-aligned, and 44 ideographic spaces push the name towards the
-// middle of the title bar; elsewhere (Wayland's client-side decorations) the padding would
-// push the name out of sight, and the title is the name alone.
-QString WindowTitle(const QString& platformName);
-
-// The one window; set while it exists.
-extern TFormMain* FormMain;
-
-// The explanatory note, line by line.
-const QStringList& SetsumeiLines();
-
-// Placing the note: centred over the surface once, at creation.
-void CentreNote();
-void ShowNote();
-void HideNote();
 
 // The vertices, the point under the mouse, and the vertex the next click places
 // (0 = A … 3 = D; any other value places nothing).
@@ -142,11 +54,6 @@ void TrackMouse(int x, int y);
 // read-out and the next click take the point now under it. Elsewhere it changes nothing.
 void TrackPointer();
 void PlaceVertex();
-
-// The plane's picture as it stands: Ctrl+Shift+C copies it to the clipboard, Ctrl+Shift+S
-// saves it as PNG through the file dialog.
-void CopyPicture();
-void SavePictureAs();
 
 // The centre of gravity found by the last construction.
 extern TRealPoint PtG;

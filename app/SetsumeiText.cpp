@@ -1,4 +1,7 @@
-#include "app/PondrelU.h"
+#include "app/SetsumeiText.h"
+
+#include "app/FormMain.h"
+#include "platform/Errors.h"
 
 namespace pondrel {
 
@@ -39,5 +42,19 @@ const QStringList& SetsumeiLines() {
     };
     return lines;
 }
+
+void CentreNote() {
+    TMemo* note = FormMain->MemoSetsumei;
+    const TMivoImage* surface = FormMain->MivoImage;
+    note->move(platform::ISub(surface->Width(), note->width()) / 2,
+               platform::ISub(surface->Height(), note->height()) / 2);
+}
+
+void ShowNote() {
+    FormMain->MemoSetsumei->show();
+    FormMain->MemoSetsumei->setFocus(Qt::OtherFocusReason);
+}
+
+void HideNote() { platform::Hide(FormMain->MemoSetsumei); }
 
 }  // namespace pondrel

@@ -1,4 +1,4 @@
-#include "app/PondrelU.h"
+#include "app/ShowCentred.h"
 
 #include <QScreen>
 #include <QWindow>

@@ -139,4 +139,18 @@ void PlaceVertex() {
     SelectVertex((CurVertex + 1) & 3);
 }
 
+bool ConstructionDrawn = false;
+
+// A step that failed when the figure was first drawn fails again at the same point and leaves
+// the same picture; it was reported then, and a change of size is no reason to report it again.
+void RedrawFigure() {
+    const bool construction = ConstructionDrawn;
+    try {
+        DrawQuadrilateral();
+        if (construction) ConstructCentroid();
+    } catch (const platform::EError&) {
+    }
+    ConstructionDrawn = construction;
+}
+
 }  // namespace pondrel

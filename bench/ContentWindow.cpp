@@ -4,7 +4,7 @@
 // start-up and memory is the cost of its content (faces, glyphs, the note's layout) rather than
 // of its controls and code: the floor no change that keeps the window's pixels can go under.
 #include "app/Design.h"
-#include "app/PondrelU.h"
+#include "app/SetsumeiText.h"
 #include "platform/Canvas.h"
 
 #include <QApplication>

@@ -153,6 +153,21 @@ TEST(CommandLine, HelpTellsTeachersHowToStartExportAndProject) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(words))) << words;
 }
 
+// Scripts that click on the plane of the real program (check-desktop, screenshot) read its size,
+// origin pixel and scale from the help: they are those of the window's surface at design size.
+TEST_F(WindowTest, HelpStatesThePlanesSizeOriginAndScale) {
+    ASSERT_EQ(f().size(), kDesignSize);
+    const TMivoImage& s = *f().MivoImage;
+    const QString help = ParseCommandLine({QStringLiteral("pondrel"), QStringLiteral("--help")}).Text.simplified();
+    const QString stated = QStringLiteral("(%1 x %2 pixels, as the window shows it; the origin at pixel %3,%4, %5 pixels a unit)")
+                               .arg(s.Width())
+                               .arg(s.Height())
+                               .arg(s.OriginX())
+                               .arg(s.OriginY())
+                               .arg(s.Dots());
+    EXPECT_TRUE(help.contains(stated)) << help.toStdString();
+}
+
 namespace {
 
 // What a figure leaves in the window.

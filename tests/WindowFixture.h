@@ -1,6 +1,7 @@
 #pragma once
 // The real window, shown headless, with the error box read through the sink.
 #include "app/PondrelU.h"
+#include "app/SetsumeiText.h"
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
