@@ -89,10 +89,10 @@ TEST_F(WindowTest, EachRowShowsItsCaptionAroundItsBoxes) {
     TypeVertices({{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}}});
     QTest::mouseClick(f().BitBtnGo, Qt::LeftButton);
     ASSERT_TRUE(f().PanelG->isVisible());
-    const auto boxes = f().Boxes();
+    const auto rowBoxes = f().Boxes();
     for (int i = 0; i < kRowCount; ++i) {
         TPanel* const row = f().Rows()[i];
-        const TEdit *x = boxes[2 * i], *y = boxes[2 * i + 1];
+        const TEdit *x = rowBoxes[2 * i], *y = rowBoxes[2 * i + 1];
         SCOPED_TRACE(row->Caption().toStdString());
         const QRect inside = row->contentsRect();
         ASSERT_TRUE(inside.contains(x->geometry()));
