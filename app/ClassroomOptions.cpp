@@ -82,9 +82,9 @@ QList<QCommandLineOption> ClassroomOptions() {
          QStringLiteral("pairs")},
         {QStringLiteral("go"), QStringLiteral("Runs the construction (Go) once the window is up.")},
         {QStringLiteral("export"),
-         QStringLiteral("Writes the plane's picture (%1 x %2 pixels, as the window shows it; the origin at "
-                        "pixel %3,%4, %5 pixels a unit) as PNG to <file>, whose name ends in .png, or to standard "
-                        "output for -, instead of opening the window. Needs no display.")
+         QStringLiteral("Writes the plane's picture (%1 x %2 pixels, as the window shows it) as PNG to <file>, "
+                        "whose name ends in .png, or to standard output for -, instead of opening the window. "
+                        "Its origin is at pixel %3,%4, %5 pixels a unit. Needs no display.")
              .arg(kDesignSurfaceSize.width())
              .arg(kDesignSurfaceSize.height())
              .arg(OriginOf(kDesignSurfaceSize).x())

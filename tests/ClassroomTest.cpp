@@ -159,7 +159,9 @@ TEST_F(WindowTest, HelpStatesThePlanesSizeOriginAndScale) {
     ASSERT_EQ(f().size(), kDesignSize);
     const TMivoImage& s = *f().MivoImage;
     const QString help = ParseCommandLine({QStringLiteral("pondrel"), QStringLiteral("--help")}).Text.simplified();
-    const QString stated = QStringLiteral("(%1 x %2 pixels, as the window shows it; the origin at pixel %3,%4, %5 pixels a unit)")
+    const QString stated = QStringLiteral("(%1 x %2 pixels, as the window shows it) as PNG to <file>, whose name ends in "
+                                          ".png, or to standard output for -, instead of opening the window. Its "
+                                          "origin is at pixel %3,%4, %5 pixels a unit.")
                                .arg(s.Width())
                                .arg(s.Height())
                                .arg(s.OriginX())
