@@ -2,7 +2,7 @@
 
 #include "app/FormMain.h"
 #include "app/PictureFile.h"
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "app/SetsumeiText.h"
 
 #include "app/FormMain.h"
-#include "platform/Errors.h"
+#include "core/Errors.h"
 
 namespace pondrel {
 
@@ -46,8 +46,8 @@ const QStringList& SetsumeiLines() {
 void CentreNote() {
     TMemo* note = FormMain->MemoSetsumei;
     const TMivoImage* surface = FormMain->MivoImage;
-    note->move(platform::ISub(surface->Width(), note->width()) / 2,
-               platform::ISub(surface->Height(), note->height()) / 2);
+    note->move(core::ISub(surface->Width(), note->width()) / 2,
+               core::ISub(surface->Height(), note->height()) / 2);
 }
 
 void ShowNote() {

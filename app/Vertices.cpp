@@ -148,7 +148,7 @@ void RedrawFigure() {
     try {
         DrawQuadrilateral();
         if (construction) ConstructCentroid();
-    } catch (const platform::EError&) {
+    } catch (const core::EError&) {
     }
     ConstructionDrawn = construction;
 }
