@@ -12,7 +12,6 @@
 #include "app/ShowCentred.h"
 #include "app/QtJapanese.h"
 
-#include <QScreen>
 
 int main(int argc, char** argv) {
     const pondrel::TCommandLine line = pondrel::ParseCommandLine(pondrel::Arguments(argc, argv));
