@@ -1,25 +1,25 @@
 // The border fill of the area outside a quadrilateral outline on the window's picture at
 // design size, against one solid fill of the whole picture.
-#include "app/Design.h"
-#include "platform/Image.h"
+#include "program/Design.h"
+#include "core/Image.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-using namespace platform;
+using namespace core;
 
 namespace {
 
 struct Picture {
     Picture() {
-        image.resize(pondrel::kDesignSurfaceSize);
+        image.SetSize(pondrel::kDesignSurfaceSize.Width, pondrel::kDesignSurfaceSize.Height);
         TCanvas& c = image.Canvas();
         c.SetBrushColor(0xFFFF88);
         c.FillRect(c.ClipRect());
         c.SetPenColor(clBlue);
         c.SetPenWidth(2);
         c.MoveTo(164, 349);
-        for (QPoint p : {QPoint(464, 349), QPoint(464, 249), QPoint(314, 99), QPoint(164, 349)}) c.LineTo(p.x(), p.y());
+        for (TPoint p : {TPoint{464, 349}, TPoint{464, 249}, TPoint{314, 99}, TPoint{164, 349}}) c.LineTo(p.X, p.Y);
     }
     TImage image;
 };

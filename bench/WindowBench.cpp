@@ -1,5 +1,6 @@
 // The window's work per event, on the real window at design size.
-#include "app/PondrelU.h"
+#include "desktop/MainWindow.h"
+#include "program/PondrelU.h"
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ struct Window {
         for (std::size_t k = 0; k < boxes.size(); ++k) boxes[k]->setText(QString::fromLatin1(texts[k]));
         RefreshFigure();
     }
-    TFormMain form;
+    TMainWindow form;
 };
 
 void BM_MouseMoveReadOut(benchmark::State& state) {
@@ -61,7 +62,7 @@ BENCHMARK(BM_Click)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggreg
 void BM_Go(benchmark::State& state) {
     Window w;
     w.Enter(kWorkedExample);
-    for (auto _ : state) w.form.BitBtnGoClick();
+    for (auto _ : state) w.form.Form().BitBtnGoClick();
     benchmark::DoNotOptimize(PtG.X);
 }
 BENCHMARK(BM_Go)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -72,13 +73,13 @@ BENCHMARK(BM_Go)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregate
 void BM_RedrawForNewSize(benchmark::State& state) {
     Window w;
     w.Enter(kWorkedExample);
-    w.form.BitBtnGoClick();
+    w.form.Form().BitBtnGoClick();
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     int i = 0;
     for (auto _ : state) {
         // The surface alone is resized: the window's layout would cap it at the screen's size.
         w.form.MivoImage->resize(width - (i++ & 1), height);
-        benchmark::DoNotOptimize(w.form.MivoImage->Picture().constBits());
+        benchmark::DoNotOptimize(w.form.Form().MivoImage.Picture().Bytes());
     }
     if (!ConstructionDrawn) state.SkipWithError("the construction was not drawn");
     const double megapixels = width * static_cast<double>(height) / 1e6;

@@ -41,4 +41,10 @@ std::uint8_t ToByte(long long value) {
     return static_cast<std::uint8_t>(value);
 }
 
+// In UTF-8 every byte of a character beyond ASCII is above '.', the last one too.
+std::string ErrorBoxText(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    return message;
+}
+
 }  // namespace core

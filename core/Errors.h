@@ -51,6 +51,9 @@ public:
     ERangeError();
 };
 
+// The message as the error box shows it: "." appended when its last character sorts after ".".
+std::string ErrorBoxText(std::string message);
+
 // A result that has left the double range raises EOverflow, a NaN raises EInvalidOp.
 double FChk(double value);
 double FAdd(double a, double b);

@@ -108,7 +108,7 @@ struct Segment {
 bool TRaster::FloodFill(int x, int y, TPixel key, TFillStyle style, TPixel fill) {
     // Nothing to do is decided first, reading the seed without touching the mask.
     if (!Contains(x, y)) return false;
-    const Area area{key, style == TFillStyle::Border, fill};
+    const Area area{key, style == TFillStyle::fsBorder, fill};
     if (!area.In(Row(y)[x])) return false;
 
     const int w = width_, h = height_;

@@ -23,8 +23,8 @@ constexpr TPixel ToPixel(std::uint32_t bgr) { return bgr | 0xFF000000u; }
 constexpr std::uint32_t FromPixel(TPixel p) { return p & 0x00FFFFFFu; }
 
 enum class TFillStyle {
-    Border,   // the area around the seed bounded by pixels of the given colour
-    Surface,  // the area around the seed made of pixels of the given colour
+    fsBorder,   // the area around the seed bounded by pixels of the given colour
+    fsSurface,  // the area around the seed made of pixels of the given colour
 };
 
 // A rectangle of pixels, its right and bottom edges excluded.

@@ -10,7 +10,7 @@ namespace platform {
 // Qt's Fusion palette in its light form, which the window was designed and is tested with.
 const QPalette& ClassicPalette() {
     static const QPalette palette = [] {
-        const QColor face(239, 239, 239);
+        const QColor face = ToQColor(core::kFaceColour);
         const QColor mid = face.darker(130);
         const QColor dark = face.darker(150);
         const QColor shadow = dark.darker(135);
@@ -56,16 +56,8 @@ void UseClassicLook(QWidget* window) {
 }
 
 QColor ToQColor(TColor color) {
-    if ((color & 0xFF000000u) == 0xFF000000u) {
-        const QPalette& palette = ClassicPalette();
-        switch (color) {
-        case clWindowText: return palette.color(QPalette::WindowText);
-        case clHighlightText: return palette.color(QPalette::HighlightedText);
-        case clBtnFace: return palette.color(QPalette::Button);
-        default: return palette.color(QPalette::Window);
-        }
-    }
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    const TColor rgb = core::Resolve(color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
 TColor FromQRgb(QRgb rgb) {

@@ -1,8 +1,8 @@
 #pragma once
-// Colours as 32-bit values $00BBGGRR (red in the low byte). Values with the top byte $FF
-// name a system colour, resolved through the classic light palette below, never through the
-// desktop's theme: the window's fixed colours (blue rows, the pale yellow note) were chosen
-// against a light face and dark text, and read at 1:1 on a dark theme.
+// The program's colour values on Qt: the classic light palette, which resolves system colours
+// as the picture does, whatever the desktop's theme.
+#include "core/Colors.h"
+
 #include <QColor>
 #include <QPalette>
 #include <cstdint>
@@ -11,18 +11,16 @@ class QWidget;
 
 namespace platform {
 
-using TColor = std::uint32_t;
-
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clLime = 0x00FF00;
-constexpr TColor clYellow = 0x00FFFF;
-constexpr TColor clBlue = 0xFF0000;
-constexpr TColor clWhite = 0xFFFFFF;
-
-constexpr TColor clWindowText = 0xFF000008;
-constexpr TColor clHighlightText = 0xFF00000E;
-constexpr TColor clBtnFace = 0xFF00000F;
+using core::TColor;
+using core::clBlack;
+using core::clRed;
+using core::clLime;
+using core::clYellow;
+using core::clBlue;
+using core::clWhite;
+using core::clWindowText;
+using core::clHighlightText;
+using core::clBtnFace;
 
 // The light palette every control of ours is drawn with, whatever the desktop's theme.
 const QPalette& ClassicPalette();

@@ -57,8 +57,7 @@ QString ApplicationTitle(const QString& programPath) {
 }
 
 QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QChar(u'.')) return message + u'.';
-    return message;
+    return QString::fromStdString(core::ErrorBoxText(message.toStdString()));
 }
 
 void ShowError(const QString& message) {

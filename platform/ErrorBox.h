@@ -5,7 +5,7 @@
 // it was raised, its message is shown, and the program goes on. The window's following of the
 // screens (added, removed, resized) only sets its size limits, raises nothing, and connects
 // directly, as Qt's unique connections need a member function rather than a guarded lambda.
-#include "core/Errors.h"
+#include "core/Guard.h"
 
 #include <QString>
 #include <functional>
@@ -28,20 +28,9 @@ void ShowError(const QString& message);
 using ErrorSink = std::function<void(const QString& caption, const QString& text)>;
 void SetErrorSink(ErrorSink sink);
 
-// Shown for an error that carries no message of its own.
-inline constexpr char16_t kUnexpectedError[] = u"予期しないエラーが発生しました";
-
 template <class Work>
 void Guard(Work&& work) noexcept {
-    try {
-        work();
-    } catch (const core::EError& e) {
-        ShowError(QString::fromStdString(e.Message()));
-    } catch (const std::exception& e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        ShowError(QString::fromUtf16(kUnexpectedError));
-    }
+    core::Guard([](const std::string& message) { ShowError(QString::fromStdString(message)); }, work);
 }
 
 }  // namespace platform

@@ -21,11 +21,11 @@ int ToPixel(double t) {
 
 }  // namespace
 
-TImageI::TImageI(QWidget* owner) : TImageO(owner) { FDots = 20; }
+TImageI::TImageI() : TImageO() { FDots = 20; }
 
 TImageI::~TImageI() = default;
 
-void TImageI::Paint(QPainter& painter) { TImageO::Paint(painter); }
+void TImageI::Paint() { TImageO::Paint(); }
 
 void TImageI::WorldToPixel(double x, double y, int& px, int& py) const {
     const double column = FAdd(FMul(FDots, x), FOriginX);
@@ -59,7 +59,7 @@ void TImageI::WFloodFill(double x, double y, TColor color, TFillStyle style) {
     Canvas().FloodFill(px, py, color, style);
 }
 
-void TImageI::WTextOut(double x, double y, const QString& text) {
+void TImageI::WTextOut(double x, double y, std::string_view text) {
     int px, py;
     WorldToPixel(x, y, px, py);
     Canvas().TextOut(px, py, text);

@@ -4,19 +4,18 @@
 // through PixelToWorld.
 #include "surface/ImageO.h"
 
-#include <QString>
+#include <cstdint>
+#include <string_view>
 
 namespace surface {
 
 class TImageI : public TImageO {
-    Q_OBJECT
-    Q_PROPERTY(quint16 Dots MEMBER FDots)
 public:
-    explicit TImageI(QWidget* owner = nullptr);
+    TImageI();
     ~TImageI() override;
 
-    quint16 Dots() const { return FDots; }
-    void SetDots(quint16 dots) { FDots = dots; }
+    std::uint16_t Dots() const { return FDots; }
+    void SetDots(std::uint16_t dots) { FDots = dots; }
 
     // Rounds ties to even; beyond the integer range clamps to ±2147483647. A product with
     // Dots beyond the double range raises the overflow error.
@@ -30,12 +29,12 @@ public:
     // border style, the surface colour in surface style.
     void WFloodFill(double x, double y, TColor color, TFillStyle style);
     // Text with its top-left corner at the point.
-    void WTextOut(double x, double y, const QString& text);
+    void WTextOut(double x, double y, std::string_view text);
 
 protected:
-    void Paint(QPainter& painter) override;
+    void Paint() override;
 
-    quint16 FDots = 0;
+    std::uint16_t FDots = 0;
 };
 
 }  // namespace surface

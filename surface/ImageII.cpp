@@ -12,7 +12,7 @@ using core::FDiv;
 using core::FMul;
 using core::FSub;
 
-TImageII::TImageII(QWidget* owner) : TImageI(owner) {
+TImageII::TImageII() : TImageI() {
     SetScale(1, 1);
     SetRotation(0);
     SetShift(0, 0);
@@ -21,7 +21,7 @@ TImageII::TImageII(QWidget* owner) : TImageI(owner) {
 
 TImageII::~TImageII() = default;
 
-void TImageII::Paint(QPainter& painter) { TImageI::Paint(painter); }
+void TImageII::Paint() { TImageI::Paint(); }
 
 void TImageII::SetScale(double sx, double sy) {
     FScaleX = sx;
@@ -103,7 +103,7 @@ void TImageII::MFloodFillPt(const TRealPoint& p, TColor color, TFillStyle style)
     MFloodFill(p.X, p.Y, color, style);
 }
 
-void TImageII::MTextOutPt(const TRealPoint& p, const QString& text) {
+void TImageII::MTextOutPt(const TRealPoint& p, std::string_view text) {
     double wx, wy;
     ModelToWorld(p.X, p.Y, wx, wy);
     WTextOut(wx, wy, text);

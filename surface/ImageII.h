@@ -8,9 +8,8 @@
 namespace surface {
 
 class TImageII : public TImageI {
-    Q_OBJECT
 public:
-    explicit TImageII(QWidget* owner = nullptr);
+    TImageII();
     ~TImageII() override;
 
     void SetScale(double sx, double sy);
@@ -31,7 +30,7 @@ public:
     void MLineToPt(const TRealPoint& p);
     void MFloodFill(double x, double y, TColor color, TFillStyle style);
     void MFloodFillPt(const TRealPoint& p, TColor color, TFillStyle style);
-    void MTextOutPt(const TRealPoint& p, const QString& text);
+    void MTextOutPt(const TRealPoint& p, std::string_view text);
     // A closed polygon of 120 chords.
     void MCircle(double cx, double cy, double r);
     void MCirclePt(const TRealPoint& p, double r);
@@ -43,7 +42,7 @@ public:
     double AuxAngleRad() const { return FAuxAngleRad; }
 
 protected:
-    void Paint(QPainter& painter) override;
+    void Paint() override;
 
     double FShiftX = 0, FShiftY = 0;
     double FAngle = 0;

@@ -27,7 +27,7 @@ int Exponent(double x, double y, double z) {
 
 }  // namespace
 
-TImageIII::TImageIII(QWidget* owner) : TImageII(owner) {
+TImageIII::TImageIII() : TImageII() {
     SetViewDirection(0, 0, 1);
     SetUpVector(0, 1, 0);
     SetViewOrigin(0, 0, 0);
@@ -36,7 +36,7 @@ TImageIII::TImageIII(QWidget* owner) : TImageII(owner) {
 
 TImageIII::~TImageIII() = default;
 
-void TImageIII::Paint(QPainter& painter) { TImageII::Paint(painter); }
+void TImageIII::Paint() { TImageII::Paint(); }
 
 // A change of the set-up either completes or, when its arithmetic raises, leaves every field
 // as it was, so that the derived results always belong to the set-up values.

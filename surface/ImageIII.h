@@ -16,9 +16,8 @@ struct TProjPair {
 };
 
 class TImageIII : public TImageII {
-    Q_OBJECT
 public:
-    explicit TImageIII(QWidget* owner = nullptr);
+    TImageIII();
     ~TImageIII() override;
 
     // The setters work for every finite vector. An error leaves every field as it was: the
@@ -41,7 +40,7 @@ public:
     const T3DPoint& UpVector() const { return FUpVector; }
 
 protected:
-    void Paint(QPainter& painter) override;
+    void Paint() override;
     void UpdateRotation();
     void UpdateProjection();
 

@@ -2,17 +2,17 @@
 
 namespace surface {
 
-TImageO::TImageO(QWidget* owner) : platform::TImage(owner) { resize(100, 100); }
+TImageO::TImageO() { SetSize(100, 100); }
 
 TImageO::~TImageO() = default;
 
-void TImageO::Paint(QPainter& painter) {
-    platform::TImage::Paint(painter);
+void TImageO::Paint() {
+    core::TImage::Paint();
     SetOrigin(Width() / 2, Height() / 2);
 }
 
 void TImageO::Resized() {
-    platform::TImage::Resized();
+    core::TImage::Resized();
     SetOrigin(Width() / 2, Height() / 2);
 }
 
@@ -27,11 +27,11 @@ void TImageO::SetBrushColor(TColor color) { Canvas().SetBrushColor(color); }
 void TImageO::SetFontColor(TColor color) { Canvas().SetFontColor(color); }
 
 void TImageO::FillBackground(TColor color) {
-    platform::TCanvas& canvas = Canvas();
+    core::TCanvas& canvas = Canvas();
     const TColor oldColor = canvas.BrushColor();
-    const platform::TBrushStyle oldStyle = canvas.BrushStyle();
+    const core::TBrushStyle oldStyle = canvas.BrushStyle();
     canvas.SetBrushColor(color);
-    canvas.SetBrushStyle(platform::TBrushStyle::bsSolid);
+    canvas.SetBrushStyle(core::TBrushStyle::bsSolid);
     canvas.FillRect(canvas.ClipRect());
     canvas.SetBrushColor(oldColor);
     canvas.SetBrushStyle(oldStyle);

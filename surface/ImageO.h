@@ -1,20 +1,19 @@
 #pragma once
 // The pixel layer: an image control with an origin pixel and shorthand setters for the
 // picture's drawing attributes.
-#include "platform/Image.h"
+#include "core/Image.h"
 
 #include <cstdint>
 
 namespace surface {
 
-using platform::TColor;
-using platform::TFillStyle;
+using core::TColor;
+using core::TFillStyle;
 
-class TImageO : public platform::TImage {
-    Q_OBJECT
+class TImageO : public core::TImage {
 public:
     // A new surface is 100 × 100 until a layout sizes it.
-    explicit TImageO(QWidget* owner = nullptr);
+    TImageO();
     ~TImageO() override;
 
     void SetOrigin(int x, int y);
@@ -31,7 +30,7 @@ public:
 protected:
     // The origin follows the control's size: it is the centre at every paint and after every
     // change of the picture's size, and the top-left pixel before the first of either.
-    void Paint(QPainter& painter) override;
+    void Paint() override;
     void Resized() override;
 
     std::int32_t FOriginX = 0;

@@ -2,10 +2,10 @@
 
 namespace surface {
 
-TMivoImage::TMivoImage(QWidget* owner) : TImageIII(owner) {}
+TMivoImage::TMivoImage() : TImageIII() {}
 
 TMivoImage::~TMivoImage() = default;
 
-void TMivoImage::Paint(QPainter& painter) { TImageIII::Paint(painter); }
+void TMivoImage::Paint() { TImageIII::Paint(); }
 
 }  // namespace surface

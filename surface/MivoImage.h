@@ -7,13 +7,12 @@
 namespace surface {
 
 class TMivoImage : public TImageIII {
-    Q_OBJECT
 public:
-    explicit TMivoImage(QWidget* owner = nullptr);
+    TMivoImage();
     ~TMivoImage() override;
 
 protected:
-    void Paint(QPainter& painter) override;
+    void Paint() override;
 };
 
 }  // namespace surface

@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "app/QtJapanese.h"
+#include "desktop/QtJapanese.h"
 
 #include <QAccessible>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "RunProgram.h"
-#include "app/Application.h"
-#include "app/Design.h"
+#include "desktop/Application.h"
+#include "program/Design.h"
 #include "RunProgram.h"
 
 #include <QFile>

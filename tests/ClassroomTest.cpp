@@ -1,7 +1,7 @@
 #include "ExpectError.h"
 #include "WindowFixture.h"
-#include "app/Classroom.h"
-#include "app/CommandLine.h"
+#include "desktop/Classroom.h"
+#include "desktop/CommandLine.h"
 
 #include <QTemporaryDir>
 
@@ -156,8 +156,8 @@ TEST(CommandLine, HelpTellsTeachersHowToStartExportAndProject) {
 // Scripts that click on the plane of the real program (check-desktop, screenshot) read its size,
 // origin pixel and scale from the help: they are those of the window's surface at design size.
 TEST_F(WindowTest, HelpStatesThePlanesSizeOriginAndScale) {
-    ASSERT_EQ(f().size(), kDesignSize);
-    const TMivoImage& s = *f().MivoImage;
+    ASSERT_EQ(f().size(), ToQSize(kDesignSize));
+    const TMivoImage& s = f().Form().MivoImage;
     const QString help = ParseCommandLine({QStringLiteral("pondrel"), QStringLiteral("--help")}).Text.simplified();
     const QString stated = QStringLiteral("(%1 x %2 pixels, as the window shows it) as PNG to <file>, whose name ends in "
                                           ".png, or to standard output for -, instead of opening the window. Its "
@@ -202,7 +202,7 @@ struct StartFigureTest : WindowTest {
     }
     // A new window, built as main builds it: not yet shown, never painted.
     void NewWindow() {
-        form = std::make_unique<TFormMain>();
+        form = std::make_unique<TMainWindow>();
         ASSERT_FALSE(f().isVisible());
     }
 };

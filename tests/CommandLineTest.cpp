@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "desktop/CommandLine.h"
 
 #include <gtest/gtest.h>
 

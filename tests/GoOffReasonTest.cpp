@@ -42,7 +42,7 @@ TEST_F(WindowTest, GoOffReasonNamesWhatIsWrong) {
     };
     for (const auto& row : rows) {
         SetVertices(row.v);
-        EXPECT_EQ(GoOffReason(), QString::fromUtf8(row.reason)) << row.name;
+        EXPECT_EQ(GoOffReason(), row.reason) << row.name;
     }
 }
 
@@ -73,10 +73,10 @@ TEST_F(WindowTest, GoFollowsExactArithmeticAndEveryReasonIsTrue) {
         const int c = Sign(Orient(k[2], k[3], k[0])), d = Sign(Orient(k[3], k[0], k[1]));
         const bool valid = (a * b > 0 || c * d > 0) && (d * a > 0 || b * c > 0);
         const TGoVerdict verdict = GoVerdict();
-        ASSERT_EQ(verdict.Enabled, valid) << n << ": " << verdict.Reason.toStdString();
-        ASSERT_EQ(verdict.Reason.isEmpty(), valid) << verdict.Reason.toStdString();
+        ASSERT_EQ(verdict.Enabled, valid) << n << ": " << verdict.Reason;
+        ASSERT_EQ(verdict.Reason.empty(), valid) << verdict.Reason;
         if (valid) continue;
-        const QString& reason = verdict.Reason;
+        const QString reason = QString::fromStdString(verdict.Reason);
         const auto at = [&](QChar letter) { return k[letters.indexOf(letter)]; };
         if (reason.endsWith(QStringLiteral("が重なっています"))) {
             ++seen["coincide"];

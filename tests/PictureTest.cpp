@@ -1,7 +1,7 @@
 #include "Files.h"
 #include "WindowFixture.h"
-#include "app/Picture.h"
-#include "app/PictureFile.h"
+#include "desktop/Picture.h"
+#include "desktop/PictureFile.h"
 
 #include <QClipboard>
 #include <QDirIterator>
@@ -103,7 +103,7 @@ TEST_F(PictureTest, CtrlShiftCCopiesThePictureWhateverHasTheFocusAndChangesNothi
         const char* name;
         std::function<void()> focus;
     } rows[] = {
-        {"the note", [&] { f().BitBtnSetsumeiClick(); }},
+        {"the note", [&] { f().Form().BitBtnSetsumeiClick(); }},
         {"a box being typed in", [&] { Type(f().EditXA, QStringLiteral("9")); }},
         {"Go", [&] { f().BitBtnGo->setFocus(); }},
         {"Exit", [&] { f().BitBtnExit->setFocus(); }},

@@ -18,11 +18,11 @@ TEST_F(WindowTest, TheFigureFollowsTheSurfaceSize) {
     QTest::mouseClick(f().BitBtnGo, Qt::LeftButton);
     ASSERT_TRUE(f().PanelG->isVisible());
     Type(f().EditYC, QStringLiteral("abc"));
-    for (const QSize size : {QSize(790, 590), f().minimumSize(), kDesignSize}) {
+    for (const QSize size : {QSize(790, 590), f().minimumSize(), ToQSize(kDesignSize)}) {
         SCOPED_TRACE(size.width());
         f().resize(size);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Picture().size() == f().MivoImage->size(); }));
-        const TMivoImage& s = *f().MivoImage;
+        const TMivoImage& s = f().Form().MivoImage;
         EXPECT_EQ(QPoint(s.OriginX(), s.OriginY()), QPoint(s.Width() / 2, s.Height() / 2));
         EXPECT_EQ(Pixel(PixelOf(1.5, -1)), platform::clBlue) << "side AB around the new centre";
         EXPECT_EQ(Pixel(PixelOf(0, 0)), platform::clRed) << "G's circle, drawn again";
@@ -50,7 +50,7 @@ TEST_F(WindowTest, AResizeReportsNoErrorForAFigureThatCouldNotBeDrawn) {
 
 TEST_F(WindowTest, TheWindowSizeStaysUsable) {
     f().resize(1, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f().size() != kDesignSize; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f().size() != ToQSize(kDesignSize); }));
     EXPECT_EQ(f().size(), f().minimumSize());
     const QRect go = f().BitBtnGo->geometry();
     EXPECT_LT(go.bottom(), f().PanelExit->geometry().top()) << "Go stays clear of the exit panel";
@@ -71,10 +71,10 @@ TEST_F(WindowTest, TheWindowSizeStaysUsable) {
 TEST_F(WindowTest, TheLargestSizeFollowsAScreenThatChangesItsSize) {
     QSize largest;
     for (const QScreen* screen : QGuiApplication::screens()) largest = largest.expandedTo(screen->size());
-    ASSERT_GT(largest.width(), kDesignSize.width()) << "a screen larger than the window";
+    ASSERT_GT(largest.width(), kDesignSize.Width) << "a screen larger than the window";
     for (QScreen* screen : QGuiApplication::screens()) {
         for (const auto changed : {&QScreen::geometryChanged, &QScreen::availableGeometryChanged}) {
-            f().setMaximumSize(kDesignSize);
+            f().setMaximumSize(ToQSize(kDesignSize));
             (screen->*changed)(screen->geometry());
             EXPECT_EQ(f().maximumSize(), largest) << screen->name().toStdString();
         }
@@ -90,7 +90,7 @@ TEST_F(WindowTest, AfterAResizeThePointerReadsThePointNowUnderIt) {
     MoveTo(at);
     ASSERT_EQ(f().EditXP->text(), QStringLiteral(" 1.00"));
     // The origin moves 20 pixels right and 30 down: 0.4 and 0.6 of a unit.
-    f().resize(kDesignSize + QSize(40, 60));
+    f().resize(ToQSize(kDesignSize) + QSize(40, 60));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Picture().size() == f().MivoImage->size(); }));
     EXPECT_EQ(f().EditXP->text(), QStringLiteral(" 0.60"));
     EXPECT_EQ(f().EditYP->text(), QStringLiteral(" 1.60"));
@@ -100,7 +100,7 @@ TEST_F(WindowTest, AfterAResizeThePointerReadsThePointNowUnderIt) {
     EXPECT_EQ(PixelOf(PtA.X, PtA.Y), at) << "placed under the pointer";
 
     QTest::mouseMove(f().PanelMain, QPoint(10, 10));
-    f().resize(kDesignSize);
+    f().resize(ToQSize(kDesignSize));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Picture().size() == f().MivoImage->size(); }));
     EXPECT_EQ(f().EditXP->text(), QStringLiteral(" 0.60")) << "the pointer is over the panel";
     EXPECT_EQ(f().EditYP->text(), QStringLiteral(" 1.60"));

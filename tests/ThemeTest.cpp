@@ -39,7 +39,7 @@ private:
 // the note shown over it.
 std::pair<QImage, QImage> LookOfTheWindow() {
     platform::SetErrorSink([](const QString&, const QString&) {});
-    TFormMain form;
+    TMainWindow form;
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QImage withNote = form.grab().toImage();
@@ -47,7 +47,7 @@ std::pair<QImage, QImage> LookOfTheWindow() {
     const TRealPoint plate[] = {{-2, -1}, {2, -1}, {2, 1}, {-2, 1}};
     for (int i = 0; i < 8; ++i) form.VertexBoxes()[i]->setText(QString::number(i % 2 ? plate[i / 2].Y : plate[i / 2].X));
     RefreshFigure();
-    form.BitBtnGoClick();
+    form.Form().BitBtnGoClick();
     const QImage working = form.grab().toImage();
     platform::SetErrorSink({});
     return {withNote, working};

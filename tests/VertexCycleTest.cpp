@@ -91,7 +91,7 @@ TEST_F(WindowTest, StartUpState) {
     EXPECT_EQ(f().EditXP->text(), QStringLiteral("0.0"));
     EXPECT_FALSE(f().PanelG->isVisible());
     EXPECT_FALSE(f().BitBtnGo->isEnabled());
-    EXPECT_EQ(f().PanelP->Caption(), RowCaption("A"));
+    EXPECT_EQ(f().PanelP->Caption(), QString::fromStdString(RowCaption("A")));
     EXPECT_EQ(CurVertex, 0);
     // Drawn before the first paint, when the origin was still the top-left pixel: the
     // labels sit in the corner and nothing else is blue.
@@ -119,7 +119,7 @@ TEST_F(WindowTest, MouseReadOutAndTheClickCycle) {
     const char* next[] = {"B", "C", "D", "A"};
     for (int i = 0; i < 4; ++i) {
         ClickAt(square[i].X, square[i].Y);
-        EXPECT_EQ(f().PanelP->Caption(), RowCaption(next[i]));
+        EXPECT_EQ(f().PanelP->Caption(), QString::fromStdString(RowCaption(next[i])));
         EXPECT_EQ(CurVertex, (i + 1) % 4);
     }
     EXPECT_EQ(BoxTexts(), (QStringList{"-2.00", "-1.00", " 2.00", "-1.00", " 2.00", " 1.00", "-2.00", " 1.00"}));
@@ -284,13 +284,13 @@ TEST_F(WindowTest, RowPanelsChooseTheNextVertex) {
     } rows[] = {{f().PanelC, "C", 2}, {f().PanelP, "B", 1}, {f().PanelD, "D", 3}, {f().PanelA, "A", 0}};
     for (const auto& row : rows) {
         QTest::mouseClick(row.panel, Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_EQ(f().PanelP->Caption(), RowCaption(row.caption));
+        EXPECT_EQ(f().PanelP->Caption(), QString::fromStdString(RowCaption(row.caption)));
         EXPECT_EQ(CurVertex, row.vertex);
     }
     // The G row selects "E": the next click places nothing, redraws and selects B.
     f().PanelG->show();
     QTest::mouseClick(f().PanelG, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(f().PanelP->Caption(), RowCaption("E"));
+    EXPECT_EQ(f().PanelP->Caption(), QString::fromStdString(RowCaption("E")));
     ClickAt(1, 1);
     EXPECT_EQ(PtA.X, 0);
     EXPECT_EQ(PtB.X, 0);
@@ -302,6 +302,6 @@ TEST_F(WindowTest, RowPanelsChooseTheNextVertex) {
 
 TEST_F(WindowTest, OutOfRangeTagIsARangeError) {
     auto* stray = new TPanel(f().PanelMain, QString(), 256);
-    EXPECT_ERROR(f().PanelAClick(stray), core::ERangeError, "範囲チェックエラー");
+    EXPECT_ERROR(f().Form().PanelAClick(stray->Tag()), core::ERangeError, "範囲チェックエラー");
     EXPECT_EQ(CurVertex, 0);
 }

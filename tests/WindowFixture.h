@@ -1,7 +1,8 @@
 #pragma once
 // The real window, shown headless, with the error box read through the sink.
-#include "app/PondrelU.h"
-#include "app/SetsumeiText.h"
+#include "desktop/MainWindow.h"
+#include "program/PondrelU.h"
+#include "program/SetsumeiText.h"
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ struct WindowTest : testing::Test {
         PtMouse = {};
         PtG = {};
         platform::SetErrorSink([this](const QString&, const QString& text) { errors << text; });
-        form = std::make_unique<TFormMain>();
+        form = std::make_unique<TMainWindow>();
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -35,13 +36,13 @@ struct WindowTest : testing::Test {
         platform::SetErrorSink({});
     }
 
-    TFormMain& f() { return *form; }
+    TMainWindow& f() { return *form; }
     // The picture as the screen and a PNG file have it.
     QImage Picture() { return f().MivoImage->Picture().convertToFormat(QImage::Format_RGB32); }
-    platform::TColor Pixel(QPoint p) { return f().MivoImage->Canvas().Pixel(p.x(), p.y()); }
+    core::TColor Pixel(QPoint p) { return f().Form().MivoImage.Canvas().Pixel(p.x(), p.y()); }
     QPoint PixelOf(double x, double y) {
         int px, py;
-        f().MivoImage->WorldToPixel(x, y, px, py);
+        f().Form().MivoImage.WorldToPixel(x, y, px, py);
         return {px, py};
     }
 
@@ -98,7 +99,7 @@ struct WindowTest : testing::Test {
         return texts;
     }
 
-    std::unique_ptr<TFormMain> form;
+    std::unique_ptr<TMainWindow> form;
     QStringList errors;
 };
 

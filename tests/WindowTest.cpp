@@ -20,9 +20,9 @@ bool Drawn(const QImage& image, const QRect& area, const QColor& background) {
 }  // namespace
 
 TEST_F(WindowTest, AtStartTheNoteIsCentredOverTheSurfaceAndDrawnAboveIt) {
-    EXPECT_EQ(f().size(), kDesignSize);
+    EXPECT_EQ(f().size(), ToQSize(kDesignSize));
     EXPECT_EQ(f().windowTitle(), WindowTitle(QGuiApplication::platformName()));
-    EXPECT_EQ(f().MivoImage->Dots(), 50);
+    EXPECT_EQ(f().Form().MivoImage.Dots(), 50);
     const QRectF note = f().MemoSetsumei->geometry(), surface = f().MivoImage->geometry();
     EXPECT_TRUE(surface.contains(note));
     // As near the middle as whole pixels allow.
@@ -55,7 +55,7 @@ TEST(WindowTitle, PadsTheNameOnlyOnX11) {
 // takes the rest; in the panel the rows stay stacked at the top and the exit panel at the bottom.
 TEST_F(WindowTest, ThePanelStaysDockedAtEverySize) {
     const std::vector<TPanel*> rows = {f().PanelP, f().PanelA, f().PanelB, f().PanelC, f().PanelD, f().PanelG};
-    for (const QSize size : {kDesignSize, f().maximumSize(), f().minimumSize(), kDesignSize}) {
+    for (const QSize size : {ToQSize(kDesignSize), f().maximumSize(), f().minimumSize(), ToQSize(kDesignSize)}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         f().resize(size);
         ASSERT_TRUE(QTest::qWaitFor([&] { return f().size() == size; }));
@@ -127,8 +127,8 @@ TEST_F(WindowTest, CaptionsAndTheirFaces) {
         QString text;
         TFaceRole face;
     } rows[] = {
-        {"row A", f().PanelA, RowCaption("&A"), TFaceRole::Row},
-        {"row G", f().PanelG, RowCaption("G"), TFaceRole::Row},
+        {"row A", f().PanelA, QString::fromStdString(RowCaption("&A")), TFaceRole::Row},
+        {"row G", f().PanelG, QString::fromStdString(RowCaption("G")), TFaceRole::Row},
         {"box", f().EditXA, QStringLiteral(" 0.00"), TFaceRole::Box},
         {"Go", f().BitBtnGo, QStringLiteral("実行 &G"), TFaceRole::Go},
         {"Help", f().BitBtnSetsumei, QStringLiteral("説明 &H"), TFaceRole::HelpExit},
@@ -153,7 +153,9 @@ TEST_F(WindowTest, CaptionsAndTheirFaces) {
         EXPECT_EQ(face.pixelSize(), want.pixels);
         EXPECT_EQ(face.bold(), want.bold);
     }
-    EXPECT_EQ(f().MemoSetsumei->toPlainText().split(u'\n'), SetsumeiLines());
+    QStringList lines;
+    for (const std::string& line : SetsumeiLines()) lines << QString::fromStdString(line);
+    EXPECT_EQ(f().MemoSetsumei->toPlainText().split(u'\n'), lines);
     EXPECT_EQ(SetsumeiLines().size(), 32);
     EXPECT_TRUE(f().EditXP->isReadOnly());
     EXPECT_TRUE(f().EditXG->isReadOnly());
@@ -219,7 +221,7 @@ TEST_F(WindowTest, AcceleratorsWorkOnlyForEnabledVisibleButtons) {
     EXPECT_TRUE(f().EditXA->hasFocus());
     EXPECT_EQ(f().EditXA->text(), QStringLiteral("1.5")) << "Alt never types";
     EXPECT_EQ(CurVertex, 2);
-    EXPECT_EQ(f().PanelP->Caption(), RowCaption("C"));
+    EXPECT_EQ(f().PanelP->Caption(), QString::fromStdString(RowCaption("C")));
     // Alt+H presses Help, which shows and focuses the note.
     QTest::keyClick(f().EditXA, Qt::Key_H, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f().MemoSetsumei->isVisible(); }));

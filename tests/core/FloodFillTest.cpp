@@ -29,7 +29,7 @@ bool Same(const TRaster& a, const TRaster& b) {
 
 // A plain breadth-first fill of the four-connected area around the seed: slow and plainly right.
 TRaster PlainFill(TRaster r, int sx, int sy, TPixel key, TFillStyle style, TPixel fill) {
-    auto in = [&](int x, int y) { return (r.At(x, y) == key) == (style == TFillStyle::Surface); };
+    auto in = [&](int x, int y) { return (r.At(x, y) == key) == (style == TFillStyle::fsSurface); };
     if (!r.Contains(sx, sy) || !in(sx, sy)) return r;
     const int w = r.Width();
     std::vector<char> seen(static_cast<std::size_t>(w) * r.Height());
@@ -61,8 +61,8 @@ TEST(FloodFill, AgreesWithAPlainBreadthFirstFillOnRandomPictures) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) r.Row(y)[x] = palette[wall(random) ? other(random) : 0];
         const int sx = std::uniform_int_distribution(-1, w)(random), sy = std::uniform_int_distribution(-1, h)(random);
-        const TFillStyle style = round % 2 ? TFillStyle::Surface : TFillStyle::Border;
-        const TPixel key = style == TFillStyle::Border ? kBorder : r.At(std::clamp(sx, 0, w - 1), std::clamp(sy, 0, h - 1));
+        const TFillStyle style = round % 2 ? TFillStyle::fsSurface : TFillStyle::fsBorder;
+        const TPixel key = style == TFillStyle::fsBorder ? kBorder : r.At(std::clamp(sx, 0, w - 1), std::clamp(sy, 0, h - 1));
         const TRaster expected = PlainFill(r, sx, sy, key, style, kFill);
         r.FloodFill(sx, sy, key, style, kFill);
         ASSERT_TRUE(Same(r, expected)) << "round " << round << ", " << w << " × " << h << ", seed " << sx << "," << sy;
@@ -79,16 +79,16 @@ TEST(FloodFill, NothingToFillLeavesThePictureUntouched) {
         TPixel key;
         TFillStyle style;
     } rows[] = {
-        {"seed on the border", 5, 5, kBorder, TFillStyle::Border},
-        {"seed of another colour than the surface", 5, 5, kWhite, TFillStyle::Surface},
-        {"seed beside the picture", 40, 0, kBorder, TFillStyle::Border},
-        {"seed above the picture", 0, -1, kBorder, TFillStyle::Border},
+        {"seed on the border", 5, 5, kBorder, TFillStyle::fsBorder},
+        {"seed of another colour than the surface", 5, 5, kWhite, TFillStyle::fsSurface},
+        {"seed beside the picture", 40, 0, kBorder, TFillStyle::fsBorder},
+        {"seed above the picture", 0, -1, kBorder, TFillStyle::fsBorder},
     };
     for (const auto& row : rows) {
         EXPECT_FALSE(r.FloodFill(row.x, row.y, row.key, row.style, kFill)) << row.name;
         EXPECT_TRUE(Same(r, before)) << row.name;
     }
-    EXPECT_TRUE(r.FloodFill(0, 0, kBorder, TFillStyle::Border, kFill));
+    EXPECT_TRUE(r.FloodFill(0, 0, kBorder, TFillStyle::fsBorder, kFill));
     EXPECT_EQ(Count(r, kFill), 40 * 30 - 1);
 }
 
@@ -99,13 +99,13 @@ TEST(FloodFill, DiagonalOutlinesOfEitherPenKeepTheFillOut) {
         const int corners[][2] = {{32, 3}, {60, 31}, {31, 58}, {5, 29}, {32, 3}};
         for (int i = 0; i < 4; ++i) r.Line(corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1], pen, kBorder);
         const int inside = Count(r, kWhite);
-        ASSERT_TRUE(r.FloodFill(0, 0, kBorder, TFillStyle::Border, kFill));
+        ASSERT_TRUE(r.FloodFill(0, 0, kBorder, TFillStyle::fsBorder, kFill));
         EXPECT_EQ(r.At(32, 31), kWhite) << pen << " px: the fill leaked inside";
         EXPECT_EQ(r.At(63, 63), kFill);
         // Exactly the four corners' areas outside are filled; the inside is all still white.
         EXPECT_EQ(Count(r, kFill) + Count(r, kWhite), inside) << pen << " px";
         const int outsideFilled = Count(r, kFill);
-        ASSERT_TRUE(r.FloodFill(32, 31, kBorder, TFillStyle::Border, kFill));
+        ASSERT_TRUE(r.FloodFill(32, 31, kBorder, TFillStyle::fsBorder, kFill));
         EXPECT_EQ(Count(r, kWhite), 0) << pen << " px: the inside is one area";
         EXPECT_GT(Count(r, kFill), outsideFilled);
     }
@@ -115,9 +115,9 @@ TEST(FloodFill, SurfaceStyleFillsOnlyTheSeedsColour) {
     TRaster r(20, 20, kWhite);
     r.FillRect({5, 5, 15, 15}, kBorder);
     r.FillRect({6, 6, 14, 14}, kWhite);
-    EXPECT_TRUE(r.FloodFill(8, 8, kWhite, TFillStyle::Surface, kFill));
+    EXPECT_TRUE(r.FloodFill(8, 8, kWhite, TFillStyle::fsSurface, kFill));
     EXPECT_EQ(Count(r, kFill), 64);
     // The surface colour as the fill: the visited mask, not the colour, ends it.
-    EXPECT_TRUE(r.FloodFill(0, 0, kWhite, TFillStyle::Surface, kWhite));
+    EXPECT_TRUE(r.FloodFill(0, 0, kWhite, TFillStyle::fsSurface, kWhite));
     EXPECT_EQ(Count(r, kWhite), 400 - 100);
 }

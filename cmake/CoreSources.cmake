@@ -1,0 +1,24 @@
+# The core's sources, plain C++ for every platform: the numbers and errors, the picture (raster,
+# lines, fill, letters), the drawing surface family, and the program's logic over its window
+# interface. The desktop's build and the browser's build both take this one list.
+set(PONDREL_CORE_SOURCES
+  core/Errors.cpp
+  core/NumberText.cpp
+  core/Raster.cpp
+  core/Line.cpp
+  core/FloodFill.cpp
+  core/Font.cpp
+  core/Canvas.cpp
+  core/Image.cpp
+  surface/ImageO.cpp
+  surface/ImageI.cpp
+  surface/ImageII.cpp
+  surface/ImageIII.cpp
+  surface/MivoImage.cpp
+  program/FormMain.cpp
+  program/SetsumeiText.cpp
+  program/Vertices.cpp
+  program/GoVerdict.cpp
+  program/DecimalArea.cpp
+  program/Centroid.cpp
+)

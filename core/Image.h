@@ -1,0 +1,52 @@
+#pragma once
+// An image with a retained picture, of the size its platform gives it. The picture is created
+// on the first use of the canvas, as a raster of the image's size at that moment. When the size
+// changes later, the picture takes the new size, blank, and OnResize asks the owner to draw it
+// again: what was drawn for the old size would sit off-centre or be cut off. Every change of
+// the picture is reported with the rectangle it touched, for the platform to show.
+#include "core/Canvas.h"
+#include "core/Raster.h"
+
+#include <functional>
+
+namespace core {
+
+class TImage {
+public:
+    TImage();
+    virtual ~TImage();
+    TImage(const TImage&) = delete;
+    TImage& operator=(const TImage&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The platform's control has taken this size (pixels, at least 0 each way).
+    void SetSize(int width, int height);
+    TCanvas& Canvas() { return canvas_; }
+    // Null (no pixels) until the canvas is first used.
+    const TRaster& Picture() const { return raster_; }
+    bool HasPicture() const { return raster_.Width() > 0; }
+
+    // The picture has taken a new size and is blank.
+    std::function<void()> OnResize;
+    // Pixels inside the rectangle have changed.
+    std::function<void(const TRect&)> OnChange;
+
+    // The platform is about to show the picture.
+    virtual void Paint() {}
+
+protected:
+    // The picture has just taken the new size, before OnResize.
+    virtual void Resized() {}
+
+private:
+    friend class TCanvas;
+    TRaster& EnsureRaster();
+    void Changed(const TRect& rect);
+
+    int width_ = 0, height_ = 0;
+    TRaster raster_;
+    TCanvas canvas_;
+};
+
+}  // namespace core

@@ -1,0 +1,116 @@
+#include "desktop/Classroom.h"
+
+#include "desktop/MainWindow.h"
+#include "desktop/PictureFile.h"
+#include "program/PondrelU.h"
+#include "core/NumberText.h"
+#include "platform/ErrorBox.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace pondrel {
+
+namespace {
+
+void Say(const QString& text) {
+    std::fputs(QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), text).toLocal8Bit().constData(),
+               stderr);
+}
+
+// The shortest plain decimal that reads back as the same double, for a pupil's worksheet as
+// much as for a script: 500000000, not 5e+08; 0, never -0.
+QString Exact(double value) {
+    char text[400];  // the longest is the smallest subnormal, 0.000…0005 with 323 zeros
+    const double unsigned_zero = value == 0 ? 0.0 : value;
+    return QString::fromLatin1(
+        text, std::to_chars(text, text + sizeof text, unsigned_zero, std::chars_format::fixed).ptr - text);
+}
+
+// A figure is too large to draw when a coordinate is too far from the origin for its pixel or
+// for the areas the validity test computes: the farthest one is named.
+QString LargestCoordinate(const TCoordinateTexts& texts) {
+    std::size_t largest = 0;
+    double size = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double value = std::fabs(core::ToDouble(core::StrToFloat(texts[i].toStdString())));
+        if (value > size) {
+            largest = i;
+            size = value;
+        }
+    }
+    const std::size_t x = largest & ~std::size_t{1};
+    return QStringLiteral("'%1' in '%2,%3'").arg(texts[largest], texts[x], texts[x + 1]);
+}
+
+}  // namespace
+
+void ShowStartFigure(const TCoordinateTexts& texts) {
+    for (int i = 0; i < kVertexBoxCount; ++i) Window().SetText(kVertexBoxes[i], texts[i].toStdString());
+    // The surface puts its origin at its centre when it is painted. Painted once here, before
+    // the window shows, it draws the figure where every later paint shows it.
+    core::TImage& surface = FormMain->MivoImage;
+    surface.Paint();
+    RefreshFigure();
+}
+
+bool StartWithFigure(const TClassroom& classroom) {
+    if (!classroom.Vertices) return true;
+    try {
+        ShowStartFigure(*classroom.Vertices);
+        return true;
+    } catch (const core::EError& e) {
+        Say(QStringLiteral("--vertices: the figure is too large to draw (%1); its largest coordinate is %2.")
+                .arg(QString::fromStdString(e.Message()), LargestCoordinate(*classroom.Vertices)));
+        return false;
+    }
+}
+
+void GoOnceUp(const TClassroom& classroom) {
+    if (!classroom.Go) return;
+    QTimer::singleShot(0, MainWindow, [] {
+        if (Window().Enabled(TControl::BitBtnGo)) platform::Guard([] { FormMain->BitBtnGoClick(); });
+        else Say(QStringLiteral("--go: Go is off for this figure: %1.").arg(QString::fromStdString(GoOffReason())));
+    });
+}
+
+int RunWithoutWindow(const TClassroom& classroom) {
+    TMainWindow window;
+    if (!StartWithFigure(classroom)) return 2;
+    if (classroom.Go || classroom.PrintCentroid) {
+        if (!window.BitBtnGo->isEnabled()) {
+            Say(QStringLiteral("Go is off for this figure: %1.").arg(QString::fromStdString(GoOffReason())));
+            return 1;
+        }
+        try {
+            window.Form().BitBtnGoClick();
+        } catch (const core::EError& e) {
+            Say(QStringLiteral("the construction failed: %1.").arg(QString::fromStdString(e.Message())));
+            return 1;
+        }
+    }
+    if (!classroom.Export.isEmpty()) {
+        const QImage picture = ScalePicture(window.MivoImage->Picture(), classroom.ExportScale);
+        const bool toOutput = classroom.Export == kStandardOutput;
+        if (const auto failure = toOutput ? WritePngToStandardOutput(picture) : WritePng(picture, classroom.Export)) {
+            Say(QStringLiteral("cannot write %1: %2.")
+                    .arg(toOutput ? QStringLiteral("the picture to standard output")
+                                  : QStringLiteral("'%1'").arg(classroom.Export),
+                         failure->English()));
+            return 1;
+        }
+    }
+    if (classroom.PrintCentroid) {
+        const QString text = QStringLiteral("%1 %2\n%3 %4\n").arg(Exact(PtG.X), Exact(PtG.Y),
+                                                                 QString::fromStdString(core::FormatFloat52(PtG.X)),
+                                                                 QString::fromStdString(core::FormatFloat52(PtG.Y)));
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+    }
+    return 0;
+}
+
+}  // namespace pondrel

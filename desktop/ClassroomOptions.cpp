@@ -1,0 +1,162 @@
+#include "desktop/Classroom.h"
+#include "program/Design.h"
+
+#include "core/Errors.h"
+#include "core/NumberText.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <unicode/uchar.h>
+
+namespace pondrel {
+
+namespace {
+
+const QString kExample = QStringLiteral("\"0,0 4,0 4,2 0,4\"");
+
+// Characters in a quoted item that a reader cannot see or cannot tell from their ASCII
+// look-alikes (an ideographic space typed with the Japanese input method on, a full-width
+// comma), named as Unicode names them: ": it holds U+3000 IDEOGRAPHIC SPACE".
+QString UnusualCharacters(const QString& item) {
+    QStringList names;
+    for (const char32_t c : item.toUcs4()) {
+        if (c > u' ' && c < 0x7F) continue;
+        QString named = QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
+        char name[128];
+        UErrorCode status = U_ZERO_ERROR;
+        const int length = u_charName(UChar32(c), U_EXTENDED_CHAR_NAME, name, sizeof name, &status);
+        if (U_SUCCESS(status) && length > 0) named += u' ' + QString::fromLatin1(name, length);
+        if (!names.contains(named)) names << named;
+    }
+    return names.isEmpty() ? QString() : QStringLiteral(": it holds ") + names.join(QStringLiteral(", "));
+}
+
+// One comma with something on each side.
+bool IsPair(const QString& item) {
+    const QStringList xy = item.split(u',');
+    return xy.size() == 2 && !xy[0].isEmpty() && !xy[1].isEmpty();
+}
+
+}  // namespace
+
+std::optional<QString> ReadVertexList(const QString& list, TCoordinateTexts& texts) {
+    const QStringList pairs = list.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (pairs.size() != 4) {
+        const QString needs = QStringLiteral("--vertices needs four x,y pairs separated by spaces, e.g. %1; ").arg(kExample);
+        // A space inside a pair ("0, 0") splits it and a space that is not one to the shell
+        // (an ideographic one) joins two: the item tells more than the count.
+        for (const QString& item : pairs)
+            if (!IsPair(item))
+                return needs + QStringLiteral("'%1' in '%2' is not an x,y pair%3.").arg(item, list, UnusualCharacters(item));
+        return needs + QStringLiteral("'%1' has %2.").arg(list).arg(pairs.size());
+    }
+    TCoordinateTexts read;
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const QStringList xy = pairs[i].split(u',');
+        if (xy.size() != 2)
+            return QStringLiteral("--vertices: '%1' is not an x,y pair%2.").arg(pairs[i], UnusualCharacters(pairs[i]));
+        for (qsizetype j = 0; j < 2; ++j) {
+            try {
+                core::ToDouble(core::StrToFloat(xy[j].toStdString()));
+            } catch (const core::EOverflow&) {
+                return QStringLiteral("--vertices: '%1' in '%2' is too large.").arg(xy[j], pairs[i]);
+            } catch (const core::EError&) {
+                return QStringLiteral("--vertices: '%1' in '%2' is not a number%3.")
+                    .arg(xy[j], pairs[i], UnusualCharacters(xy[j]));
+            }
+            read[2 * i + j] = xy[j];
+        }
+    }
+    texts = read;
+    return {};
+}
+
+namespace {
+
+QList<QCommandLineOption> ClassroomOptions() {
+    return {
+        {QStringLiteral("vertices"),
+         QStringLiteral("Starts with the vertices A, B, C, D at four x,y pairs separated by spaces, "
+                        "e.g. %1: stored, written to the boxes, drawn and checked as if typed.").arg(kExample),
+         QStringLiteral("pairs")},
+        {QStringLiteral("go"), QStringLiteral("Runs the construction (Go) once the window is up.")},
+        {QStringLiteral("export"),
+         QStringLiteral("Writes the plane's picture (%1 x %2 pixels, as the window shows it) as PNG to <file>, "
+                        "whose name ends in .png, or to standard output for -, instead of opening the window. "
+                        "Its origin is at pixel %3,%4, %5 pixels a unit. Needs no display.")
+             .arg(kDesignSurfaceSize.Width)
+             .arg(kDesignSurfaceSize.Height)
+             .arg(OriginOf(kDesignSurfaceSize).X)
+             .arg(OriginOf(kDesignSurfaceSize).Y)
+             .arg(kDots),
+         QStringLiteral("file")},
+        {QStringLiteral("export-scale"),
+         QStringLiteral("Enlarges the exported picture <n> times, pixel for pixel, for projectors and print "
+                        "(1 to 8; default 1)."),
+         QStringLiteral("n")},
+        {QStringLiteral("print-centroid"),
+         QStringLiteral("Prints the centre of gravity G as \"x y\" in full precision, then as the G row shows it, "
+                        "and exits. Needs no display.")},
+    };
+}
+
+}  // namespace
+
+void AddClassroomOptions(QCommandLineParser& parser) { parser.addOptions(ClassroomOptions()); }
+
+std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TClassroom& classroom) {
+    // Given twice, an option's last value would win silently, and a bad first one go unseen.
+    for (const QCommandLineOption& option : ClassroomOptions()) {
+        const QString name = option.names().first();
+        if (parser.optionNames().count(name) > 1) return QStringLiteral("--%1 is given more than once.").arg(name);
+    }
+    TClassroom read;
+    if (parser.isSet(QStringLiteral("vertices"))) {
+        read.Vertices.emplace();
+        if (auto error = ReadVertexList(parser.value(QStringLiteral("vertices")), *read.Vertices)) return error;
+    }
+    read.Go = parser.isSet(QStringLiteral("go"));
+    read.PrintCentroid = parser.isSet(QStringLiteral("print-centroid"));
+    if (parser.isSet(QStringLiteral("export"))) {
+        read.Export = parser.value(QStringLiteral("export"));
+        if (read.Export.isEmpty()) return QStringLiteral("--export needs a file name.");
+        // Refused rather than written with a warning: "--export notes.txt" would have replaced
+        // the teacher's notes with a picture by the time the warning is read.
+        if (read.Export != kStandardOutput && !read.Export.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+            return QStringLiteral("--export writes PNG: the file name must end in .png (or be - for standard "
+                                  "output), not '%1'.")
+                .arg(read.Export);
+        if (read.Export == kStandardOutput && read.PrintCentroid)
+            return QStringLiteral("--export - and --print-centroid would both write to standard output.");
+    }
+    if (parser.isSet(QStringLiteral("export-scale"))) {
+        if (read.Export.isEmpty()) return QStringLiteral("--export-scale needs --export.");
+        const QString scale = parser.value(QStringLiteral("export-scale"));
+        if (!QRegularExpression(QStringLiteral("^[1-8]$")).match(scale).hasMatch())
+            return QStringLiteral("--export-scale must be a whole number from 1 to 8, not '%1'.").arg(scale);
+        read.ExportScale = scale.toInt();
+    }
+    classroom = read;
+    return {};
+}
+
+QString ClassroomHelp() {
+    return QStringLiteral(
+        "\nFor the classroom:\n"
+        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go\n"
+        "      opens the window with the worked example and its construction.\n"
+        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go --export figure.png --export-scale 2\n"
+        "      writes it as a 1258 x 996 PNG for a worksheet or a slide, without a window.\n"
+        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go --export - | lp\n"
+        "      writes the PNG to standard output, here to the printer.\n"
+        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --print-centroid\n"
+        "      prints G: 1.7777777777777775 1.5555555555555556, then  1.78  1.56.\n"
+        "In the window, Ctrl+Shift+C copies the picture and Ctrl+Shift+S saves it as PNG.\n"
+        "On a projector, run at a whole-number scale so that every pixel stays sharp:\n"
+        "  QT_SCALE_FACTOR=2 pondrel\n"
+        "A bad --vertices list or option, or an option given twice, exits with code 2; a figure\n"
+        "that Go refuses, or a file that cannot be written, exits with code 1.\n");
+}
+
+}  // namespace pondrel

@@ -1,0 +1,101 @@
+#pragma once
+// The program's window on the desktop: Qt's controls with their designed properties behind the
+// window interface, and the form, whose handlers the controls' events call through the guard.
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/ImageView.h"
+#include "desktop/DesignQt.h"
+#include "program/FormMain.h"
+
+#include <QRect>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QScreen;
+
+namespace pondrel {
+
+using platform::TBitBtn;
+using platform::TEdit;
+using platform::TImageView;
+using platform::TMemo;
+using platform::TPanel;
+
+class TMainWindow : public QWidget, public TWindow {
+    Q_OBJECT
+public:
+    // Creates the controls with their designed properties, then runs the form's FormCreate.
+    explicit TMainWindow(QWidget* parent = nullptr);
+    ~TMainWindow() override;
+
+    TFormMain& Form() { return form_; }
+
+    TImageView* MivoImage = nullptr;
+    TPanel* PanelMain = nullptr;
+    TPanel *PanelP = nullptr, *PanelA = nullptr, *PanelB = nullptr, *PanelC = nullptr, *PanelD = nullptr,
+           *PanelG = nullptr;
+    TEdit *EditXP = nullptr, *EditYP = nullptr, *EditXA = nullptr, *EditYA = nullptr, *EditXB = nullptr,
+          *EditYB = nullptr;
+    TEdit *EditXC = nullptr, *EditYC = nullptr, *EditXD = nullptr, *EditYD = nullptr, *EditXG = nullptr,
+          *EditYG = nullptr;
+    TBitBtn* BitBtnGo = nullptr;
+    TPanel* PanelExit = nullptr;
+    TBitBtn *BitBtnSetsumei = nullptr, *BitBtnExit = nullptr;
+    TMemo* MemoSetsumei = nullptr;
+
+    // The control of that name; the window itself for TControl::Window.
+    QWidget* Control(TControl control) const;
+    // The rows from P to G, top to bottom, and their boxes, x before y.
+    std::array<TPanel*, kRowCount> Rows() const;
+    std::array<TEdit*, 2 * kRowCount> Boxes() const;
+    // The boxes of A to D, x before y: the reading order of the coordinates.
+    std::array<TEdit*, kVertexBoxCount> VertexBoxes() const;
+
+    // The window interface.
+    std::string Text(TControl control) const override;
+    void SetText(TControl control, const std::string& text) override;
+    bool Enabled(TControl control) const override;
+    void SetEnabled(TControl control, bool enabled) override;
+    bool Visible(TControl control) const override;
+    void SetVisible(TControl control, bool visible) override;
+    bool Focused(TControl control) const override;
+    void SetFocus(TControl control) override;
+    void SetToolTip(TControl control, const std::string& text) override;
+    TBounds Bounds(TControl control) const override;
+    void Move(TControl control, int left, int top) override;
+    void PictureChanged(const core::TRect& rect) override;
+    std::optional<core::TPoint> PointerOnPlane() const override;
+    void ShowError(const std::string& message) override;
+    void Close() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // Tab and Shift+Tab go along the tab order to the next control that is visible and enabled
+    // once the control left has run its exit; with no control focused, to the first control
+    // in the tab order or the last.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void CreateControls();
+    void NameForScreenReaders();
+    void AddPictureKeys();
+    void ConnectHandlers();
+    void Dock();
+    void FollowScreen(QScreen* screen);
+    void LimitSize();
+
+    TFormMain form_;
+    std::vector<QWidget*> tabOrder_;
+};
+
+// The window's title on the window system `platformName` (as Qt names it). On X11 the window
+// manager draws the title left-aligned, and 44 ideographic spaces push the name towards the
+// middle of the title bar; elsewhere (Wayland's client-side decorations) the padding would
+// push the name out of sight, and the title is the name alone.
+QString WindowTitle(const QString& platformName);
+
+// The one window; set while it exists.
+extern TMainWindow* MainWindow;
+
+}  // namespace pondrel

@@ -1,0 +1,61 @@
+#include "platform/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// The file and face index fontconfig matches for the face, as Qt's own font lookup does.
+std::pair<std::string, int> FontFile(const core::TFontSpec& spec) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.Family.c_str()));
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, spec.Pixels);
+    FcPatternAddInteger(pattern, FC_WEIGHT, spec.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcChar8* file = nullptr;
+    int index = 0;
+    std::pair<std::string, int> found;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        found = {reinterpret_cast<const char*>(file), index};
+    }
+    if (match) FcPatternDestroy(match);
+    if (found.first.empty()) throw std::runtime_error("no font file for " + spec.Family);
+    return found;
+}
+
+}  // namespace
+
+void UseDesktopFaces() {
+    core::SetFaceSource([](const core::TFontSpec& spec) {
+        const auto [path, index] = FontFile(spec);
+        return std::make_shared<const core::TFont>(path, index, spec.Pixels);
+    });
+}
+
+// The hinting is asked for explicitly: Qt drops hinting when it scales the screen, which would
+// change the letters of the picture, though the picture itself is never scaled.
+QFont PictureFont(QFont font) {
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
+QFont ToQFont(const core::TFontSpec& spec) {
+    QFont font(QString::fromStdString(spec.Family));
+    font.setPixelSize(spec.Pixels);
+    font.setBold(spec.Bold);
+    return PictureFont(font);
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/ImageView.h"
+
+#include "platform/ErrorBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+QImage PictureOf(const core::TRaster& raster) {
+    if (raster.Width() == 0) return {};
+    return QImage(raster.Bytes(), raster.Width(), raster.Height(), static_cast<qsizetype>(raster.Stride()),
+                  QImage::Format_RGBX8888);
+}
+
+TImageView::TImageView(core::TImage& image, QWidget* owner) : QWidget(owner), image_(image) {
+    setMouseTracking(true);
+    // Every pixel is painted from the picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(image.Width(), image.Height());
+}
+
+TImageView::~TImageView() = default;
+
+void TImageView::Changed(const core::TRect& r) { update(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+void TImageView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    Guard([&] { image_.Paint(); });
+    const QImage picture = Picture();
+    const QRect shown = event->rect() & picture.rect();
+    if (shown != event->rect()) painter.fillRect(event->rect(), palette().window());
+    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture, shown);
+}
+
+void TImageView::Place(const QRect& geometry) {
+    setGeometry(geometry);
+    Guard([&] { image_.SetSize(geometry.width(), geometry.height()); });
+}
+
+void TImageView::resizeEvent(QResizeEvent*) {
+    Guard([&] { image_.SetSize(width(), height()); });
+}
+
+namespace {
+
+QPoint PixelUnder(const QMouseEvent* event) {
+    const QPointF p = event->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+}  // namespace
+
+void TImageView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = PixelUnder(event);
+    emit MouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TImageView::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = PixelUnder(event);
+    emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+}  // namespace platform

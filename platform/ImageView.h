@@ -1,0 +1,48 @@
+#pragma once
+// Shows an image's picture at the control's top-left corner without scaling, and reports the
+// control's size and mouse to the image's owner. Qt sees the picture through an image over the
+// raster's own pixels, never a copy; a change repaints only the rectangle it touched.
+#include "core/Image.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+// An image over the raster's pixels (RGBX8888 is the raster's byte order): it follows every
+// later drawing and is void once the picture takes a new size, so what is to be kept is copied
+// (QImage::copy). Null while the raster has no pixels.
+QImage PictureOf(const core::TRaster& raster);
+
+class TImageView : public QWidget {
+    Q_OBJECT
+public:
+    TImageView(core::TImage& image, QWidget* owner);
+    ~TImageView() override;
+
+    core::TImage& Image() const { return image_; }
+    // Null until the image's canvas is first used.
+    QImage Picture() const { return PictureOf(image_.Picture()); }
+    // Places the control and gives the image its size at once: Qt tells a hidden control of its
+    // new size only when it is shown, and the window draws its first picture before that.
+    void Place(const QRect& geometry);
+    // The rectangle of the picture that has changed, to be shown at the next paint.
+    void Changed(const core::TRect& rect);
+
+signals:
+    // Positions are the picture's pixels: under a scale factor, the pixel the pointer is over.
+    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    core::TImage& image_;
+};
+
+}  // namespace platform

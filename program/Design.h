@@ -1,0 +1,105 @@
+#pragma once
+// The window's design values, each defined once: the program, every platform, the tests and the
+// benchmarks all read them from here.
+#include "core/Colors.h"
+#include "program/Window.h"
+
+#include <string>
+
+namespace pondrel {
+
+struct TSize {
+    int Width = 0, Height = 0;
+    friend constexpr bool operator==(const TSize&, const TSize&) = default;
+};
+
+// The client area at design size (96 pixels per inch) and the right panel's width; the
+// surface gets what the panel leaves.
+inline constexpr TSize kDesignSize{758, 498};
+inline constexpr int kPanelMainWidth = 129;
+inline constexpr TSize kDesignSurfaceSize{kDesignSize.Width - kPanelMainWidth, kDesignSize.Height};
+
+// The plane: its origin at the surface's centre pixel (rounded down), 50 pixels a unit.
+inline constexpr int kDots = 50;
+constexpr core::TPoint OriginOf(TSize surface) { return {surface.Width / 2, surface.Height / 2}; }
+
+// The right panel: six coordinate rows docked to the top, each with its two boxes; Go below
+// them; the exit panel with the note's and the exit's buttons docked to the bottom.
+inline constexpr int kRowHeight = 39;
+inline constexpr int kRowCount = 6;
+inline constexpr char kRowLetters[kRowCount + 1] = "PABCDG";  // top to bottom
+inline constexpr TBounds kBoxX{26, 10, 39, 20}, kBoxY{73, 10, 39, 20};  // in a row
+inline constexpr TBounds kGo{31, 286, 77, 29};                         // in the panel
+inline constexpr int kExitHeight = 111;
+inline constexpr TBounds kSetsumei{28, 2, 77, 29}, kExit{26, 71, 77, 29};  // in the exit panel
+// The smallest window keeps Go clear above the exit panel and a plane to click on.
+inline constexpr TSize kMinimumSize{kPanelMainWidth + 200, kGo.Bottom() + 8 + kExitHeight + 1};
+
+// The note at creation, before it is centred over the surface, and its pale yellow.
+inline constexpr TBounds kNote{86, 16, 481, 453};
+inline constexpr core::TColor kNoteColour = 0xCCFFFF;
+
+// The plate and the plane around it.
+inline constexpr core::TColor kPlateColour = 0xFFFF88;
+inline constexpr core::TColor kOutsideColour = 0xFFFFCC;
+
+// The rows from P to G, top to bottom, and their boxes, x before y.
+inline constexpr TControl kRows[kRowCount] = {TControl::PanelP, TControl::PanelA, TControl::PanelB,
+                                              TControl::PanelC, TControl::PanelD, TControl::PanelG};
+inline constexpr TControl kBoxes[2 * kRowCount] = {
+    TControl::EditXP, TControl::EditYP, TControl::EditXA, TControl::EditYA, TControl::EditXB, TControl::EditYB,
+    TControl::EditXC, TControl::EditYC, TControl::EditXD, TControl::EditYD, TControl::EditXG, TControl::EditYG};
+// What a click on each row's panel selects: the vertex its Tag names (4, G's, selects none).
+inline constexpr int kRowTags[kRowCount] = {1, 0, 1, 2, 3, 4};
+// The boxes of A to D, x before y: the reading order of the coordinates.
+inline constexpr const TControl* kVertexBoxes = kBoxes + 2;
+inline constexpr int kVertexBoxCount = 8;
+// The window's tab order.
+inline constexpr TControl kTabOrder[] = {
+    TControl::MemoSetsumei, TControl::EditXA, TControl::EditYA, TControl::EditXB, TControl::EditYB,
+    TControl::EditXC, TControl::EditYC, TControl::EditXD, TControl::EditYD, TControl::BitBtnGo,
+    TControl::EditXG, TControl::EditYG, TControl::BitBtnExit, TControl::BitBtnSetsumei, TControl::EditXP,
+    TControl::EditYP};
+// The names a screen reader announces for the boxes, row by row, then " x座標" or " y座標".
+inline constexpr const char* kRowNames[kRowCount] = {"マウスの位置", "頂点A", "頂点B", "頂点C", "頂点D", "重心G"};
+inline constexpr char kPlaneName[] = "座標平面";
+inline constexpr char kNoteName[] = "説明文";
+// The buttons' captions; the letter after "&" is the accelerator.
+inline constexpr char kGoCaption[] = "実行 &G";
+inline constexpr char kSetsumeiCaption[] = "説明 &H";
+inline constexpr char kExitCaption[] = "終了 &X";
+// The captions' and boxes' colours.
+inline constexpr core::TColor kRowColour[kRowCount] = {core::clBlack, core::clBlue, core::clBlue,
+                                                       core::clBlue,  core::clBlue, core::clRed};
+inline constexpr core::TColor kGoColour = core::clRed, kSetsumeiColour = core::clLime, kExitColour = core::clYellow;
+
+// The faces of the window, by the controls that use them.
+enum class TFaceRole { Window, Row, Box, Go, HelpExit, Note };
+
+struct TFace {
+    TFaceRole role;
+    const char* family;
+    int pixels;
+    bool bold;
+    const char* package;  // the Debian package that installs the face
+};
+
+inline constexpr TFace kFaces[] = {
+    {TFaceRole::Window, "IPAPGothic", 12, false, "fonts-ipafont-gothic"},
+    {TFaceRole::Row, "IPAGothic", 13, true, "fonts-ipafont-gothic"},
+    {TFaceRole::Box, "IPAGothic", 12, false, "fonts-ipafont-gothic"},
+    {TFaceRole::Go, "IPAGothic", 12, true, "fonts-ipafont-gothic"},
+    {TFaceRole::HelpExit, "Reggae One", 12, false, "fonts-reggae"},
+    {TFaceRole::Note, "IPAMincho", 15, false, "fonts-ipafont-mincho"},
+};
+
+constexpr const TFace& FaceOf(TFaceRole role) {
+    for (const TFace& face : kFaces)
+        if (face.role == role) return face;
+    return kFaces[0];
+}
+
+// A row's caption: the letter ("&A" underlines A), then gaps in which the row's two boxes sit.
+inline std::string RowCaption(const std::string& letter) { return " " + letter + "(　　　,　　　)"; }
+
+}  // namespace pondrel

@@ -1,0 +1,62 @@
+#pragma once
+// What the program needs of the window it runs in, whatever draws it: the desktop's widgets or
+// a page's elements. The routines read and write the controls through it by their names, and
+// every platform implements it once.
+#include "core/Canvas.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace pondrel {
+
+// The window's controls by name; Window is the window itself, which holds the focus when no
+// control does.
+enum class TControl : std::uint8_t {
+    Window,
+    EditXP, EditYP, EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD, EditYD, EditXG, EditYG,
+    PanelP, PanelA, PanelB, PanelC, PanelD, PanelG,
+    BitBtnGo, BitBtnSetsumei, BitBtnExit,
+    MemoSetsumei,
+    MivoImage,
+};
+
+// A control's place in the window's client area, in pixels.
+struct TBounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    constexpr int Right() const { return Left + Width; }    // the first column past it
+    constexpr int Bottom() const { return Top + Height; }  // the first row below it
+    friend constexpr bool operator==(const TBounds&, const TBounds&) = default;
+};
+
+class TWindow {
+public:
+    virtual ~TWindow() = default;
+
+    // A box's text or a panel's caption, UTF-8. Text the program writes shows from its start.
+    virtual std::string Text(TControl control) const = 0;
+    virtual void SetText(TControl control, const std::string& text) = 0;
+    virtual bool Enabled(TControl control) const = 0;
+    virtual void SetEnabled(TControl control, bool enabled) = 0;
+    virtual bool Visible(TControl control) const = 0;
+    // Hiding the control that has the focus leaves the focus with the window, never on the next
+    // control, where a key meant for the hidden one would land.
+    virtual void SetVisible(TControl control, bool visible) = 0;
+    virtual bool Focused(TControl control) const = 0;
+    virtual void SetFocus(TControl control) = 0;
+    // Shown while the pointer rests on the control; empty for none.
+    virtual void SetToolTip(TControl control, const std::string& text) = 0;
+    virtual TBounds Bounds(TControl control) const = 0;
+    virtual void Move(TControl control, int left, int top) = 0;
+    // The plane's picture has changed inside the rectangle.
+    virtual void PictureChanged(const core::TRect& rect) = 0;
+    // The picture's pixel under the pointer, when the pointer is over the plane.
+    virtual std::optional<core::TPoint> PointerOnPlane() const = 0;
+    // The modal error box with the message; it opens once the event being handled is through,
+    // and until it closes the window takes no input.
+    virtual void ShowError(const std::string& message) = 0;
+    // Ends the program (the window closes).
+    virtual void Close() = 0;
+};
+
+}  // namespace pondrel

@@ -1,0 +1,177 @@
+// The program's logic with no toolkit: the form over a window that remembers what was done to
+// it, driven through the handlers and the guard as a platform drives them.
+#include "ExpectError.h"
+#include "MemoryWindow.h"
+#include "TestFace.h"
+#include "program/Guard.h"
+#include "program/PondrelU.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using namespace pondrel;
+using pondrel_test::TMemoryWindow;
+
+constexpr std::array<const char*, 8> kWorkedExample = {"0", "0", "4", "0", "4", "2", "0", "4"};
+
+struct Form : testing::Test {
+    Form() {
+        pondrel_test::UseTestFace();
+        PtA = PtB = PtC = PtD = PtMouse = PtG = {};
+        CurVertex = 0;
+        // As a platform lays the window out before the form's creation runs.
+        form.MivoImage.SetSize(kDesignSurfaceSize.Width, kDesignSurfaceSize.Height);
+        form.FormCreate();
+        // Shown, which puts the origin at the plane's centre.
+        static_cast<core::TImage&>(form.MivoImage).Paint();
+    }
+
+    // Types the eight vertex coordinates and leaves the last box, inside the guard.
+    void TypeVertices(const std::array<const char*, 8>& texts) {
+        for (int i = 0; i < kVertexBoxCount; ++i) window.SetText(kVertexBoxes[i], texts[i]);
+        Guard(window, [&] { form.EditXAExit(); });
+    }
+    std::array<std::string, 8> VertexTexts() const {
+        std::array<std::string, 8> texts;
+        for (int i = 0; i < kVertexBoxCount; ++i) texts[i] = window.Text(kVertexBoxes[i]);
+        return texts;
+    }
+    core::TColor Pixel(double x, double y) {
+        int px, py;
+        form.MivoImage.WorldToPixel(x, y, px, py);
+        return form.MivoImage.Canvas().Pixel(px, py);
+    }
+
+    TMemoryWindow window;
+    TFormMain form{window};
+};
+
+TEST_F(Form, StartsWithTheFourVerticesAtTheOriginAndGoOff) {
+    EXPECT_EQ(VertexTexts(), (std::array<std::string, 8>{" 0.00", " 0.00", " 0.00", " 0.00", " 0.00", " 0.00",
+                                                         " 0.00", " 0.00"}));
+    EXPECT_FALSE(window.Enabled(TControl::BitBtnGo));
+    EXPECT_EQ(window.State(TControl::BitBtnGo).toolTip, "頂点A、B、C、Dが重なっています");
+    EXPECT_FALSE(window.Visible(TControl::PanelG));
+    EXPECT_EQ(window.Text(TControl::PanelP), " A(　　　,　　　)");
+    // The note is centred over the plane once, at creation.
+    const TBounds note = window.Bounds(TControl::MemoSetsumei);
+    EXPECT_EQ(note.Left, (629 - 481) / 2);
+    EXPECT_EQ(note.Top, (498 - 453) / 2);
+    EXPECT_TRUE(window.errors.empty());
+}
+
+TEST_F(Form, WorkedExampleFromTypingToTheCentreOfGravity) {
+    TypeVertices(kWorkedExample);
+    EXPECT_EQ(VertexTexts(), (std::array<std::string, 8>{" 0.00", " 0.00", " 4.00", " 0.00", " 4.00", " 2.00",
+                                                         " 0.00", " 4.00"}));
+    ASSERT_TRUE(window.Enabled(TControl::BitBtnGo));
+    EXPECT_EQ(window.State(TControl::BitBtnGo).toolTip, "");
+    EXPECT_EQ(Pixel(2, 1), kPlateColour);
+    EXPECT_EQ(Pixel(3.9, 3.9), kOutsideColour);
+    window.changes.clear();
+    Guard(window, [&] { form.BitBtnGoClick(); });
+    EXPECT_EQ(window.Text(TControl::EditXG), " 1.78");
+    EXPECT_EQ(window.Text(TControl::EditYG), " 1.56");
+    EXPECT_TRUE(window.Visible(TControl::PanelG));
+    EXPECT_TRUE(ConstructionDrawn);
+    EXPECT_FALSE(window.changes.empty()) << "the platform is told where to show the construction";
+    EXPECT_TRUE(window.errors.empty());
+}
+
+// All eight boxes convert or none is stored: a bad box leaves the stored vertices, every box's
+// text and Go as they were.
+TEST_F(Form, ABadBoxStoresNothingAndReportsTheExactMessage) {
+    TypeVertices(kWorkedExample);
+    auto texts = kWorkedExample;
+    texts[0] = "1";
+    texts[5] = "2,5";
+    TypeVertices(texts);
+    ASSERT_EQ(window.errors, std::vector<std::string>{"'2,5' は浮動小数点数ではありません"});
+    EXPECT_EQ(PtA.X, 0);
+    EXPECT_EQ(window.Text(TControl::EditXA), "1");
+    EXPECT_EQ(window.Text(TControl::EditYC), "2,5");
+    EXPECT_TRUE(window.Enabled(TControl::BitBtnGo));
+}
+
+TEST_F(Form, ClicksPlaceTheVerticesInTurnAndTheRowShowsThePointer) {
+    const struct {
+        int x, y;
+        const char *px, *py, *next;
+    } clicks[] = {
+        {314, 249, " 0.00", " 0.00", " B(　　　,　　　)"},
+        {514, 249, " 4.00", " 0.00", " C(　　　,　　　)"},
+        {514, 149, " 4.00", " 2.00", " D(　　　,　　　)"},
+        {314, 49, " 0.00", " 4.00", " A(　　　,　　　)"},
+    };
+    for (const auto& c : clicks) {
+        Guard(window, [&] { form.MivoImageMouseMove(c.x, c.y); });
+        EXPECT_EQ(window.Text(TControl::EditXP), c.px);
+        EXPECT_EQ(window.Text(TControl::EditYP), c.py);
+        // The press's own position does not count: the last move's point is placed.
+        Guard(window, [&] { form.MivoImageMouseDown(0, 0); });
+        EXPECT_EQ(window.Text(TControl::PanelP), c.next);
+    }
+    EXPECT_EQ(VertexTexts(), (std::array<std::string, 8>{" 0.00", " 0.00", " 4.00", " 0.00", " 4.00", " 2.00",
+                                                         " 0.00", " 4.00"}));
+    EXPECT_TRUE(window.Enabled(TControl::BitBtnGo));
+    // A click on a row's panel selects the vertex its tag names; G's selects none.
+    Guard(window, [&] { form.PanelAClick(kRowTags[3]); });
+    EXPECT_EQ(window.Text(TControl::PanelP), " C(　　　,　　　)");
+    EXPECT_TRUE(window.errors.empty());
+}
+
+TEST_F(Form, GoGoingOffUnderTheFocusLeavesTheFocusWithTheWindow) {
+    TypeVertices(kWorkedExample);
+    window.SetFocus(TControl::BitBtnGo);
+    auto crossed = kWorkedExample;
+    crossed[4] = "0", crossed[6] = "4";  // C and D swapped: BC and DA cross
+    TypeVertices(crossed);
+    EXPECT_FALSE(window.Enabled(TControl::BitBtnGo));
+    EXPECT_EQ(window.State(TControl::BitBtnGo).toolTip, "辺BCと辺DAが交わっています");
+    EXPECT_EQ(window.focus, TControl::Window);
+}
+
+TEST_F(Form, TheNoteHidesAndShowsWithTheFocus) {
+    Guard(window, [&] { form.MemoSetsumeiExit(); });
+    EXPECT_FALSE(window.Visible(TControl::MemoSetsumei));
+    EXPECT_EQ(window.focus, TControl::Window) << "not on to the next control";
+    Guard(window, [&] { form.BitBtnSetsumeiClick(); });
+    EXPECT_TRUE(window.Visible(TControl::MemoSetsumei));
+    EXPECT_EQ(window.focus, TControl::MemoSetsumei);
+    Guard(window, [&] { form.BitBtnExitClick(); });
+    EXPECT_TRUE(window.closed);
+}
+
+// A new size leaves a blank picture: the figure and its construction are drawn again, centred,
+// and the read-out follows the pointer that now stands over another point of the plane.
+TEST_F(Form, ANewSizeRedrawsTheConstructionAndTracksThePointer) {
+    TypeVertices(kWorkedExample);
+    Guard(window, [&] { form.BitBtnGoClick(); });
+    window.pointer = core::TPoint{400, 300};
+    Guard(window, [&] { form.MivoImage.SetSize(800, 600); });
+    EXPECT_EQ(form.MivoImage.OriginX(), 400);
+    // The plate's 12 square units, less the lines over it.
+    int plate = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) plate += form.MivoImage.Canvas().Pixel(x, y) == kPlateColour;
+    EXPECT_GT(plate, 12 * kDots * kDots * 8 / 10);
+    EXPECT_EQ(Pixel(3.9, 3.9), kOutsideColour);
+    EXPECT_EQ(Pixel(PtG.X, PtG.Y), core::clRed) << "the construction is drawn again";
+    EXPECT_EQ(window.Text(TControl::EditXP), " 0.00");
+    EXPECT_EQ(window.Text(TControl::EditYP), " 0.00");
+    EXPECT_TRUE(window.errors.empty());
+}
+
+TEST(Guard, PassesEveryErrorToTheWindowAndNothingOn) {
+    TMemoryWindow window;
+    Guard(window, [] { throw core::EZeroDivide(); });
+    Guard(window, [] { throw std::runtime_error("plain"); });
+    Guard(window, [] { throw 42; });
+    EXPECT_EQ(window.errors, (std::vector<std::string>{"0 による浮動小数点数除算", "plain", core::kUnexpectedError}));
+}
+
+}  // namespace
