@@ -205,6 +205,10 @@ TEST(StrToFloat, IgnoresTheLocaleDecimalSeparator) {
         setenv("LOCPATH", folder.Path().c_str(), 1);
         ASSERT_TRUE(locale.Set("de_DE.UTF-8"));
     }
+#ifdef __EMSCRIPTEN__
+    // Emscripten's C library takes any locale's name but formats numbers in C's way only.
+    if (*std::localeconv()->decimal_point == '.') GTEST_SKIP() << "the C library has no German number formats";
+#endif
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     EXPECT_EQ(StrToFloat("1.5"), 1.5);
     EXPECT_ERROR(StrToFloat("1,5"), EConvertError, "'1,5' は浮動小数点数ではありません");

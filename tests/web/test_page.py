@@ -1,0 +1,53 @@
+"""The browser edition's files: served, installed for offline use, and standing alone."""
+import json
+import unittest
+
+from browser import SITE, PageTest
+
+
+class Served(PageTest):
+    def test_draws_the_plane_with_no_console_error(self):
+        self.open()
+        width, height, rgba = self.canvas_rgba()
+        self.assertEqual((width, height), (629, 498))
+        self.assertGreater(len(set(rgba[i:i + 4] for i in range(0, len(rgba), 4))), 2, "more than the background")
+        self.assertNoConsoleErrors()
+
+    def test_installable_with_the_programs_icon(self):
+        self.open()
+        manifest = json.loads((SITE / "manifest.webmanifest").read_text(encoding="utf-8"))
+        self.assertEqual(manifest["name"], "ポンドレル")
+        sides = {icon["sizes"] for icon in manifest["icons"]}
+        self.assertIn("256x256", sides)
+        link = self.driver.execute_script("return document.querySelector('link[rel=manifest]').href")
+        self.assertTrue(link.endswith("manifest.webmanifest"))
+
+    def test_opens_offline_after_the_first_visit(self):
+        self.open()
+        self.wait_until("navigator.serviceWorker.controller !== null || "
+                        "(navigator.serviceWorker.ready.then(() => location.reload()), false)",
+                        "the service worker never took the page", timeout=15)
+        self.wait_until("document.body.dataset.ready === 'true'", "the page did not start again")
+        self.server.stop()
+        self.driver.refresh()
+        self.wait_until("document.body.dataset.ready === 'true'", "the page did not open offline")
+        width, height, rgba = self.canvas_rgba()
+        self.assertEqual((width, height), (629, 498))
+        loaded = self.driver.execute_async_script(
+            "document.fonts.load('12px \"Pondrel PGothic\"').then(f => arguments[0](f.length), () => arguments[0](-1))")
+        self.assertEqual(loaded, 1, "the page's face came from the cache")
+
+
+class StandingAlone(PageTest):
+    served = False
+
+    def test_opens_from_disk_with_no_server(self):
+        self.open((SITE / "pondrel.html").as_uri())
+        served = self.canvas_rgba()
+        self.assertEqual(served[:2], (629, 498))
+        self.assertNoConsoleErrors()
+        self.assertLessEqual((SITE / "pondrel.html").stat().st_size, 600 * 1024)
+
+
+if __name__ == "__main__":
+    unittest.main()

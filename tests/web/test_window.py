@@ -1,0 +1,108 @@
+"""The window in the browser: the road of use with real keys and clicks, the error dialog, the
+Alt keys, a tap on the plane, the figure in the address, and the plane's pixels against the
+desktop's export."""
+import io
+import subprocess
+import tempfile
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from browser import DESKTOP, PageTest
+
+WORKED = ["0", "0", "4", "0", "4", "2", "0", "4"]
+BOXES = [f"頂点{v} {a}座標" for v in "ABCD" for a in "xy"]
+
+
+class Window(PageTest):
+    def type_into(self, name, text):
+        box = self.control(name)
+        ActionChains(self.driver).click(box).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL) \
+            .send_keys(text).perform()
+
+    def value(self, name):
+        return self.control(name).get_attribute("value")
+
+    def test_worked_example_typed_then_go(self):
+        self.open()
+        for name, text in zip(BOXES, WORKED):
+            self.type_into(name, text)
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        go = self.driver.find_element(By.XPATH, "//button[contains(., '実行')]")
+        self.assertTrue(go.is_enabled(), "Go is enabled for a simple quadrilateral")
+        go.click()
+        self.assertEqual((self.value("重心G x座標"), self.value("重心G y座標")), (" 1.78", " 1.56"))
+        self.assertEqual([self.value(n) for n in BOXES],
+                         [" 0.00", " 0.00", " 4.00", " 0.00", " 4.00", " 2.00", " 0.00", " 4.00"])
+        self.assertNoConsoleErrors()
+
+    def test_bad_number_opens_the_error_dialog_with_the_exact_message(self):
+        self.open()
+        self.type_into("頂点A x座標", "abc")
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        dialog = self.driver.find_element(By.CSS_SELECTOR, "dialog[role=alertdialog]")
+        self.wait_until("document.querySelector('dialog').open", "the error dialog did not open")
+        self.assertEqual(dialog.find_element(By.ID, "ErrorText").text, "'abc' は浮動小数点数ではありません.")
+        self.assertEqual(self.driver.switch_to.active_element.text, "OK")
+        # Modal: a click on the plane does nothing while it is open.
+        before = self.value("頂点A y座標")
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.wait_until("!document.querySelector('dialog').open", "OK did not close the dialog")
+        self.assertEqual(self.value("頂点A x座標"), "abc", "nothing the user typed is lost")
+        self.assertEqual(self.value("頂点A y座標"), before)
+        self.assertNoConsoleErrors()
+
+    def test_alt_keys_act_at_the_key_press_by_physical_key(self):
+        self.open()
+        note = self.control("説明文")
+        self.type_into("頂点A x座標", "1")
+        self.assertFalse(note.is_displayed(), "the note hides when a box takes the focus")
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("h").key_up(Keys.ALT).perform()
+        self.assertTrue(note.is_displayed(), "Alt+H shows the note")
+        # The box lost the focus to the note and was read back; no "h" was typed into it.
+        self.assertEqual(self.value("頂点A x座標"), " 1.00")
+        # Alt+G with Go disabled does nothing (all vertices at the origin but A).
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("g").key_up(Keys.ALT).perform()
+        self.assertEqual(self.value("重心G x座標"), "0.0")
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("x").key_up(Keys.ALT).perform()
+        self.wait_until("!document.getElementById('Ended').hidden", "Alt+X did not end the program visibly")
+
+    def test_a_tap_on_the_plane_places_the_selected_vertex(self):
+        self.open()
+        rect = self.driver.execute_script(
+            "const r = document.querySelector('[aria-label=\"座標平面\"]').getBoundingClientRect(); return [r.left, r.top];")
+        # Five units left and four up of the origin at (314, 249), 50 pixels a unit: beside the
+        # note, which covers the plane's middle at start.
+        x, y = rect[0] + 314 - 250 + 0.5, rect[1] + 249 - 200 + 0.5
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        # The first tap hides the note wherever it lies; the second lands on the plane.
+        for kind in ("touchStart", "touchEnd") * 2:
+            points = [{"x": x, "y": y}] if kind == "touchStart" else []
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        self.assertEqual((self.value("頂点A x座標"), self.value("頂点A y座標")), ("-5.00", " 4.00"))
+
+
+@unittest.skipUnless(DESKTOP, "no desktop program to export with (PONDREL_DESKTOP)")
+class SamePixels(PageTest):
+    FIGURES = ["0,0 4,0 4,2 0,4", "-3,-2 2.5,-3 4,3.5 -1,2", "0,0 3,0 3,3 0,3"]
+
+    def test_the_plane_equals_the_desktop_export(self):
+        from PIL import Image
+        for figure in self.FIGURES:
+            with self.subTest(figure=figure), tempfile.TemporaryDirectory() as folder:
+                png = f"{folder}/figure.png"
+                subprocess.run([DESKTOP, "--vertices", figure, "--go", "--export", png], check=True,
+                               env={"QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"})
+                desktop = Image.open(png).convert("RGBA")
+                self.open("?vertices=" + figure.replace(" ", "+") + "&go")
+                width, height, rgba = self.canvas_rgba()
+                self.assertEqual((width, height), desktop.size)
+                page = Image.frombytes("RGBA", (width, height), rgba)
+                differ = sum(1 for a, b in zip(page.getdata(), desktop.getdata()) if a != b)
+                self.assertEqual(differ, 0, f"{differ} pixels differ from the desktop's export")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,111 @@
+// The page's events into the program: each entry point runs its handler inside the guard, as
+// the desktop's events do, and the page's script calls them (page.js).
+#include "core/Canvas.h"
+#include "core/Font.h"
+#include "program/FormMain.h"
+#include "program/Guard.h"
+#include "web/PageWindow.h"
+
+#include <emscripten/emscripten.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The faces' files the page has handed over, by the family the program asks for.
+std::map<std::string, std::vector<unsigned char>>& FaceFiles() {
+    static std::map<std::string, std::vector<unsigned char>> files;
+    return files;
+}
+
+struct TProgram {
+    web::TPageWindow window;
+    pondrel::TFormMain form{window};
+};
+
+std::unique_ptr<TProgram> program;
+
+template <class Work>
+void Handle(Work&& work) {
+    if (program) pondrel::Guard(program->window, [&] { work(program->form); });
+}
+
+}  // namespace
+
+extern "C" {
+
+// The bytes of a face's TrueType file, for the family the program names it by.
+EMSCRIPTEN_KEEPALIVE void pondrel_add_face(const char* family, const unsigned char* bytes, int count) {
+    FaceFiles()[family].assign(bytes, bytes + count);
+}
+
+// Builds the window on the page and runs its creation with the plane at the size given.
+EMSCRIPTEN_KEEPALIVE void pondrel_start(int width, int height) {
+    core::SetFaceSource([](const core::TFontSpec& spec) {
+        const auto file = FaceFiles().find(spec.Family);
+        if (file == FaceFiles().end()) throw std::runtime_error("no face for " + spec.Family);
+        return std::make_shared<const core::TFont>(file->second, 0, spec.Pixels);
+    });
+    program = std::make_unique<TProgram>();
+    Handle([&](pondrel::TFormMain& form) {
+        form.MivoImage.SetSize(width, height);
+        form.FormCreate();
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_resize(int width, int height) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImage.SetSize(width, height); });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_mouse_move(int x, int y) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageMouseMove(x, y); });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_mouse_down(int x, int y) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageMouseDown(x, y); });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_box_exit() {
+    Handle([](pondrel::TFormMain& form) { form.EditXAExit(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_panel_click(int tag) {
+    Handle([&](pondrel::TFormMain& form) { form.PanelAClick(tag); });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_go() {
+    Handle([](pondrel::TFormMain& form) { form.BitBtnGoClick(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_help() {
+    Handle([](pondrel::TFormMain& form) { form.BitBtnSetsumeiClick(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_note_exit() {
+    Handle([](pondrel::TFormMain& form) { form.MemoSetsumeiExit(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_exit() {
+    Handle([](pondrel::TFormMain& form) { form.BitBtnExitClick(); });
+}
+
+// The page is about to show the picture.
+EMSCRIPTEN_KEEPALIVE void pondrel_paint() {
+    Handle([](pondrel::TFormMain& form) { static_cast<core::TImage&>(form.MivoImage).Paint(); });
+}
+
+// The picture's pixels (RGBA, rows one after another) and size, for the page's canvas:
+// [address, width, height].
+EMSCRIPTEN_KEEPALIVE const int* pondrel_picture() {
+    static int answer[3];
+    const core::TRaster& picture = program->form.MivoImage.Picture();
+    answer[0] = static_cast<int>(reinterpret_cast<std::uintptr_t>(picture.Bytes()));
+    answer[1] = picture.Width();
+    answer[2] = picture.Height();
+    return answer;
+}
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The program's window as a page's elements: every operation of the window interface goes to
+// the page's script (page.js), which holds the elements by the controls' names.
+#include "program/Window.h"
+
+namespace web {
+
+class TPageWindow : public pondrel::TWindow {
+public:
+    // Tells the page the controls' names, places, colours, faces and captions from the
+    // program's design values.
+    TPageWindow();
+
+    std::string Text(pondrel::TControl control) const override;
+    void SetText(pondrel::TControl control, const std::string& text) override;
+    bool Enabled(pondrel::TControl control) const override;
+    void SetEnabled(pondrel::TControl control, bool enabled) override;
+    bool Visible(pondrel::TControl control) const override;
+    void SetVisible(pondrel::TControl control, bool visible) override;
+    bool Focused(pondrel::TControl control) const override;
+    void SetFocus(pondrel::TControl control) override;
+    void SetToolTip(pondrel::TControl control, const std::string& text) override;
+    pondrel::TBounds Bounds(pondrel::TControl control) const override;
+    void Move(pondrel::TControl control, int left, int top) override;
+    void PictureChanged(const core::TRect& rect) override;
+    std::optional<core::TPoint> PointerOnPlane() const override;
+    void ShowError(const std::string& message) override;
+    void Close() override;
+};
+
+}  // namespace web

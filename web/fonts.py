@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""The page's faces, subset to the characters the program shows.
+
+The characters are read from the program's own sources: every non-ASCII character inside a
+string literal of the C++ and JavaScript files and in the text of the HTML files, with printable
+ASCII. The picture's face is written as TrueType with its hinting (FreeType draws it hinted and
+one bit deep, like the desktop); every face is written as woff2 without hinting for the page's
+CSS, which the browser smooths. The IPA Font License forbids the IPA names on a derived font,
+so every subset gets a name of its own.
+
+usage: fonts.py OUT_DIR SOURCE_DIR...
+"""
+import json
+import pathlib
+import re
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+# The desktop's family, the Debian file it comes from, the subset's name and whether the
+# picture draws with it (then FreeType reads it, hinted, as TrueType).
+FACES = [
+    ("IPAPGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf", "Pondrel PGothic", True),
+    ("IPAGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", "Pondrel Gothic", False),
+    ("IPAMincho", "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf", "Pondrel Mincho", False),
+    # OFL 1.1 with no Reserved Font Name: a modified version may keep the name.
+    ("Reggae One", "/usr/share/fonts/truetype/reggae/ReggaeOne-Regular.ttf", "Reggae One", False),
+]
+
+# The names that carry a font's family: family, unique id, full name, PostScript name,
+# typographic family and subfamily, WWS family, variations prefix.
+FAMILY_NAME_IDS = {1, 3, 4, 6, 16, 21, 25}
+
+LITERAL = {
+    ".cpp": re.compile(r'"(?:[^"\\\n]|\\.)*"'),
+    ".h": re.compile(r'"(?:[^"\\\n]|\\.)*"'),
+    ".js": re.compile(r'"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|`(?:[^`\\]|\\.)*`'),
+}
+
+
+def shown_text(path):
+    text = path.read_text(encoding="utf-8")
+    if path.suffix in (".html", ".css"):
+        return text
+    pattern = LITERAL.get(path.suffix)
+    return "".join(pattern.findall(text)) if pattern else ""
+
+
+def characters(source_dirs):
+    found = {chr(c) for c in range(0x20, 0x7F)}
+    for folder in source_dirs:
+        for path in sorted(pathlib.Path(folder).rglob("*")):
+            if path.is_file():
+                found.update(c for c in shown_text(path) if ord(c) > 0x7F and c.isprintable() or c == "\u3000")
+    return "".join(sorted(found))
+
+
+def rename(font, name):
+    postscript = name.replace(" ", "")
+    table = font["name"]
+    for record in table.names:
+        if record.nameID in FAMILY_NAME_IDS:
+            record.string = postscript if record.nameID in (6, 25) else name
+
+
+def write(source, name, text, out, flavor, hinting):
+    options = subset.Options()
+    options.hinting = hinting
+    options.flavor = flavor
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.layout_features = ["*"]
+    options.notdef_outline = True
+    font = subset.load_font(source, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=text)
+    subsetter.subset(font)
+    rename(font, name)
+    subset.save_font(font, str(out), options)
+
+
+def main():
+    out = pathlib.Path(sys.argv[1])
+    out.mkdir(parents=True, exist_ok=True)
+    text = characters(sys.argv[2:])
+    (out / "characters.txt").write_text(text + "\n", encoding="utf-8")
+    faces = []
+    for family, source, name, picture in FACES:
+        stem = name.replace(" ", "")
+        write(source, name, text, out / f"{stem}.woff2", "woff2", False)
+        face = {"desktop": family, "family": name, "woff2": f"fonts/{stem}.woff2"}
+        if picture:
+            write(source, name, text, out / f"{stem}.ttf", None, True)
+            face["ttf"] = f"fonts/{stem}.ttf"
+        faces.append(face)
+    (out / "faces.json").write_text(json.dumps(faces, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,323 @@
+// The page around the program: it starts the WebAssembly module, gives it the window's
+// elements (Module.page, called from web/PageWindow.cpp), and feeds it the page's events.
+"use strict";
+
+(() => {
+  const assets = window.pondrelAssets;
+  const byId = id => document.getElementById(id);
+  const plane = byId("MivoImage"), surface = byId("Surface"), panelMain = byId("PanelMain");
+  const errorBox = byId("ErrorBox");
+  let module = null, ended = false;
+
+  // A file inlined in the page that stands alone: gzip in base64.
+  async function inlined(base64) {
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
+  async function fileBytes(path) {
+    if (assets.fonts[path]) return inlined(assets.fonts[path]);
+    const response = await fetch(path);
+    if (!response.ok) throw new Error(`${path}: ${response.status}`);
+    return new Uint8Array(await response.arrayBuffer());
+  }
+
+  // ---- The window's elements, by the program's control numbers.
+  const controls = [];
+  const number = {};
+  let design = null;
+  let pointer = null;             // the picture's pixel under the pointer
+  let dirty = null;               // the picture's changed rectangle, not yet on the canvas
+  const errors = [];              // messages waiting for the error box
+
+  // A caption with "&" before the letter that is drawn underlined.
+  function showCaption(element, text) {
+    element.dataset.caption = text;
+    const label = element.tagName === "BUTTON" ? element : element.querySelector(".caption");
+    label.textContent = "";
+    for (let i = 0; i < text.length; ++i) {
+      if (text[i] === "&" && i + 1 < text.length) {
+        ++i;
+        if (text[i] !== "&") { const u = document.createElement("u"); u.textContent = text[i]; label.append(u); continue; }
+      }
+      label.append(text[i]);
+    }
+  }
+
+  function make(name) {
+    let element = byId(name);
+    if (element) return element;
+    if (name.startsWith("Panel")) {
+      element = document.createElement("div");
+      element.className = "row panel";
+      const caption = document.createElement("span");
+      caption.className = "caption";
+      caption.setAttribute("aria-hidden", "true");
+      element.append(caption);
+      byId("PanelExit").before(element);
+    } else if (name.startsWith("Edit")) {
+      element = document.createElement("input");
+      element.type = "text";
+      element.inputMode = "decimal";
+      element.autocomplete = "off";
+      element.spellcheck = false;
+      if (/[PG]$/.test(name)) element.readOnly = true;
+      make("Panel" + name.slice(-1)).append(element);
+    } else if (name.startsWith("BitBtn")) {
+      element = document.createElement("button");
+      element.type = "button";
+      if (name === "BitBtnGo") byId("PanelExit").before(element);
+      else byId("PanelExit").append(element);
+    }
+    element.id = name;
+    return element;
+  }
+
+  const page = {
+    control(id, name) { controls[id] = make(name); number[name] = id; },
+    design(panelWidth, exitHeight, minimumWidth, minimumHeight, title) {
+      design = {panelWidth, exitHeight, minimumWidth, minimumHeight, title};
+      panelMain.style.width = panelWidth + "px";
+      byId("PanelExit").style.height = exitHeight + "px";
+      byId("FormMain").style.minWidth = minimumWidth + "px";
+      byId("FormMain").style.minHeight = minimumHeight + "px";
+      byId("ErrorTitle").textContent = title;
+    },
+    place(id, left, top, width, height) {
+      Object.assign(controls[id].style, {left: left + "px", top: top + "px", width: width + "px", height: height + "px"});
+    },
+    look(id, colour, family, pixels, bold) {
+      const face = assets.faces.find(f => f.desktop === family);
+      Object.assign(controls[id].style, {
+        color: colour, fontFamily: `"${face ? face.family : family}"`, fontSize: pixels + "px",
+        fontWeight: bold ? "bold" : "normal"});
+    },
+    name(id, name) { controls[id].setAttribute("aria-label", name); },
+    tag(id, tag) { controls[id].dataset.tag = tag; },
+    tab(id, index) { controls[id].tabIndex = index; },
+    text(id) {
+      const element = controls[id];
+      return "value" in element && element.tagName !== "BUTTON" ? element.value : element.dataset.caption || "";
+    },
+    setText(id, text) {
+      const element = controls[id];
+      if ("value" in element && element.tagName !== "BUTTON") {
+        element.value = text;
+        element.setSelectionRange?.(0, 0);
+        element.scrollLeft = 0;
+        element.scrollTop = 0;
+      } else showCaption(element, text);
+    },
+    enabled: id => !controls[id].disabled,
+    setEnabled(id, on) { if ("disabled" in controls[id]) controls[id].disabled = !on; },
+    visible: id => !controls[id].hidden,
+    setVisible(id, on) {
+      const element = controls[id];
+      if (!on && element.contains(document.activeElement)) byId("FormMain").focus();
+      element.hidden = !on;
+    },
+    focused: id => id === number.FormMain ? !controls.some((c, i) => i && c === document.activeElement)
+                                          : document.activeElement === controls[id],
+    setFocus(id) { controls[id].focus({preventScroll: true}); },
+    setToolTip(id, text) { if (text) controls[id].title = text; else controls[id].removeAttribute("title"); },
+    bounds(id) {
+      const element = controls[id];
+      if (element === plane) return [0, 0, ...surfaceSize()];
+      return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
+    },
+    move(id, left, top) { Object.assign(controls[id].style, {left: left + "px", top: top + "px"}); },
+    changed(left, top, right, bottom) {
+      dirty = dirty ? [Math.min(dirty[0], left), Math.min(dirty[1], top), Math.max(dirty[2], right), Math.max(dirty[3], bottom)]
+                    : [left, top, right, bottom];
+    },
+    pointer: () => pointer,
+    showError(text) { errors.push(text); },
+    close() {
+      ended = true;
+      window.close();
+      // A tab the page did not open stays: the program ends visibly and offers a new start.
+      setTimeout(() => { byId("FormMain").hidden = true; byId("Ended").hidden = false; byId("Restart").focus(); }, 50);
+    },
+  };
+
+  // ---- The picture: the module's pixels, put on the canvas where they changed.
+  let view = null;
+  function flush() {
+    if (!dirty || !module) return;
+    module._pondrel_paint();
+    const [address, width, height] = new Int32Array(module.HEAPU8.buffer, module._pondrel_picture(), 3);
+    if (width === 0) { dirty = null; return; }
+    if (plane.width !== width || plane.height !== height) { plane.width = width; plane.height = height; }
+    if (!view || view.data.buffer !== module.HEAPU8.buffer || view.address !== address || view.width !== width
+        || view.height !== height) {
+      view = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4), width, height);
+      view.address = address;
+    }
+    const left = Math.max(0, dirty[0]), top = Math.max(0, dirty[1]);
+    const right = Math.min(width, dirty[2]), bottom = Math.min(height, dirty[3]);
+    dirty = null;
+    if (right > left && bottom > top)
+      plane.getContext("2d").putImageData(view, 0, 0, left, top, right - left, bottom - top);
+  }
+
+  // Runs one handler, then shows what it drew and the error it raised, if any.
+  function handle(name, ...args) {
+    if (!module || ended || errorBox.open) return;
+    module["_pondrel_" + name](...args);
+    flush();
+    updateLink();
+    if (errors.length) showError();
+  }
+
+  function showError() {
+    byId("ErrorText").textContent = errors.shift();
+    errorBox.showModal();
+    byId("ErrorOk").focus();
+  }
+  errorBox.addEventListener("close", () => { if (errors.length) showError(); });
+  errorBox.addEventListener("cancel", event => event.preventDefault());  // Esc closes it too, as OK
+
+  // ---- Events.
+  function pixel(event) {
+    const r = plane.getBoundingClientRect();
+    return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
+  }
+  plane.addEventListener("pointermove", event => { pointer = pixel(event); handle("mouse_move", ...pointer); });
+  plane.addEventListener("pointerleave", () => { pointer = null; });
+  // A press on the plane leaves the focus where it is, as the desktop's surface does.
+  plane.addEventListener("pointerdown", event => {
+    event.preventDefault();
+    pointer = pixel(event);
+    handle("mouse_move", ...pointer);
+    handle("mouse_down", ...pointer);
+  });
+  plane.addEventListener("contextmenu", event => event.preventDefault());
+
+  const note = byId("MemoSetsumei");
+  note.addEventListener("pointerdown", event => { event.preventDefault(); handle("note_exit"); });
+  note.addEventListener("blur", () => handle("note_exit"));
+
+  panelMain.addEventListener("pointerdown", event => {
+    const row = event.target.closest(".row");
+    if (!row || event.target.tagName === "INPUT") return;
+    event.preventDefault();
+    handle("panel_click", rowTag(row));
+  });
+  function rowTag(row) { return Number(row.dataset.tag); }
+
+  // A vertex box that loses the focus to another control of the window re-reads the figure;
+  // the page losing the focus (another tab, another window) is no such change.
+  panelMain.addEventListener("focusout", event => {
+    if (event.target.tagName === "INPUT" && !event.target.readOnly && document.hasFocus()) handle("box_exit");
+  });
+
+  const buttons = {KeyG: "BitBtnGo", KeyH: "BitBtnSetsumei", KeyX: "BitBtnExit"};
+  const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit"};
+  function press(name) {
+    const button = byId(name);
+    if (button && !button.disabled && !button.hidden) handle(actions[name]);
+  }
+  for (const name of Object.keys(actions))
+    document.addEventListener("click", event => { if (event.target.closest("#" + name)) press(name); });
+
+  // Alt with G, H or X presses its button at the key press, by the key's place on the
+  // keyboard (Option+G on a Mac types a symbol but is the same key), and never types. With a
+  // button focused, the plain letters do the same.
+  document.addEventListener("keydown", event => {
+    if (errorBox.open || ended) return;
+    const name = buttons[event.code];
+    const onButton = document.activeElement?.tagName === "BUTTON";
+    if (name && (event.altKey && !event.ctrlKey && !event.metaKey || onButton && !event.altKey && !event.ctrlKey
+                 && !event.metaKey)) {
+      event.preventDefault();
+      if (!event.repeat) press(name);
+      return;
+    }
+    if (event.ctrlKey && event.shiftKey && event.code === "KeyC") { event.preventDefault(); copyPicture(); }
+    if (event.ctrlKey && event.shiftKey && event.code === "KeyS") { event.preventDefault(); savePicture(); }
+    if (event.ctrlKey && event.shiftKey && event.code === "KeyL") { event.preventDefault(); copyLink(); }
+  });
+
+  // ---- For the classroom: the picture copied and saved, and a link to the figure.
+  function pictureBlob() { return new Promise(resolve => plane.toBlob(resolve, "image/png")); }
+  async function copyPicture() {
+    try {
+      await navigator.clipboard.write([new ClipboardItem({"image/png": pictureBlob()})]);
+    } catch (error) {
+      console.warn("The picture was not copied:", error.message);
+    }
+  }
+  async function savePicture() {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(await pictureBlob());
+    link.download = "pondrel.png";
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+  function figureAddress() {
+    const text = name => page.text(number[name]).trim();
+    const pairs = ["A", "B", "C", "D"].map(v => `${text("EditX" + v)},${text("EditY" + v)}`);
+    const go = !controls[number.PanelG].hidden ? "&go" : "";
+    return location.href.split(/[?#]/)[0] + "?vertices=" + pairs.join("+") + go;
+  }
+  function updateLink() { if (module && number.PanelG !== undefined) byId("FigureLink").href = figureAddress(); }
+  async function copyLink() {
+    try { await navigator.clipboard.writeText(figureAddress()); } catch (error) { console.warn(error.message); }
+  }
+
+  // The figure in the address, as on the desktop's command line: ?vertices=0,0+4,0+4,2+0,4&go
+  function figureFromAddress() {
+    const query = new URLSearchParams(location.search);
+    const vertices = query.get("vertices");
+    if (vertices !== null) {
+      const pairs = vertices.trim().split(/[\s+]+/).map(p => p.split(","));
+      if (pairs.length !== 4 || pairs.some(p => p.length !== 2)) {
+        console.warn("vertices= wants four x,y pairs, e.g. 0,0+4,0+4,2+0,4");
+        return;
+      }
+      pairs.forEach(([x, y], i) => {
+        page.setText(number["EditX" + "ABCD"[i]], x);
+        page.setText(number["EditY" + "ABCD"[i]], y);
+      });
+      handle("box_exit");
+    }
+    if (query.has("go") && !errors.length) press("BitBtnGo");
+  }
+
+  // ---- The plane follows the page's size, as the desktop's follows the window.
+  function surfaceSize() { return [surface.clientWidth, surface.clientHeight]; }
+  new ResizeObserver(() => {
+    if (!module || ended) return;
+    const [width, height] = surfaceSize();
+    if (width !== plane.width || height !== plane.height) handle("resize", width, height);
+  }).observe(surface);
+
+  byId("Restart").addEventListener("click", () => location.reload());
+
+  async function start() {
+    module = await createPondrel(assets.wasm ? {wasmBinary: await inlined(assets.wasm)} : {});
+    for (const face of assets.faces.filter(f => f.ttf)) {
+      const bytes = await fileBytes(face.ttf);
+      const family = module._malloc(face.desktop.length * 3 + 1), buffer = module._malloc(bytes.length);
+      module.stringToUTF8(face.desktop, family, face.desktop.length * 3 + 1);
+      module.HEAPU8.set(bytes, buffer);
+      module._pondrel_add_face(family, buffer, bytes.length);
+      module._free(family);
+      module._free(buffer);
+    }
+    await document.fonts.ready;
+    module.page = page;
+    handle("start", ...surfaceSize());
+    // The note is first in the tab order and holds the focus when the window first shows.
+    controls[number.MemoSetsumei].focus({preventScroll: true});
+    figureFromAddress();
+    document.body.dataset.ready = "true";
+  }
+
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+    navigator.serviceWorker.register("sw.js");
+  start().catch(error => { console.error(error); });
+})();

@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""Writes the browser edition's files from the page's sources, the WebAssembly module and the
+subset faces:
+
+  index.html + page.js, page.css, fonts.css, pondrel.js, pondrel.wasm, fonts/, icons/,
+  manifest.webmanifest, sw.js (caches every file, so the page works offline after one visit),
+  licences.html: the page for a web server;
+  pondrel.html: the same page in one file, everything inlined, for file:// and no network.
+"""
+import argparse
+import base64
+import gzip
+import hashlib
+import html
+import json
+import pathlib
+import shutil
+
+# The licences of the faces as Debian ships them, by the subsets that use them.
+LICENCES = [
+    ("IPA Font License (Pondrel PGothic, Pondrel Gothic, Pondrel Mincho: subsets of IPAPGothic, "
+     "IPAGothic and IPAMincho, renamed as the licence requires)",
+     "/usr/share/doc/fonts-ipafont-gothic/copyright"),
+    ("SIL Open Font License 1.1 (Reggae One, a subset)", "/usr/share/doc/fonts-reggae/copyright"),
+]
+# The program's icon at the sizes browsers use for a tab and an installed app, and its drawing.
+ICON_SIDES = [32, 128, 256]
+
+
+def data_url(path, mime):
+    return f"data:{mime};base64," + base64.b64encode(path.read_bytes()).decode()
+
+
+def font_faces(faces, url):
+    return "".join(
+        f'@font-face{{font-family:"{f["family"]}";src:url({url(f["woff2"])}) format("woff2");font-display:block}}\n'
+        for f in faces)
+
+
+def licences_html():
+    parts = [f"<h2>{html.escape(title)}</h2>\n<pre>{html.escape(pathlib.Path(path).read_text(encoding='utf-8'))}</pre>"
+             for title, path in LICENCES]
+    return "\n".join(parts)
+
+
+def main():
+    args = argparse.ArgumentParser()
+    for name in ("module", "fonts", "page", "icons", "version", "out"):
+        args.add_argument("--" + name, required=True)
+    a = args.parse_args()
+    out, page, fonts = pathlib.Path(a.out), pathlib.Path(a.page), pathlib.Path(a.fonts)
+    module = pathlib.Path(a.module)
+    wasm = module.with_suffix(".wasm")
+    faces = json.loads((fonts / "faces.json").read_text(encoding="utf-8"))
+    template = (page / "index.html").read_text(encoding="utf-8")
+    css = (page / "page.css").read_text(encoding="utf-8")
+    script = (page / "page.js").read_text(encoding="utf-8")
+    glue = module.read_text(encoding="utf-8")
+    icons = pathlib.Path(a.icons)
+    licences = licences_html()
+
+    # The served page: every file apart, cached by the service worker.
+    out.mkdir(parents=True, exist_ok=True)
+    (out / "fonts").mkdir(exist_ok=True)
+    (out / "icons").mkdir(exist_ok=True)
+    for face in faces:
+        for kind in ("woff2", "ttf"):
+            if kind in face:
+                shutil.copyfile(fonts / pathlib.Path(face[kind]).name, out / face[kind])
+    icon_files = []
+    for side in ICON_SIDES:
+        target = f"icons/pondrel-{side}.png"
+        shutil.copyfile(icons / "hicolor" / f"{side}x{side}" / "apps" / "pondrel.png", out / target)
+        icon_files.append((side, target))
+    shutil.copyfile(icons / "pondrel.svg", out / "icons/pondrel.svg")
+    icon_files.append((0, "icons/pondrel.svg"))
+    shutil.copyfile(module, out / "pondrel.js")
+    shutil.copyfile(wasm, out / "pondrel.wasm")
+    (out / "page.js").write_text(script, encoding="utf-8")
+    (out / "page.css").write_text(css, encoding="utf-8")
+    (out / "fonts.css").write_text(font_faces(faces, lambda p: p), encoding="utf-8")
+    (out / "licences.html").write_text(
+        "<!DOCTYPE html><html lang=ja><meta charset=utf-8><title>Fonts and licences</title>"
+        "<style>body{font:14px sans-serif;color:#000;background:#fff}pre{white-space:pre-wrap}</style>\n"
+        + licences + "\n</html>\n", encoding="utf-8")
+    manifest = {
+        "name": "ポンドレル", "short_name": "ポンドレル", "lang": "ja", "start_url": "./", "scope": "./",
+        "display": "standalone", "background_color": "#f0f0f0", "theme_color": "#f0f0f0",
+        "icons": [{"src": p, "sizes": "any" if p.endswith(".svg") else f"{s}x{s}",
+                   "type": "image/svg+xml" if p.endswith(".svg") else "image/png"} for s, p in icon_files],
+    }
+    (out / "manifest.webmanifest").write_text(json.dumps(manifest, ensure_ascii=False, indent=1) + "\n",
+                                              encoding="utf-8")
+    assets = {"faces": faces, "wasm": None, "fonts": {}}
+    head = ('<link rel="manifest" href="manifest.webmanifest">\n'
+            f'<link rel="icon" href="{icon_files[0][1]}">\n'
+            '<link rel="stylesheet" href="fonts.css">\n<link rel="stylesheet" href="page.css">')
+    body = (f'<script>window.pondrelAssets = {json.dumps(assets)};</script>\n'
+            '<script src="pondrel.js"></script>\n<script src="page.js"></script>')
+    index = (template.replace("<!--HEAD-->", head).replace("<!--SCRIPTS-->", body)
+             .replace("<!--LICENCES-->", "licences.html").replace("<!--EXTRA-->", ""))
+    (out / "index.html").write_text(index, encoding="utf-8")
+
+    # The service worker's list: every file the page needs, and a cache named by their hash.
+    files = ["./", "index.html", "page.js", "page.css", "fonts.css", "pondrel.js", "pondrel.wasm",
+             "manifest.webmanifest", "licences.html"] + [p for _, p in icon_files]
+    files += [face[k] for face in faces for k in ("woff2", "ttf") if k in face]
+    digest = hashlib.sha256()
+    for f in files[1:]:
+        digest.update((out / f).read_bytes())
+    worker = (page / "sw.js").read_text(encoding="utf-8")
+    worker = worker.replace('"FILES"', json.dumps(files)).replace("VERSION", a.version + "-" + digest.hexdigest()[:12])
+    (out / "sw.js").write_text(worker, encoding="utf-8")
+
+    # The file that stands alone.
+    # The module and the picture's face compress to under half; the page inflates them with the
+    # browser's own DecompressionStream.
+    def packed(path):
+        return base64.b64encode(gzip.compress(path.read_bytes(), 9, mtime=0)).decode()
+    inline_assets = {
+        "faces": faces, "wasm": packed(wasm),
+        "fonts": {face["ttf"]: packed(out / face["ttf"]) for face in faces if "ttf" in face},
+    }
+    head = (f'<link rel="icon" href="{data_url(out / icon_files[0][1], "image/png")}">\n'
+            "<style>" + font_faces(faces, lambda p: data_url(out / p, "font/woff2")) + css + "</style>")
+    body = (f"<script>window.pondrelAssets = {json.dumps(inline_assets)};</script>\n"
+            f"<script>{glue}</script>\n<script>{script}</script>")
+    single = (template.replace("<!--HEAD-->", head).replace("<!--SCRIPTS-->", body)
+              .replace("<!--LICENCES-->", "#licences")
+              .replace("<!--EXTRA-->", f'<section id="licences">\n{licences}\n</section>'))
+    (out / "pondrel.html").write_text(single, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
