@@ -1,12 +1,16 @@
 #!/usr/bin/python3
-"""The page's faces, subset to the characters the program shows.
+"""The page's faces, each subset to the characters it shows.
 
-The characters are read from the program's own sources: every non-ASCII character inside a
-string literal of the C++ and JavaScript files and in the text of the HTML files, with printable
-ASCII. The picture's face is written as TrueType with its hinting (FreeType draws it hinted and
-one bit deep, like the desktop); every face is written as woff2 without hinting for the page's
-CSS, which the browser smooths. The IPA Font License forbids the IPA names on a derived font,
-so every subset gets a name of its own.
+The characters are read from the program's own sources, never from a list kept by hand: the
+window's face shows any message, so it takes every non-ASCII character inside a string literal
+of the C++ and JavaScript files and in the text of the HTML files; the rows' face takes the
+design values' literals, the note's face the note's, and the buttons' face only the captions of
+the two buttons drawn with it. Every face but the buttons' has printable ASCII too. The
+picture's face is written as TrueType with its hinting (FreeType draws it hinted and one bit
+deep, like the desktop), with printable ASCII: the picture's letters are the vertices' names.
+Every face is written as woff2 without hinting for the page's CSS, which the browser smooths.
+The IPA Font License forbids the IPA names on a derived font, so every subset gets a name of
+its own.
 
 usage: fonts.py OUT_DIR SOURCE_DIR...
 """
@@ -18,15 +22,19 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# The desktop's family, the Debian file it comes from, the subset's name and whether the
-# picture draws with it (then FreeType reads it, hinted, as TrueType).
+# The desktop's family, the Debian file it comes from, the subset's name, what it shows (None:
+# every source; else a file of program/ and, optionally, the constants of it whose literals it
+# shows) and whether the picture draws with it (then FreeType reads it, hinted, as TrueType).
 FACES = [
-    ("IPAPGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf", "Pondrel PGothic", True),
-    ("IPAGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", "Pondrel Gothic", False),
-    ("IPAMincho", "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf", "Pondrel Mincho", False),
+    ("IPAPGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf", "Pondrel PGothic", None, True),
+    ("IPAGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", "Pondrel Gothic", ("Design.h", None), False),
+    ("IPAMincho", "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf", "Pondrel Mincho", ("SetsumeiText.cpp", None),
+     False),
     # OFL 1.1 with no Reserved Font Name: a modified version may keep the name.
-    ("Reggae One", "/usr/share/fonts/truetype/reggae/ReggaeOne-Regular.ttf", "Reggae One", False),
+    ("Reggae One", "/usr/share/fonts/truetype/reggae/ReggaeOne-Regular.ttf", "Reggae One",
+     ("Design.h", ("kSetsumeiCaption", "kExitCaption")), False),
 ]
+PRINTABLE_ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
 
 # The names that carry a font's family: family, unique id, full name, PostScript name,
 # typographic family and subfamily, WWS family, variations prefix.
@@ -47,8 +55,31 @@ def shown_text(path):
     return "".join(pattern.findall(text)) if pattern else ""
 
 
+def constants_text(path, names):
+    """The literals of the named constants (`inline constexpr char name[] = "...";`)."""
+    text = path.read_text(encoding="utf-8")
+    found = ""
+    for name in names:
+        match = re.search(rf'\b{name}\[\]\s*=\s*("(?:[^"\\\n]|\\.)*")', text)
+        if not match:
+            sys.exit(f"fonts.py: {path} defines no {name}")
+        found += match.group(1)[1:-1]
+    return found
+
+
+def face_characters(shows, source_dirs, everything):
+    if shows is None:
+        return everything
+    file, names = shows
+    program = next(pathlib.Path(d) for d in source_dirs if pathlib.Path(d).name == "program")
+    path = program / file
+    text = constants_text(path, names) if names else shown_text(path)
+    found = set(text) if names else set(text) | set(PRINTABLE_ASCII)
+    return "".join(sorted(c for c in found if c.isprintable() or c == "\u3000"))
+
+
 def characters(source_dirs):
-    found = {chr(c) for c in range(0x20, 0x7F)}
+    found = set(PRINTABLE_ASCII)
     for folder in source_dirs:
         for path in sorted(pathlib.Path(folder).rglob("*")):
             if path.is_file():
@@ -86,12 +117,12 @@ def main():
     text = characters(sys.argv[2:])
     (out / "characters.txt").write_text(text + "\n", encoding="utf-8")
     faces = []
-    for family, source, name, picture in FACES:
+    for family, source, name, shows, picture in FACES:
         stem = name.replace(" ", "")
-        write(source, name, text, out / f"{stem}.woff2", "woff2", False)
+        write(source, name, face_characters(shows, sys.argv[2:], text), out / f"{stem}.woff2", "woff2", False)
         face = {"desktop": family, "family": name, "woff2": f"fonts/{stem}.woff2"}
         if picture:
-            write(source, name, text, out / f"{stem}.ttf", None, True)
+            write(source, name, PRINTABLE_ASCII, out / f"{stem}.ttf", None, True)
             face["ttf"] = f"fonts/{stem}.ttf"
         faces.append(face)
     (out / "faces.json").write_text(json.dumps(faces, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")

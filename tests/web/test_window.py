@@ -32,7 +32,10 @@ class Window(PageTest):
         ActionChains(self.driver).send_keys(Keys.TAB).perform()
         go = self.driver.find_element(By.XPATH, "//button[contains(., '実行')]")
         self.assertTrue(go.is_enabled(), "Go is enabled for a simple quadrilateral")
-        go.click()
+        # Leaving the last box turned Go on, and Tab went to it rather than past it.
+        self.assertEqual(self.driver.switch_to.active_element, go)
+        # Space on the focused button presses it, as a click does.
+        ActionChains(self.driver).send_keys(Keys.SPACE).perform()
         self.assertEqual((self.value("重心G x座標"), self.value("重心G y座標")), (" 1.78", " 1.56"))
         self.assertEqual([self.value(n) for n in BOXES],
                          [" 0.00", " 0.00", " 4.00", " 0.00", " 4.00", " 2.00", " 0.00", " 4.00"])

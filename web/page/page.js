@@ -214,6 +214,30 @@
     if (event.target.tagName === "INPUT" && !event.target.readOnly && document.hasFocus()) handle("box_exit");
   });
 
+  // Tab and Shift+Tab go along the window's tab order to the next control that is visible and
+  // enabled once the control left has run its exit: leaving the last vertex box refreshes the
+  // figure, which may turn Go on, and Tab then goes to Go rather than past it, as on the desktop.
+  // A control that the exit turned off leaves the focus with the window.
+  function takesFocus(element) { return !element.disabled && element.getClientRects().length > 0; }
+  document.addEventListener("keydown", event => {
+    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || errorBox.open || ended) return;
+    const order = [...document.querySelectorAll("[tabindex]")].filter(e => e.tabIndex > 0)
+                  .sort((a, b) => a.tabIndex - b.tabIndex);
+    const from = document.activeElement, at = order.indexOf(from);
+    // The page's own links below the window keep the browser's Tab.
+    if (at < 0 && from !== document.body && from !== byId("FormMain")) return;
+    event.preventDefault();
+    const rest = at < 0 ? order : order.slice(at + 1).concat(order.slice(0, at));
+    if (event.shiftKey) rest.reverse();
+    const first = () => rest.find(takesFocus);
+    const before = first();
+    if (at >= 0) byId("FormMain").focus({preventScroll: true});
+    if (errorBox.open) return;
+    const after = first();
+    if (before && before !== after && !takesFocus(before)) return;
+    after?.focus();
+  });
+
   const buttons = {KeyG: "BitBtnGo", KeyH: "BitBtnSetsumei", KeyX: "BitBtnExit"};
   const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit"};
   function press(name) {
