@@ -80,11 +80,21 @@ class Window(PageTest):
         # note, which covers the plane's middle at start.
         x, y = rect[0] + 314 - 250 + 0.5, rect[1] + 249 - 200 + 0.5
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
-        # The first tap hides the note wherever it lies; the second lands on the plane.
-        for kind in ("touchStart", "touchEnd") * 2:
+        for kind in ("touchStart", "touchEnd"):
             points = [{"x": x, "y": y}] if kind == "touchStart" else []
             self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
         self.assertEqual((self.value("頂点A x座標"), self.value("頂点A y座標")), ("-5.00", " 4.00"))
+        # The P row shows the tapped point and names the next vertex.
+        self.assertEqual((self.value("マウスの位置 x座標"), self.value("マウスの位置 y座標")), ("-5.00", " 4.00"))
+        self.assertTrue(self.control("説明文").is_displayed(), "a tap beside the note leaves it")
+
+    def test_the_note_is_centred_over_the_plane_as_on_the_desktop(self):
+        self.open()
+        plane = self.driver.execute_script(
+            "const r = document.querySelector('[aria-label=\"座標平面\"]').getBoundingClientRect();"
+            "const n = document.querySelector('[aria-label=\"説明文\"]').getBoundingClientRect();"
+            "return [n.left - r.left, n.top - r.top, n.width, n.height];")
+        self.assertEqual(plane, [(629 - 481) // 2, (498 - 453) // 2, 481, 453])
 
 
 @unittest.skipUnless(DESKTOP, "no desktop program to export with (PONDREL_DESKTOP)")

@@ -195,6 +195,9 @@
     handle("mouse_down", ...pointer);
   });
   plane.addEventListener("contextmenu", event => event.preventDefault());
+  // The press above does the work; a click listener marks the plane as answering taps, so that
+  // the browser's touch adjustment never moves a tap on the plane to the note or a box nearby.
+  plane.addEventListener("click", event => event.preventDefault());
 
   const note = byId("MemoSetsumei");
   note.addEventListener("pointerdown", event => { event.preventDefault(); handle("note_exit"); });
