@@ -1,9 +1,12 @@
 """The window in the browser: the road of use with real keys and clicks, the error dialog, the
 Alt keys, a tap on the plane, the figure in the address, and the plane's pixels against the
 desktop's export."""
+import base64
 import io
+import pathlib
 import subprocess
 import tempfile
+import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -95,6 +98,53 @@ class Window(PageTest):
             "const n = document.querySelector('[aria-label=\"説明文\"]').getBoundingClientRect();"
             "return [n.left - r.left, n.top - r.top, n.width, n.height];")
         self.assertEqual(plane, [(629 - 481) // 2, (498 - 453) // 2, 481, 453])
+
+
+class Classroom(PageTest):
+    FIGURE = "?vertices=0,0+4,0+4,2+0,4&go"
+
+    def picture(self):
+        from PIL import Image
+        width, height, rgba = self.canvas_rgba()
+        return Image.frombytes("RGBA", (width, height), rgba)
+
+    def test_the_address_carries_the_figure_and_the_link_hands_it_on(self):
+        self.open(self.FIGURE)
+        self.assertEqual((self.control("重心G x座標").get_attribute("value"),
+                          self.control("重心G y座標").get_attribute("value")), (" 1.78", " 1.56"))
+        shown = self.picture()
+        link = self.driver.find_element(By.ID, "FigureLink").get_attribute("href")
+        self.assertIn("vertices=", link)
+        self.open(link.split("/")[-1])
+        self.assertEqual(self.picture().tobytes(), shown.tobytes(), "the link opens the same figure")
+
+    def test_ctrl_shift_s_downloads_the_picture_and_ctrl_shift_c_copies_it(self):
+        from PIL import Image
+        with tempfile.TemporaryDirectory() as folder:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+            self.open(self.FIGURE)
+            shown = self.picture().convert("RGB")
+            chord = ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT)
+            chord.send_keys("s").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+            saved = pathlib.Path(folder) / "pondrel.png"
+            for _ in range(100):
+                if saved.exists() and not list(pathlib.Path(folder).glob("*.crdownload")):
+                    break
+                time.sleep(0.05)
+            self.assertTrue(saved.exists(), "Ctrl+Shift+S saved pondrel.png")
+            self.assertEqual(Image.open(saved).convert("RGB").tobytes(), shown.tobytes())
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        chord = ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT)
+        chord.send_keys("c").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        copied = self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "navigator.clipboard.read().then(items => items[0].getType('image/png')).then(b => b.arrayBuffer())"
+            ".then(a => { let s = ''; new Uint8Array(a).forEach(c => s += String.fromCharCode(c)); done(btoa(s)); },"
+            "      e => done('error: ' + e.message));")
+        self.assertFalse(copied.startswith("error"), copied)
+        self.assertEqual(Image.open(io.BytesIO(base64.b64decode(copied))).convert("RGB").tobytes(), shown.tobytes())
+        self.assertNoConsoleErrors()
 
 
 @unittest.skipUnless(DESKTOP, "no desktop program to export with (PONDREL_DESKTOP)")
