@@ -61,8 +61,12 @@
     } else if (name.startsWith("Edit")) {
       element = document.createElement("input");
       element.type = "text";
-      element.inputMode = "decimal";
+      // A decimal keypad, with its minus sign, on Android and on an iPad (whose keyboard opens
+      // at its numbers); an iPhone's decimal pad has no minus sign, so there the keyboard opens
+      // as for text, from which every sign and letter the boxes accept can be typed.
+      element.inputMode = /iPhone|iPod/.test(navigator.userAgent) ? "text" : "decimal";
       element.autocomplete = "off";
+      element.setAttribute("autocapitalize", "off");
       element.spellcheck = false;
       if (/[PG]$/.test(name)) element.readOnly = true;
       make("Panel" + name.slice(-1)).append(element);
