@@ -60,6 +60,17 @@ class Window(PageTest):
         self.assertEqual(self.value("頂点A y座標"), before)
         self.assertNoConsoleErrors()
 
+    def test_a_click_that_fails_the_refresh_is_lost(self):
+        self.open()
+        self.type_into("頂点A x座標", "abc")
+        help_button = self.driver.find_element(By.XPATH, "//button[contains(., '説明')]")
+        ActionChains(self.driver).click(help_button).perform()
+        self.wait_until("document.querySelector('dialog').open", "leaving the box raised no error")
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.wait_until("!document.querySelector('dialog').open", "OK did not close the dialog")
+        self.assertFalse(self.control("説明文").is_displayed(), "the click that raised the error did not press Help")
+        self.assertNoConsoleErrors()
+
     def test_alt_keys_act_at_the_key_press_by_physical_key(self):
         self.open()
         note = self.control("説明文")
