@@ -205,7 +205,8 @@
 
   const note = byId("MemoSetsumei");
   note.addEventListener("pointerdown", event => { event.preventDefault(); handle("note_exit"); });
-  note.addEventListener("blur", () => handle("note_exit"));
+  // As for the boxes below: the page losing the focus (another tab or program) is no exit.
+  note.addEventListener("blur", () => { if (document.hasFocus()) handle("note_exit"); });
 
   panelMain.addEventListener("pointerdown", event => {
     const row = event.target.closest(".row");
