@@ -347,6 +347,8 @@
     controls[number.MemoSetsumei].focus({preventScroll: true});
     figureFromAddress();
     document.body.dataset.ready = "true";
+    // The first picture is on the canvas and the boxes take input: what the benchmark times.
+    performance.mark("pondrel-ready");
   }
 
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
