@@ -62,10 +62,28 @@ def sizes(site):
 
 # ---- Start: navigation to the ready mark, ours against the floor.
 
+# The module keeps its memory to itself: the page's one WebAssembly.Memory is caught as the module
+# starts, by a script the browser runs before the page's own, so that the page exposes nothing;
+# the moment the module is instantiated is marked, to show where the start's time goes.
+CATCH_MEMORY = """
+const keep = result => {
+  for (const value of Object.values((result.instance || result).exports))
+    if (value instanceof WebAssembly.Memory) window.benchMemory = value;
+  performance.mark("bench-wasm");
+  return result;
+};
+for (const name of ["instantiate", "instantiateStreaming"]) {
+  const original = WebAssembly[name];
+  WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(keep);
+}
+"""
+
+
 def browser(viewport):
     driver = chromium(*viewport)
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": viewport[0], "height": viewport[1], "deviceScaleFactor": 1, "mobile": False})
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CATCH_MEMORY})
     return driver
 
 
@@ -74,16 +92,20 @@ def close(driver):
     shutil.rmtree(driver.pondrel_profile, ignore_errors=True)
 
 
-def ready_ms(driver, url, timeout=30):
-    """Navigates and returns the ready mark's time from the navigation's start, in ms."""
+def ready_ms(driver, url, timeout=30, mark=MARK):
+    """Navigates and returns the mark's time from the navigation's start, in ms."""
     driver.get(url)
     end = time.monotonic() + timeout
     while time.monotonic() < end:
-        at = driver.execute_script(f"const m = performance.getEntriesByName('{MARK}'); return m.length ? m[0].startTime : null;")
+        at = mark_ms(driver, mark)
         if at is not None:
             return at
         time.sleep(0.01)
     raise RuntimeError(f"{url} set no {MARK} mark in {timeout} s: {driver.get_log('browser')}")
+
+
+def mark_ms(driver, mark):
+    return driver.execute_script("const m = performance.getEntriesByName(arguments[0]); return m.length ? m[0].startTime : null;", mark)
 
 
 def plane_size(url):
@@ -99,7 +121,7 @@ def start_rounds(base, rounds, plane):
     """Cold and warm times for the page and the floor, the two taking turns in each round so that
     the machine's load falls on both alike. Each visit pair has a browser with a fresh profile."""
     pages = {"page": base, "floor": f"{base}floor.html?w={plane[0]}&h={plane[1]}"}
-    times = {(name, kind): [] for name in pages for kind in ("cold", "warm")}
+    times = {(name, kind): [] for name in list(pages) + ["wasm"] for kind in ("cold", "warm")}
     fetched = set()
     for _ in range(rounds):
         for name, url in pages.items():
@@ -107,12 +129,15 @@ def start_rounds(base, rounds, plane):
             try:
                 times[name, "cold"].append(ready_ms(driver, url))
                 if name == "page":
+                    times["wasm", "cold"].append(mark_ms(driver, "bench-wasm"))
                     fetched.update(driver.execute_script(
                         "return performance.getEntriesByType('resource').map(e => new URL(e.name).pathname);"))
                     # The second visit is the one the service worker serves, once it is active.
                     driver.execute_async_script(
                         "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
                 times[name, "warm"].append(ready_ms(driver, url))
+                if name == "page":
+                    times["wasm", "warm"].append(mark_ms(driver, "bench-wasm"))
             finally:
                 close(driver)
     return times, fetched
@@ -142,6 +167,21 @@ new PerformanceObserver(list => {
 
 # Waits for the frame after the one the last input drew, so that samples do not overlap.
 SETTLE = "const done = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(done));"
+
+
+# The same wait, then the next of the points (from the i-th on) where the plane is uncovered: the
+# note shows again beside the figure now and then.
+OPEN_POINT = """
+const [points, i] = arguments, done = arguments[arguments.length - 1];
+const plane = document.querySelector('[aria-label="座標平面"]');
+requestAnimationFrame(() => requestAnimationFrame(() => {
+  for (let k = 0; k < points.length; ++k) {
+    const point = points[(i + k) % points.length];
+    if (document.elementFromPoint(...point) === plane) return done(point);
+  }
+  done(points[i % points.length]);
+}));
+"""
 
 
 def mouse(driver, kind, x, y):
@@ -181,8 +221,7 @@ def latency(base, samples):
         driver.execute_async_script(SETTLE)
         driver.execute_script("window.benchSamples = []; window.benchSlow = [];")
         for i in range(samples):
-            click(driver, *points[i % len(points)])
-            driver.execute_async_script(SETTLE)
+            click(driver, *driver.execute_async_script(OPEN_POINT, points, i))
         # Tab out of A's x box, its value changed each time and the figure valid.
         box = "document.querySelector('[aria-label=\"頂点A x座標\"]')"
         for i in range(samples):
@@ -204,21 +243,6 @@ def percentile(values, p):
 
 
 # ---- Memory over many refreshes.
-
-# The module keeps its memory to itself: the page's one WebAssembly.Memory is caught as the module
-# starts, by a script the browser runs before the page's own, so that the page exposes nothing.
-CATCH_MEMORY = """
-const keep = result => {
-  for (const value of Object.values((result.instance || result).exports))
-    if (value instanceof WebAssembly.Memory) window.benchMemory = value;
-  return result;
-};
-for (const name of ["instantiate", "instantiateStreaming"]) {
-  const original = WebAssembly[name];
-  WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(keep);
-}
-"""
-
 
 def wasm_heap(driver):
     return driver.execute_script("return window.benchMemory.buffer.byteLength;")
@@ -251,7 +275,6 @@ requestAnimationFrame(() => done(true));
 def memory(base, refreshes):
     driver = browser(FULL_HD)
     try:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CATCH_MEMORY})
         ready_ms(driver, base + "?vertices=0,0+4,0+4,2+0,4")
         points = plane_points(driver)
         click(driver, *points[0])
@@ -327,11 +350,13 @@ def main():
 
     print(f"\nStart, navigation → first picture drawn and boxes enabled ({MARK}), full HD, plane {plane[0]}×{plane[1]};"
           f"\n  medians of {a.rounds} rounds, each visit pair in a fresh profile:")
-    print(f"  {'':<8}{'page':>10}{'floor':>10}{'ratio':>8}   target ≤ 2× floor (≤ 500 ms idle)")
+    print(f"  {'':<8}{'page':>10}{'floor':>10}{'ratio':>8}{'':<7}{'page: wasm ready':>18}{'page min–max':>16}"
+          f"   target ≤ 2× floor (≤ 500 ms idle)")
     for kind in ("cold", "warm"):
         ours, floor = statistics.median(times["page", kind]), statistics.median(times["floor", kind])
-        print(f"  {kind:<8}{ours:>8.0f}ms{floor:>8.0f}ms{ours / floor:>7.2f}×   {verdict(ours <= 2 * floor)}"
-              f"   (page min {min(times['page', kind]):.0f} max {max(times['page', kind]):.0f} ms)")
+        spread = f"{min(times['page', kind]):.0f}–{max(times['page', kind]):.0f} ms"
+        print(f"  {kind:<8}{ours:>8.0f}ms{floor:>8.0f}ms{ours / floor:>7.2f}× {verdict(ours <= 2 * floor):<6}"
+              f"{statistics.median(times['wasm', kind]):>16.0f}ms{spread:>16}")
 
     print(f"\nInput → next animation frame after the handler (event.timeStamp to performance.now() in that"
           f"\n  frame's requestAnimationFrame; input sent by CDP Input.dispatch*), full HD, {a.samples} samples each:")
@@ -345,9 +370,11 @@ def main():
         p95 = percentile(frame, 95)
         print(f"  {label:<22}{percentile(frame, 50):>6.1f}ms{p95:>6.1f}ms{max(frame):>6.1f}ms  "
               f"{percentile(handler, 95):>9.1f}ms   {verdict(p95 <= FRAME_MS)}   ({len(frame)} samples)")
-    counts = {k: sum(1 for s in slow if s[0] == k) for k in ("pointerdown", "keydown")}
-    print(f"  Event Timing, input → next paint ≥ 16 ms: clicks {counts['pointerdown']}, Tabs {counts['keydown']}"
-          f" of {a.samples} each")
+    # The Event Timing API reports only what takes 16 ms or more, to the next paint, in 8 ms steps.
+    for kind, label in (("pointerdown", "clicks"), ("keydown", "Tabs")):
+        durations = [s[1] for s in slow if s[0] == kind]
+        tail = (f"; of those p50 {percentile(durations, 50):.0f} ms, max {max(durations):.0f} ms" if durations else "")
+        print(f"  Event Timing, input → next paint (8 ms steps): {label} at 16 ms or more: {len(durations)} of {a.samples}{tail}")
 
     print(f"\nMemory over {a.refreshes} refreshes (a vertex box left with a valid figure, and a click), full HD:")
     print(f"  {'refreshes':>10}{'wasm heap':>14}{'JS heap':>12}")
