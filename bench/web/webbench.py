@@ -104,6 +104,12 @@ def ready_ms(driver, url, timeout=30, mark=MARK):
     raise RuntimeError(f"{url} set no {MARK} mark in {timeout} s: {driver.get_log('browser')}")
 
 
+def faces_ms(driver):
+    """When the last of the faces had arrived, from the navigation's start."""
+    return driver.execute_script("return Math.max(0, ...performance.getEntriesByType('resource')"
+                                 ".filter(e => new URL(e.name).pathname.startsWith('/fonts/')).map(e => e.responseEnd));")
+
+
 def mark_ms(driver, mark):
     return driver.execute_script("const m = performance.getEntriesByName(arguments[0]); return m.length ? m[0].startTime : null;", mark)
 
@@ -121,7 +127,7 @@ def start_rounds(base, rounds, plane):
     """Cold and warm times for the page and the floor, the two taking turns in each round so that
     the machine's load falls on both alike. Each visit pair has a browser with a fresh profile."""
     pages = {"page": base, "floor": f"{base}floor.html?w={plane[0]}&h={plane[1]}"}
-    times = {(name, kind): [] for name in list(pages) + ["wasm"] for kind in ("cold", "warm")}
+    times = {(name, kind): [] for name in list(pages) + ["wasm", "faces"] for kind in ("cold", "warm")}
     fetched = set()
     for _ in range(rounds):
         for name, url in pages.items():
@@ -130,6 +136,7 @@ def start_rounds(base, rounds, plane):
                 times[name, "cold"].append(ready_ms(driver, url))
                 if name == "page":
                     times["wasm", "cold"].append(mark_ms(driver, "bench-wasm"))
+                    times["faces", "cold"].append(faces_ms(driver))
                     fetched.update(driver.execute_script(
                         "return performance.getEntriesByType('resource').map(e => new URL(e.name).pathname);"))
                     # The second visit is the one the service worker serves, once it is active.
@@ -138,6 +145,7 @@ def start_rounds(base, rounds, plane):
                 times[name, "warm"].append(ready_ms(driver, url))
                 if name == "page":
                     times["wasm", "warm"].append(mark_ms(driver, "bench-wasm"))
+                    times["faces", "warm"].append(faces_ms(driver))
             finally:
                 close(driver)
     return times, fetched
@@ -350,13 +358,13 @@ def main():
 
     print(f"\nStart, navigation → first picture drawn and boxes enabled ({MARK}), full HD, plane {plane[0]}×{plane[1]};"
           f"\n  medians of {a.rounds} rounds, each visit pair in a fresh profile:")
-    print(f"  {'':<8}{'page':>10}{'floor':>10}{'ratio':>8}{'':<7}{'page: wasm ready':>18}{'page min–max':>16}"
-          f"   target ≤ 2× floor (≤ 500 ms idle)")
+    print(f"  {'':<8}{'page':>10}{'floor':>10}{'ratio':>8}{'':<7}{'page min–max':>14}   page's module ready, faces in")
     for kind in ("cold", "warm"):
         ours, floor = statistics.median(times["page", kind]), statistics.median(times["floor", kind])
         spread = f"{min(times['page', kind]):.0f}–{max(times['page', kind]):.0f} ms"
-        print(f"  {kind:<8}{ours:>8.0f}ms{floor:>8.0f}ms{ours / floor:>7.2f}× {verdict(ours <= 2 * floor):<6}"
-              f"{statistics.median(times['wasm', kind]):>16.0f}ms{spread:>16}")
+        print(f"  {kind:<8}{ours:>8.0f}ms{floor:>8.0f}ms{ours / floor:>7.2f}× {verdict(ours <= 2 * floor):<6}{spread:>14}"
+              f"   {statistics.median(times['wasm', kind]):.0f} ms, {statistics.median(times['faces', kind]):.0f} ms")
+    print("  target ≤ 2× the floor (indicatively ≤ 500 ms on an idle machine)")
 
     print(f"\nInput → next animation frame after the handler (event.timeStamp to performance.now() in that"
           f"\n  frame's requestAnimationFrame; input sent by CDP Input.dispatch*), full HD, {a.samples} samples each:")
@@ -373,17 +381,22 @@ def main():
     # The Event Timing API reports only what takes 16 ms or more, to the next paint, in 8 ms steps.
     for kind, label in (("pointerdown", "clicks"), ("keydown", "Tabs")):
         durations = [s[1] for s in slow if s[0] == kind]
-        tail = (f"; of those p50 {percentile(durations, 50):.0f} ms, max {max(durations):.0f} ms" if durations else "")
-        print(f"  Event Timing, input → next paint (8 ms steps): {label} at 16 ms or more: {len(durations)} of {a.samples}{tail}")
+        unseen = [0] * max(0, a.samples - len(durations))
+        p95 = percentile(durations + unseen, 95)
+        print(f"  Event Timing, input → next paint (8 ms steps, only ≥ 16 ms reported): {label} {len(durations)} of"
+              f" {a.samples} at 16 ms or more, p95 {f'{p95:.0f} ms' if p95 else 'under 16 ms'},"
+              f" max {max(durations + [0]):.0f} ms")
 
     print(f"\nMemory over {a.refreshes} refreshes (a vertex box left with a valid figure, and a click), full HD:")
     print(f"  {'refreshes':>10}{'wasm heap':>14}{'JS heap':>12}")
     for done, wasm, js in readings:
         print(f"  {done:>10}{kb(wasm):>14}{kb(js):>12}")
     flat = readings[-1][1] == readings[0][1]
-    grew = readings[-1][2] - readings[0][2]
-    print(f"  wasm heap flat: {verdict(flat)}; JS heap {'+' if grew >= 0 else '−'}{kb(abs(grew))} after GC"
-          f" (A's x box at the end: '{value}')")
+    # V8 settles into the handlers over the first few thousand: the last quarter shows the trend.
+    def change(before, after):
+        return f"{'+' if after >= before else '−'}{kb(abs(after - before))}"
+    print(f"  wasm heap flat: {verdict(flat)}; JS heap after GC {change(readings[0][2], readings[-1][2])} in all,"
+          f" {change(readings[-2][2], readings[-1][2])} in the last quarter (A's x box at the end: '{value}')")
 
     load_after = os.getloadavg()
     print("\nLoad average after " + " ".join(f"{x:.2f}" for x in load_after))
