@@ -62,10 +62,13 @@ def sizes(site):
 
 # ---- Start: navigation to the ready mark, ours against the floor.
 
-# The module keeps its memory to itself: the page's one WebAssembly.Memory is caught as the module
-# starts, by a script the browser runs before the page's own, so that the page exposes nothing;
-# the moment the module is instantiated is marked, to show where the start's time goes.
-CATCH_MEMORY = """
+# Read by a script the browser runs before each page's own, so that the page exposes nothing:
+# - the module keeps its memory to itself: its one WebAssembly.Memory is caught as it starts, and
+#   the moment is marked, to show where the start's time goes;
+# - the ready mark comes when the picture is on the canvas and the boxes take input, while the
+#   faces of the panel's captions and buttons may still be on their way (their text blank until
+#   then): "drawn" is the frame after the faces the page uses are in, for the page and the floor alike.
+INSTRUMENT = """
 const keep = result => {
   for (const value of Object.values((result.instance || result).exports))
     if (value instanceof WebAssembly.Memory) window.benchMemory = value;
@@ -76,14 +79,21 @@ for (const name of ["instantiate", "instantiateStreaming"]) {
   const original = WebAssembly[name];
   WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(keep);
 }
-"""
+const mark = performance.mark.bind(performance);
+performance.mark = (name, ...rest) => {
+  const entry = mark(name, ...rest);
+  if (name === "%s")
+    document.fonts.ready.then(() => requestAnimationFrame(() => mark("bench-drawn")));
+  return entry;
+};
+""" % MARK
 
 
 def browser(viewport):
     driver = chromium(*viewport)
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": viewport[0], "height": viewport[1], "deviceScaleFactor": 1, "mobile": False})
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CATCH_MEMORY})
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
     return driver
 
 
@@ -127,14 +137,15 @@ def start_rounds(base, rounds, plane):
     """Cold and warm times for the page and the floor, the two taking turns in each round so that
     the machine's load falls on both alike. Each visit pair has a browser with a fresh profile."""
     pages = {"page": base, "floor": f"{base}floor.html?w={plane[0]}&h={plane[1]}"}
-    times = {(name, kind): [] for name in list(pages) + ["wasm", "faces"] for kind in ("cold", "warm")}
+    times = {(name, kind): [] for name in list(pages) + ["ready", "wasm", "faces"] for kind in ("cold", "warm")}
     fetched = set()
     for _ in range(rounds):
         for name, url in pages.items():
             driver = browser(FULL_HD)
             try:
-                times[name, "cold"].append(ready_ms(driver, url))
+                times[name, "cold"].append(ready_ms(driver, url, mark="bench-drawn"))
                 if name == "page":
+                    times["ready", "cold"].append(mark_ms(driver, MARK))
                     times["wasm", "cold"].append(mark_ms(driver, "bench-wasm"))
                     times["faces", "cold"].append(faces_ms(driver))
                     fetched.update(driver.execute_script(
@@ -142,8 +153,9 @@ def start_rounds(base, rounds, plane):
                     # The second visit is the one the service worker serves, once it is active.
                     driver.execute_async_script(
                         "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
-                times[name, "warm"].append(ready_ms(driver, url))
+                times[name, "warm"].append(ready_ms(driver, url, mark="bench-drawn"))
                 if name == "page":
+                    times["ready", "warm"].append(mark_ms(driver, MARK))
                     times["wasm", "warm"].append(mark_ms(driver, "bench-wasm"))
                     times["faces", "warm"].append(faces_ms(driver))
             finally:
@@ -356,13 +368,16 @@ def main():
     if unlisted:
         print(f"  the page fetched files the list lacks: {', '.join(unlisted)}")
 
-    print(f"\nStart, navigation → first picture drawn and boxes enabled ({MARK}), full HD, plane {plane[0]}×{plane[1]};"
-          f"\n  medians of {a.rounds} rounds, each visit pair in a fresh profile:")
-    print(f"  {'':<8}{'page':>10}{'floor':>10}{'ratio':>8}{'':<7}{'page min–max':>14}   page's module ready, faces in")
+    print(f"\nStart, navigation → the picture on the canvas and the boxes enabled (the page's {MARK} mark), and"
+          f"\n  → drawn (the frame after the faces in use are in; the floor's likewise), full HD, plane"
+          f" {plane[0]}×{plane[1]};\n  medians of {a.rounds} rounds, page and floor in turn, each in a fresh profile, then a second visit:")
+    print(f"  {'':<6}{'page ready':>11}{'drawn':>8}{'floor':>8}{'ratio':>7}{'':<6}{'drawn min–max':>14}"
+          f"   page's module ready, last face in")
     for kind in ("cold", "warm"):
         ours, floor = statistics.median(times["page", kind]), statistics.median(times["floor", kind])
         spread = f"{min(times['page', kind]):.0f}–{max(times['page', kind]):.0f} ms"
-        print(f"  {kind:<8}{ours:>8.0f}ms{floor:>8.0f}ms{ours / floor:>7.2f}× {verdict(ours <= 2 * floor):<6}{spread:>14}"
+        print(f"  {kind:<6}{statistics.median(times['ready', kind]):>9.0f}ms{ours:>6.0f}ms{floor:>6.0f}ms"
+              f"{ours / floor:>6.2f}× {verdict(ours <= 2 * floor):<5}{spread:>14}"
               f"   {statistics.median(times['wasm', kind]):.0f} ms, {statistics.median(times['faces', kind]):.0f} ms")
     print("  target ≤ 2× the floor (indicatively ≤ 500 ms on an idle machine)")
 
