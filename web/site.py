@@ -92,8 +92,14 @@ def main():
     (out / "manifest.webmanifest").write_text(json.dumps(manifest, ensure_ascii=False, indent=1) + "\n",
                                               encoding="utf-8")
     assets = {"faces": faces, "wasm": None, "fonts": {}}
+    # Everything the first picture waits for is asked for at once, beside the module: the faces
+    # would otherwise be asked for only once the controls that use them exist.
+    preloads = [f'<link rel="preload" href="{f["woff2"]}" as="font" type="font/woff2" crossorigin>' for f in faces]
+    preloads += [f'<link rel="preload" href="{f["ttf"]}" as="fetch" crossorigin>' for f in faces if "ttf" in f]
+    preloads.append('<link rel="preload" href="pondrel.wasm" as="fetch" crossorigin>')
     head = ('<link rel="manifest" href="manifest.webmanifest">\n'
             f'<link rel="icon" href="{icon_files[0][1]}">\n'
+            + "\n".join(preloads) + "\n"
             '<link rel="stylesheet" href="fonts.css">\n<link rel="stylesheet" href="page.css">')
     body = (f'<script>window.pondrelAssets = {json.dumps(assets)};</script>\n'
             '<script src="pondrel.js"></script>\n<script src="page.js"></script>')
