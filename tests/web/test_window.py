@@ -60,6 +60,20 @@ class Window(PageTest):
         self.assertEqual(self.value("頂点A y座標"), before)
         self.assertNoConsoleErrors()
 
+    def test_a_number_the_program_writes_shows_from_its_sign(self):
+        # B's x is wider than its box; with the focus back in it, a click on the plane places A
+        # and the program writes every box again, the focused one too.
+        self.open()
+        self.type_into("頂点B x座標", "-123456.789")
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        box = self.control("頂点B x座標")
+        ActionChains(self.driver).click(box).perform()
+        plane = self.control("座標平面")
+        ActionChains(self.driver).move_to_element_with_offset(plane, -250, -200).click().perform()
+        self.assertEqual(box.get_attribute("value"), "-123456.79")
+        self.assertEqual(self.driver.execute_script("return [arguments[0].selectionStart, arguments[0].scrollLeft]", box),
+                         [0, 0], "the sign and the leading digits are in view")
+
     def test_a_click_that_fails_the_refresh_is_lost(self):
         self.open()
         self.type_into("頂点A x座標", "abc")

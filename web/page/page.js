@@ -31,6 +31,17 @@
   let design = null;
   let pointer = null;             // the picture's pixel under the pointer
   let dirty = null;               // the picture's changed rectangle, not yet on the canvas
+  // Boxes the program wrote, to be shown from the start of their text once the handler is
+  // through: scrolling each as it is written would lay the page out again for every box.
+  const unscrolled = new Set();
+  function showFromStart() {
+    for (const element of unscrolled) {
+      element.setSelectionRange?.(0, 0);
+      element.scrollLeft = 0;
+      element.scrollTop = 0;
+    }
+    unscrolled.clear();
+  }
   const errors = [];              // messages waiting for the error box
 
   // A caption with "&" before the letter that is drawn underlined.
@@ -110,9 +121,7 @@
       const element = controls[id];
       if ("value" in element && element.tagName !== "BUTTON") {
         element.value = text;
-        element.setSelectionRange?.(0, 0);
-        element.scrollLeft = 0;
-        element.scrollTop = 0;
+        unscrolled.add(element);
       } else showCaption(element, text);
     },
     enabled: id => !controls[id].disabled,
@@ -171,6 +180,7 @@
   function handle(name, ...args) {
     if (!module || ended || errorBox.open) return;
     module["_pondrel_" + name](...args);
+    showFromStart();
     flush();
     updateLink();
     if (errors.length) showError();
