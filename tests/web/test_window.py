@@ -162,11 +162,19 @@ class Classroom(PageTest):
             "origin": self.server.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         chord = ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT)
         chord.send_keys("c").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        # The copy is asynchronous (the PNG is encoded first): the clipboard is read until it
+        # holds a picture, for five seconds at most.
+        self.driver.set_script_timeout(10)
         copied = self.driver.execute_async_script(
-            "const done = arguments[0];"
-            "navigator.clipboard.read().then(items => items[0].getType('image/png')).then(b => b.arrayBuffer())"
-            ".then(a => { let s = ''; new Uint8Array(a).forEach(c => s += String.fromCharCode(c)); done(btoa(s)); },"
-            "      e => done('error: ' + e.message));")
+            "const done = arguments[0], until = performance.now() + 5000;"
+            "const attempt = () => navigator.clipboard.read()"
+            "  .then(items => items.find(i => i.types.includes('image/png')))"
+            "  .then(item => {"
+            "    if (!item) { if (performance.now() < until) setTimeout(attempt, 100); else done('error: no picture'); return; }"
+            "    item.getType('image/png').then(b => b.arrayBuffer()).then(a => {"
+            "      let s = ''; new Uint8Array(a).forEach(c => s += String.fromCharCode(c)); done(btoa(s)); });"
+            "  }, e => done('error: ' + e.message));"
+            "attempt();")
         self.assertFalse(copied.startswith("error"), copied)
         self.assertEqual(Image.open(io.BytesIO(base64.b64decode(copied))).convert("RGB").tobytes(), shown.tobytes())
         self.assertNoConsoleErrors()
