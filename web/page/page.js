@@ -32,13 +32,15 @@
   let pointer = null;             // the picture's pixel under the pointer
   let dirty = null;               // the picture's changed rectangle, not yet on the canvas
   // Boxes the program wrote, to be shown from the start of their text once the handler is
-  // through: scrolling each as it is written would lay the page out again for every box.
+  // through. A box without the focus shows its new text from the start by itself; the one with
+  // the focus keeps its caret at the end of the new text, and is moved, once, to the start.
   const unscrolled = new Set();
   function showFromStart() {
-    for (const element of unscrolled) {
-      element.setSelectionRange?.(0, 0);
-      element.scrollLeft = 0;
-      element.scrollTop = 0;
+    const focused = document.activeElement;
+    if (unscrolled.has(focused)) {
+      focused.setSelectionRange?.(0, 0);
+      focused.scrollLeft = 0;
+      focused.scrollTop = 0;
     }
     unscrolled.clear();
   }
@@ -139,6 +141,11 @@
     bounds(id) {
       const element = controls[id];
       if (element === plane) return [0, 0, ...surfaceSize()];
+      // A control the program placed is where it was placed, read without laying the page out
+      // in the middle of a handler (and, like the desktop's geometry, also while it is hidden).
+      const style = element.style;
+      if (style.width && style.height)
+        return [style.left, style.top, style.width, style.height].map(v => Math.round(parseFloat(v) || 0));
       return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
     },
     move(id, left, top) { Object.assign(controls[id].style, {left: left + "px", top: top + "px"}); },
