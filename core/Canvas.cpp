@@ -33,22 +33,22 @@ TRect Inside(TRect r, int width, int height) {
 
 void SetFaceSource(TFaceSource source) { Source() = std::move(source); }
 
-std::shared_ptr<const TFont> Face(const TFontSpec& spec) {
+std::shared_ptr<const TFont> Face(const TFontRequest& font) {
     // Drawing happens on one thread, but a test may open faces from several.
     static std::mutex lock;
     static std::map<std::tuple<std::string, int, bool>, std::shared_ptr<const TFont>> faces;
     const std::lock_guard<std::mutex> hold(lock);
-    std::shared_ptr<const TFont>& face = faces[{spec.Family, spec.Pixels, spec.Bold}];
+    std::shared_ptr<const TFont>& face = faces[{font.Family, font.Pixels, font.Bold}];
     if (!face) {
-        if (!Source()) throw std::runtime_error("no face source for " + spec.Family);
-        face = Source()(spec);
+        if (!Source()) throw std::runtime_error("no face source for " + font.Family);
+        face = Source()(font);
     }
     return face;
 }
 
 TCanvas::TCanvas(TImage& owner) : owner_(owner) {}
 
-void TCanvas::SetFont(const TFontSpec& font) { font_ = font; }
+void TCanvas::SetFont(const TFontRequest& font) { font_ = font; }
 
 TRaster& TCanvas::Raster() { return owner_.EnsureRaster(); }
 

@@ -17,21 +17,21 @@ class TImage;
 
 enum class TBrushStyle { bsSolid, bsClear };
 
-// A face by its family name, whole pixel size and weight.
-struct TFontSpec {
+// A face asked for by its family name, whole pixel size and weight.
+struct TFontRequest {
     std::string Family;
     int Pixels = 12;
     bool Bold = false;
-    friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
+    friend bool operator==(const TFontRequest&, const TFontRequest&) = default;
 };
 
 // Where the faces come from: the platform's font files (fontconfig on the desktop, the files
 // shipped with a page in a browser). Set once, before the first text is drawn; a source that
 // finds no face throws std::runtime_error.
-using TFaceSource = std::function<std::shared_ptr<const TFont>(const TFontSpec&)>;
+using TFaceSource = std::function<std::shared_ptr<const TFont>(const TFontRequest&)>;
 void SetFaceSource(TFaceSource source);
-// The face for the spec, opened once for the program's life.
-std::shared_ptr<const TFont> Face(const TFontSpec& spec);
+// The face the request names, opened once for the program's life.
+std::shared_ptr<const TFont> Face(const TFontRequest& font);
 
 // A colour value, system colours resolved, as a pixel of the picture.
 constexpr TPixel ToPixelOf(TColor color) { return ToPixel(Resolve(color)); }
@@ -53,8 +53,8 @@ public:
     void SetBrushColor(TColor color) { brushColor_ = color; }
     TBrushStyle BrushStyle() const { return brushStyle_; }
     void SetBrushStyle(TBrushStyle style) { brushStyle_ = style; }
-    const TFontSpec& Font() const { return font_; }
-    void SetFont(const TFontSpec& font);
+    const TFontRequest& Font() const { return font_; }
+    void SetFont(const TFontRequest& font);
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor color) { fontColor_ = color; }
     TPoint PenPos() const { return penPos_; }
@@ -83,7 +83,7 @@ private:
     int penWidth_ = 1;
     TColor brushColor_ = clWhite;
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
-    TFontSpec font_{"IPAPGothic", 12, false};
+    TFontRequest font_{"IPAPGothic", 12, false};
     TColor fontColor_ = clWindowText;
     TPoint penPos_;
 };

@@ -11,11 +11,11 @@ namespace platform {
 namespace {
 
 // The file and face index fontconfig matches for the face, as Qt's own font lookup does.
-std::pair<std::string, int> FontFile(const core::TFontSpec& spec) {
+std::pair<std::string, int> FontFile(const core::TFontRequest& font) {
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.Family.c_str()));
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, spec.Pixels);
-    FcPatternAddInteger(pattern, FC_WEIGHT, spec.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.Family.c_str()));
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, font.Pixels);
+    FcPatternAddInteger(pattern, FC_WEIGHT, font.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -30,16 +30,16 @@ std::pair<std::string, int> FontFile(const core::TFontSpec& spec) {
         found = {reinterpret_cast<const char*>(file), index};
     }
     if (match) FcPatternDestroy(match);
-    if (found.first.empty()) throw std::runtime_error("no font file for " + spec.Family);
+    if (found.first.empty()) throw std::runtime_error("no font file for " + font.Family);
     return found;
 }
 
 }  // namespace
 
 void UseDesktopFaces() {
-    core::SetFaceSource([](const core::TFontSpec& spec) {
-        const auto [path, index] = FontFile(spec);
-        return std::make_shared<const core::TFont>(path, index, spec.Pixels);
+    core::SetFaceSource([](const core::TFontRequest& font) {
+        const auto [path, index] = FontFile(font);
+        return std::make_shared<const core::TFont>(path, index, font.Pixels);
     });
 }
 
@@ -49,13 +49,6 @@ QFont PictureFont(QFont font) {
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
-}
-
-QFont ToQFont(const core::TFontSpec& spec) {
-    QFont font(QString::fromStdString(spec.Family));
-    font.setPixelSize(spec.Pixels);
-    font.setBold(spec.Bold);
-    return PictureFont(font);
 }
 
 }  // namespace platform

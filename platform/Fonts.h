@@ -12,7 +12,5 @@ void UseDesktopFaces();
 // A face as Qt draws letters the way the picture has them: not smoothed, and hinted as Debian's
 // fonts are by default (slight, vertical only) whatever the scale factor.
 QFont PictureFont(QFont font);
-// The picture's face spec as a Qt font, drawn the picture's way.
-QFont ToQFont(const core::TFontSpec& spec);
 
 }  // namespace platform

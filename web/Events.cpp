@@ -45,10 +45,10 @@ EMSCRIPTEN_KEEPALIVE void pondrel_add_face(const char* family, const unsigned ch
 
 // Builds the window on the page and runs its creation with the plane at the size given.
 EMSCRIPTEN_KEEPALIVE void pondrel_start(int width, int height) {
-    core::SetFaceSource([](const core::TFontSpec& spec) {
-        const auto file = FaceFiles().find(spec.Family);
-        if (file == FaceFiles().end()) throw std::runtime_error("no face for " + spec.Family);
-        return std::make_shared<const core::TFont>(file->second, 0, spec.Pixels);
+    core::SetFaceSource([](const core::TFontRequest& font) {
+        const auto file = FaceFiles().find(font.Family);
+        if (file == FaceFiles().end()) throw std::runtime_error("no face for " + font.Family);
+        return std::make_shared<const core::TFont>(file->second, 0, font.Pixels);
     });
     program = std::make_unique<TProgram>();
     Handle([&](pondrel::TFormMain& form) {

@@ -15,8 +15,8 @@ inline void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.X << ",
 namespace pondrel_test {
 
 inline void UseTestFace() {
-    core::SetFaceSource([](const core::TFontSpec& spec) {
-        return std::make_shared<const core::TFont>(PONDREL_TEST_FONT, 0, spec.Pixels);
+    core::SetFaceSource([](const core::TFontRequest& font) {
+        return std::make_shared<const core::TFont>(PONDREL_TEST_FONT, 0, font.Pixels);
     });
 }
 
