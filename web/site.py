@@ -2,7 +2,7 @@
 """Writes the browser edition's files from the page's sources, the WebAssembly module and the
 subset faces:
 
-  index.html + page.js, page.css, fonts.css, pondrel.js, pondrel.wasm, fonts/, icons/,
+  index.html (the page, its style and scripts inlined) + pondrel.wasm, fonts/, icons/,
   manifest.webmanifest, sw.js (caches every file, so the page works offline after one visit),
   licences.html: the page for a web server;
   pondrel.html: the same page in one file, everything inlined, for file:// and no network.
@@ -35,6 +35,16 @@ def font_faces(faces, url):
     return "".join(
         f'@font-face{{font-family:"{f["family"]}";src:url({url(f["woff2"])}) format("woff2");font-display:block}}\n'
         for f in faces)
+
+
+def page_html(template, faces_css, css, assets, glue, script, head="", licences="licences.html", extra=""):
+    """The page with its style and scripts inlined: the first picture waits for none of them.
+    The faces' rules have a style element of their own, which the benchmark's floor page reuses."""
+    head += f'<style id="faces">\n{faces_css}</style>\n<style>\n{css}</style>'
+    body = (f"<script>window.pondrelAssets = {json.dumps(assets)};</script>\n"
+            f"<script>\n{glue}</script>\n<script>\n{script}</script>")
+    return (template.replace("<!--HEAD-->", head).replace("<!--SCRIPTS-->", body)
+            .replace("<!--LICENCES-->", licences).replace("<!--EXTRA-->", extra))
 
 
 def licences_html():
@@ -74,11 +84,7 @@ def main():
         icon_files.append((side, target))
     shutil.copyfile(icons / "pondrel.svg", out / "icons/pondrel.svg")
     icon_files.append((0, "icons/pondrel.svg"))
-    shutil.copyfile(module, out / "pondrel.js")
     shutil.copyfile(wasm, out / "pondrel.wasm")
-    (out / "page.js").write_text(script, encoding="utf-8")
-    (out / "page.css").write_text(css, encoding="utf-8")
-    (out / "fonts.css").write_text(font_faces(faces, lambda p: p), encoding="utf-8")
     (out / "licences.html").write_text(
         "<!DOCTYPE html><html lang=ja><meta charset=utf-8><title>Fonts and licences</title>"
         "<style>body{font:14px sans-serif;color:#000;background:#fff}pre{white-space:pre-wrap}</style>\n"
@@ -98,18 +104,12 @@ def main():
     preloads += [f'<link rel="preload" href="{f["ttf"]}" as="fetch" crossorigin>' for f in faces if "ttf" in f]
     preloads.append('<link rel="preload" href="pondrel.wasm" as="fetch" crossorigin>')
     head = ('<link rel="manifest" href="manifest.webmanifest">\n'
-            f'<link rel="icon" href="{icon_files[0][1]}">\n'
-            + "\n".join(preloads) + "\n"
-            '<link rel="stylesheet" href="fonts.css">\n<link rel="stylesheet" href="page.css">')
-    body = (f'<script>window.pondrelAssets = {json.dumps(assets)};</script>\n'
-            '<script src="pondrel.js"></script>\n<script src="page.js"></script>')
-    index = (template.replace("<!--HEAD-->", head).replace("<!--SCRIPTS-->", body)
-             .replace("<!--LICENCES-->", "licences.html").replace("<!--EXTRA-->", ""))
+            f'<link rel="icon" href="{icon_files[0][1]}">\n' + "\n".join(preloads) + "\n")
+    index = page_html(template, font_faces(faces, lambda p: p), css, assets, glue, script, head)
     (out / "index.html").write_text(index, encoding="utf-8")
 
     # The service worker's list: every file the page needs, and a cache named by their hash.
-    files = ["./", "index.html", "page.js", "page.css", "fonts.css", "pondrel.js", "pondrel.wasm",
-             "manifest.webmanifest", "licences.html"] + [p for _, p in icon_files]
+    files = ["./", "index.html", "pondrel.wasm", "manifest.webmanifest", "licences.html"] + [p for _, p in icon_files]
     files += [face[k] for face in faces for k in ("woff2", "ttf") if k in face]
     digest = hashlib.sha256()
     for f in files[1:]:
@@ -127,13 +127,9 @@ def main():
         "faces": faces, "wasm": packed(wasm),
         "fonts": {face["ttf"]: packed(out / face["ttf"]) for face in faces if "ttf" in face},
     }
-    head = (f'<link rel="icon" href="{data_url(out / icon_files[0][1], "image/png")}">\n'
-            "<style>" + font_faces(faces, lambda p: data_url(out / p, "font/woff2")) + css + "</style>")
-    body = (f"<script>window.pondrelAssets = {json.dumps(inline_assets)};</script>\n"
-            f"<script>{glue}</script>\n<script>{script}</script>")
-    single = (template.replace("<!--HEAD-->", head).replace("<!--SCRIPTS-->", body)
-              .replace("<!--LICENCES-->", "#licences")
-              .replace("<!--EXTRA-->", f'<section id="licences">\n{licences}\n</section>'))
+    single = page_html(template, font_faces(faces, lambda p: data_url(out / p, "font/woff2")), css, inline_assets,
+                       glue, script, head=f'<link rel="icon" href="{data_url(out / icon_files[0][1], "image/png")}">\n',
+                       licences="#licences", extra=f'<section id="licences">\n{licences}\n</section>')
     (out / "pondrel.html").write_text(single, encoding="utf-8")
 
 

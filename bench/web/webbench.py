@@ -4,8 +4,8 @@
   sizes     every file a first visit transfers (the service worker's list and the worker
             itself), raw and brotli at quality 11; pondrel.html, which stands alone;
   start     navigation to the mark the page sets when the first picture is on the canvas and
-            the boxes take input, against floor.html (the same four faces, one canvas the
-            plane's size with text in them), cold (a fresh profile) and warm (the second visit);
+            the boxes take input, against floor.html (the same four faces declared the same
+            way, one canvas the plane's size with text in them), cold (a fresh profile) and warm (the second visit);
   latency   a click on the plane and Tab out of a vertex box, from the input event's timeStamp
             to the next animation frame after the page's handler, on a full-HD page;
   memory    the WebAssembly heap and the JS heap before and after 10,000 refreshes.
@@ -330,6 +330,7 @@ def main():
     args.add_argument("--rounds", type=int, default=9)
     args.add_argument("--samples", type=int, default=400)
     args.add_argument("--refreshes", type=int, default=10000)
+    args.add_argument("--only", choices=["start", "latency", "memory"], help="run only this part (the sizes always)")
     a = args.parse_args()
     site = pathlib.Path(a.site)
     if not (site / "index.html").exists():
@@ -354,13 +355,18 @@ def main():
         served = pathlib.Path(folder)
         for entry in site.iterdir():
             (served / entry.name).symlink_to(entry.resolve())
-        (served / "floor.html").symlink_to(HERE / "floor.html")
+        index = (site / "index.html").read_text(encoding="utf-8")
+        faces = index[index.index('<style id="faces">'):]
+        faces = faces[:faces.index("</style>") + len("</style>")]
+        (served / "floor.html").write_text((HERE / "floor.html").read_text(encoding="utf-8")
+                                           .replace("<!--FACES-->", faces), encoding="utf-8")
         server = Server(served)
         try:
+            runs = lambda part: a.only in (None, part)
             plane = plane_size(server.url)
-            times, fetched = start_rounds(server.url, a.rounds, plane)
-            samples, slow = latency(server.url, a.samples)
-            readings, value = memory(server.url, a.refreshes)
+            times, fetched = start_rounds(server.url, a.rounds, plane) if runs("start") else (None, set())
+            samples, slow = latency(server.url, a.samples) if runs("latency") else (None, None)
+            readings, value = memory(server.url, a.refreshes) if runs("memory") else (None, None)
         finally:
             server.stop()
 
@@ -368,50 +374,53 @@ def main():
     if unlisted:
         print(f"  the page fetched files the list lacks: {', '.join(unlisted)}")
 
-    print(f"\nStart, navigation → the picture on the canvas and the boxes enabled (the page's {MARK} mark), and"
-          f"\n  → drawn (the frame after the faces in use are in; the floor's likewise), full HD, plane"
-          f" {plane[0]}×{plane[1]};\n  medians of {a.rounds} rounds, page and floor in turn, each in a fresh profile, then a second visit:")
-    print(f"  {'':<6}{'page ready':>11}{'drawn':>8}{'floor':>8}{'ratio':>7}{'':<6}{'drawn min–max':>14}"
-          f"   page's module ready, last face in")
-    for kind in ("cold", "warm"):
-        ours, floor = statistics.median(times["page", kind]), statistics.median(times["floor", kind])
-        spread = f"{min(times['page', kind]):.0f}–{max(times['page', kind]):.0f} ms"
-        print(f"  {kind:<6}{statistics.median(times['ready', kind]):>9.0f}ms{ours:>6.0f}ms{floor:>6.0f}ms"
-              f"{ours / floor:>6.2f}× {verdict(ours <= 2 * floor):<5}{spread:>14}"
-              f"   {statistics.median(times['wasm', kind]):.0f} ms, {statistics.median(times['faces', kind]):.0f} ms")
-    print("  target ≤ 2× the floor (indicatively ≤ 500 ms on an idle machine)")
+    if times:
+        print(f"\nStart, navigation → the picture on the canvas and the boxes enabled (the page's {MARK} mark), and"
+              f"\n  → drawn (the frame after the faces in use are in; the floor's likewise), full HD, plane"
+              f" {plane[0]}×{plane[1]};\n  medians of {a.rounds} rounds, page and floor in turn, each in a fresh profile, then a second visit:")
+        print(f"  {'':<6}{'page ready':>11}{'drawn':>8}{'floor':>8}{'ratio':>7}{'':<6}{'drawn min–max':>14}"
+              f"   page's module ready, last face in")
+        for kind in ("cold", "warm"):
+            ours, floor = statistics.median(times["page", kind]), statistics.median(times["floor", kind])
+            spread = f"{min(times['page', kind]):.0f}–{max(times['page', kind]):.0f} ms"
+            print(f"  {kind:<6}{statistics.median(times['ready', kind]):>9.0f}ms{ours:>6.0f}ms{floor:>6.0f}ms"
+                  f"{ours / floor:>6.2f}× {verdict(ours <= 2 * floor):<5}{spread:>14}"
+                  f"   {statistics.median(times['wasm', kind]):.0f} ms, {statistics.median(times['faces', kind]):.0f} ms")
+        print("  target ≤ 2× the floor (indicatively ≤ 500 ms on an idle machine)")
 
-    print(f"\nInput → next animation frame after the handler (event.timeStamp to performance.now() in that"
-          f"\n  frame's requestAnimationFrame; input sent by CDP Input.dispatch*), full HD, {a.samples} samples each:")
-    print(f"  {'':<22}{'p50':>8}{'p95':>8}{'max':>8}  {'handler p95':>11}   target p95 ≤ 16.7 ms")
-    for kind, label in (("pointerdown", "click on the plane"), ("keydown", "Tab out of a box")):
-        frame = [s[2] for s in samples if s[0] == kind]
-        handler = [s[1] for s in samples if s[0] == kind]
-        if not frame:
-            print(f"  {label:<22} no samples")
-            continue
-        p95 = percentile(frame, 95)
-        print(f"  {label:<22}{percentile(frame, 50):>6.1f}ms{p95:>6.1f}ms{max(frame):>6.1f}ms  "
-              f"{percentile(handler, 95):>9.1f}ms   {verdict(p95 <= FRAME_MS)}   ({len(frame)} samples)")
-    # The Event Timing API reports only what takes 16 ms or more, to the next paint, in 8 ms steps.
-    for kind, label in (("pointerdown", "clicks"), ("keydown", "Tabs")):
-        durations = [s[1] for s in slow if s[0] == kind]
-        unseen = [0] * max(0, a.samples - len(durations))
-        p95 = percentile(durations + unseen, 95)
-        print(f"  Event Timing, input → next paint (8 ms steps, only ≥ 16 ms reported): {label} {len(durations)} of"
-              f" {a.samples} at 16 ms or more, p95 {f'{p95:.0f} ms' if p95 else 'under 16 ms'},"
-              f" max {max(durations + [0]):.0f} ms")
+    if samples is not None:
+        print(f"\nInput → next animation frame after the handler (event.timeStamp to performance.now() in that"
+              f"\n  frame's requestAnimationFrame; input sent by CDP Input.dispatch*), full HD, {a.samples} samples each:")
+        print(f"  {'':<22}{'p50':>8}{'p95':>8}{'max':>8}  {'handler p95':>11}   target p95 ≤ 16.7 ms")
+        for kind, label in (("pointerdown", "click on the plane"), ("keydown", "Tab out of a box")):
+            frame = [s[2] for s in samples if s[0] == kind]
+            handler = [s[1] for s in samples if s[0] == kind]
+            if not frame:
+                print(f"  {label:<22} no samples")
+                continue
+            p95 = percentile(frame, 95)
+            print(f"  {label:<22}{percentile(frame, 50):>6.1f}ms{p95:>6.1f}ms{max(frame):>6.1f}ms  "
+                  f"{percentile(handler, 95):>9.1f}ms   {verdict(p95 <= FRAME_MS)}   ({len(frame)} samples)")
+        # The Event Timing API reports only what takes 16 ms or more, to the next paint, in 8 ms steps.
+        for kind, label in (("pointerdown", "clicks"), ("keydown", "Tabs")):
+            durations = [s[1] for s in slow if s[0] == kind]
+            unseen = [0] * max(0, a.samples - len(durations))
+            p95 = percentile(durations + unseen, 95)
+            print(f"  Event Timing, input → next paint (8 ms steps, only ≥ 16 ms reported): {label} {len(durations)} of"
+                  f" {a.samples} at 16 ms or more, p95 {f'{p95:.0f} ms' if p95 else 'under 16 ms'},"
+                  f" max {max(durations + [0]):.0f} ms")
 
-    print(f"\nMemory over {a.refreshes} refreshes (a vertex box left with a valid figure, and a click), full HD:")
-    print(f"  {'refreshes':>10}{'wasm heap':>14}{'JS heap':>12}")
-    for done, wasm, js in readings:
-        print(f"  {done:>10}{kb(wasm):>14}{kb(js):>12}")
-    flat = readings[-1][1] == readings[0][1]
-    # V8 settles into the handlers over the first few thousand: the last quarter shows the trend.
-    def change(before, after):
-        return f"{'+' if after >= before else '−'}{kb(abs(after - before))}"
-    print(f"  wasm heap flat: {verdict(flat)}; JS heap after GC {change(readings[0][2], readings[-1][2])} in all,"
-          f" {change(readings[-2][2], readings[-1][2])} in the last quarter (A's x box at the end: '{value}')")
+    if readings:
+        print(f"\nMemory over {a.refreshes} refreshes (a vertex box left with a valid figure, and a click), full HD:")
+        print(f"  {'refreshes':>10}{'wasm heap':>14}{'JS heap':>12}")
+        for done, wasm, js in readings:
+            print(f"  {done:>10}{kb(wasm):>14}{kb(js):>12}")
+        flat = readings[-1][1] == readings[0][1]
+        # V8 settles into the handlers over the first few thousand: the last quarter shows the trend.
+        def change(before, after):
+            return f"{'+' if after >= before else '−'}{kb(abs(after - before))}"
+        print(f"  wasm heap flat: {verdict(flat)}; JS heap after GC {change(readings[0][2], readings[-1][2])} in all,"
+              f" {change(readings[-2][2], readings[-1][2])} in the last quarter (A's x box at the end: '{value}')")
 
     load_after = os.getloadavg()
     print("\nLoad average after " + " ".join(f"{x:.2f}" for x in load_after))

@@ -8,6 +8,10 @@
   const plane = byId("MivoImage"), surface = byId("Surface"), panelMain = byId("PanelMain");
   const errorBox = byId("ErrorBox");
   let module = null, ended = false;
+  // The faces start loading now, beside the module's compiling. Left to the first layout that
+  // uses them, they would load only after the first picture, and the window would wait for them.
+  // A face that fails leaves its text in the fallback face; the program starts all the same.
+  const facesIn = Promise.all([...document.fonts].map(face => face.load().catch(() => null)));
 
   // A file inlined in the page that stands alone: gzip in base64.
   async function inlined(base64) {
@@ -357,7 +361,7 @@
       module._free(family);
       module._free(buffer);
     }
-    await document.fonts.ready;
+    await facesIn;
     module.page = page;
     handle("start", ...surfaceSize());
     // The note is first in the tab order and holds the focus when the window first shows.

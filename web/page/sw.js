@@ -4,6 +4,10 @@ const CACHE = "pondrel-VERSION";
 const FILES = "FILES";
 
 self.addEventListener("install", event => {
+  // Where the browser can, it takes the page's files from the cache by itself, without a turn
+  // through this worker. The page's own address goes through the worker below: it may carry a
+  // figure, and the cache holds it without one.
+  event.addRoutes?.({condition: {not: {requestMode: "navigate"}}, source: {cacheName: CACHE}}).catch(() => {});
   event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));
 });
 
