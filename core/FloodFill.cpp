@@ -32,34 +32,40 @@ struct Area {
         r.seen[x] = 1;
     }
 
+    // Four pixels at a time: the lanes that are not in the area, as a 4-bit mask; their marks
+    // as one word; the fill stored into all four.
 #ifdef __SSE2__
-    // Lanes of four pixels that are not in the area, as a 4-bit mask.
     int OutMask(const TPixel* p) const {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const int isKey = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(key)))));
         return border ? isKey : ~isKey & 0xF;
     }
+    void Store4(TPixel* p) const { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_set1_epi32(static_cast<int>(fill))); }
+#else
+    // Without vectors (WebAssembly without SIMD) the same in plain compares, with no branch.
+    int OutMask(const TPixel* p) const {
+        const int isKey = (p[0] == key) | (p[1] == key) << 1 | (p[2] == key) << 2 | (p[3] == key) << 3;
+        return border ? isKey : ~isKey & 0xF;
+    }
+    void Store4(TPixel* p) const { std::fill_n(p, 4, fill); }
+#endif
     static std::uint32_t Seen4(const unsigned char* s) {
         std::uint32_t v;
         std::memcpy(&v, s, 4);
         return v;
     }
     static void Mark(unsigned char* s, int n) { std::memset(s, 1, n); }
-    void Store4(TPixel* p) const { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_set1_epi32(static_cast<int>(fill))); }
-#endif
 
     // Fills the run that starts at from and returns its end: the first x in [from, to) that
     // is not open, or to.
     int FillRight(const Span& r, int from, int to) const {
         int x = from;
-#ifdef __SSE2__
         for (; x + 8 <= to; x += 8) {
             if (Seen4(r.seen + x) | Seen4(r.seen + x + 4) | OutMask(r.px + x) | OutMask(r.px + x + 4)) break;
             Store4(r.px + x);
             Store4(r.px + x + 4);
             Mark(r.seen + x, 8);
         }
-#endif
         for (; x < to && Open(r, x); ++x) Fill(r, x);
         return x;
     }
@@ -68,13 +74,11 @@ struct Area {
     // filled; from + 1 when the pixel at from is not open.
     int FillLeft(const Span& r, int from) const {
         int x = from + 1;  // the leftmost pixel filled so far
-#ifdef __SSE2__
         for (; x - 4 >= 0; x -= 4) {
             if (Seen4(r.seen + x - 4) | OutMask(r.px + x - 4)) break;
             Store4(r.px + x - 4);
             Mark(r.seen + x - 4, 4);
         }
-#endif
         for (; x > 0 && Open(r, x - 1); --x) Fill(r, x - 1);
         return x;
     }
@@ -82,14 +86,12 @@ struct Area {
     // The first open x in [from, to), or to.
     int SkipClosed(const Span& r, int from, int to) const {
         int x = from;
-#ifdef __SSE2__
         for (; x + 4 <= to; x += 4) {
             std::uint32_t seen = Seen4(r.seen + x);
             const int seenBits = (seen & 1) | (seen >> 7 & 2) | (seen >> 14 & 4) | (seen >> 21 & 8);
             const int open = ~(OutMask(r.px + x) | seenBits) & 0xF;
             if (open) return x + __builtin_ctz(open);
         }
-#endif
         while (x < to && !Open(r, x)) ++x;
         return x;
     }

@@ -13,7 +13,7 @@ namespace {
 
 // The compiler leaves a plain loop of 32-bit stores as it is at -O2; whole pictures are filled
 // at every redraw, sixteen bytes at a time is four times as fast. Without SSE2 (WebAssembly
-// may lack SIMD), the standard fill.
+// may lack SIMD), two pixels to a 64-bit store.
 void FillPixels(TPixel* p, std::size_t n, TPixel color) {
 #ifdef __SSE2__
     for (; n > 0 && reinterpret_cast<std::uintptr_t>(p) % 16 != 0; --n) *p++ = color;
@@ -25,6 +25,11 @@ void FillPixels(TPixel* p, std::size_t n, TPixel color) {
         _mm_store_si128(q + 2, v);
         _mm_store_si128(q + 3, v);
     }
+#else
+    for (; n > 0 && reinterpret_cast<std::uintptr_t>(p) % 8 != 0; --n) *p++ = color;
+    const std::uint64_t two = std::uint64_t{color} << 32 | color;
+    for (; n >= 8; n -= 8, p += 8)
+        for (int i = 0; i < 8; i += 2) std::memcpy(p + i, &two, sizeof two);
 #endif
     std::fill_n(p, n, color);
 }
