@@ -86,29 +86,10 @@ TMainWindow::~TMainWindow() {
 QWidget* TMainWindow::Control(TControl control) const {
     switch (control) {
     case TControl::Window: return const_cast<TMainWindow*>(this);
-    case TControl::EditXP: return EditXP;
-    case TControl::EditYP: return EditYP;
-    case TControl::EditXA: return EditXA;
-    case TControl::EditYA: return EditYA;
-    case TControl::EditXB: return EditXB;
-    case TControl::EditYB: return EditYB;
-    case TControl::EditXC: return EditXC;
-    case TControl::EditYC: return EditYC;
-    case TControl::EditXD: return EditXD;
-    case TControl::EditYD: return EditYD;
-    case TControl::EditXG: return EditXG;
-    case TControl::EditYG: return EditYG;
-    case TControl::PanelP: return PanelP;
-    case TControl::PanelA: return PanelA;
-    case TControl::PanelB: return PanelB;
-    case TControl::PanelC: return PanelC;
-    case TControl::PanelD: return PanelD;
-    case TControl::PanelG: return PanelG;
-    case TControl::BitBtnGo: return BitBtnGo;
-    case TControl::BitBtnSetsumei: return BitBtnSetsumei;
-    case TControl::BitBtnExit: return BitBtnExit;
-    case TControl::MemoSetsumei: return MemoSetsumei;
-    case TControl::MivoImage: return MivoImage;
+#define PONDREL_CONTROL_WIDGET(name) \
+    case TControl::name: return name;
+    PONDREL_CONTROLS(PONDREL_CONTROL_WIDGET)
+#undef PONDREL_CONTROL_WIDGET
     }
     return nullptr;
 }

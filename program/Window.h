@@ -10,15 +10,22 @@
 
 namespace pondrel {
 
-// The window's controls by name; Window is the window itself, which holds the focus when no
-// control does.
+// The window's controls by name, each written once here: the enumeration below and each
+// platform's table of its own controls are made from this list. X(name) is applied to each.
+#define PONDREL_CONTROLS(X)                                                                     \
+    X(EditXP) X(EditYP) X(EditXA) X(EditYA) X(EditXB) X(EditYB) X(EditXC) X(EditYC) X(EditXD)   \
+    X(EditYD) X(EditXG) X(EditYG)                                                               \
+    X(PanelP) X(PanelA) X(PanelB) X(PanelC) X(PanelD) X(PanelG)                                 \
+    X(BitBtnGo) X(BitBtnSetsumei) X(BitBtnExit)                                                 \
+    X(MemoSetsumei)                                                                             \
+    X(MivoImage)
+
+// Window is the window itself, which holds the focus when no control does.
 enum class TControl : std::uint8_t {
     Window,
-    EditXP, EditYP, EditXA, EditYA, EditXB, EditYB, EditXC, EditYC, EditXD, EditYD, EditXG, EditYG,
-    PanelP, PanelA, PanelB, PanelC, PanelD, PanelG,
-    BitBtnGo, BitBtnSetsumei, BitBtnExit,
-    MemoSetsumei,
-    MivoImage,
+#define PONDREL_CONTROL_ENUM(name) name,
+    PONDREL_CONTROLS(PONDREL_CONTROL_ENUM)
+#undef PONDREL_CONTROL_ENUM
 };
 
 // A control's place in the window's client area, in pixels.

@@ -15,16 +15,14 @@ namespace {
 
 using pondrel::TControl;
 
-// The controls' names, in the order of TControl: the page's elements carry them as ids.
+// The page's elements carry the controls' names as ids, in the order of TControl; the window
+// itself is the form's element.
 constexpr const char* kControlNames[] = {
     "FormMain",
-    "EditXP", "EditYP", "EditXA", "EditYA", "EditXB", "EditYB", "EditXC", "EditYC", "EditXD", "EditYD", "EditXG", "EditYG",
-    "PanelP", "PanelA", "PanelB", "PanelC", "PanelD", "PanelG",
-    "BitBtnGo", "BitBtnSetsumei", "BitBtnExit",
-    "MemoSetsumei",
-    "MivoImage",
+#define PONDREL_CONTROL_NAME(name) #name,
+    PONDREL_CONTROLS(PONDREL_CONTROL_NAME)
+#undef PONDREL_CONTROL_NAME
 };
-static_assert(std::size(kControlNames) == static_cast<std::size_t>(TControl::MivoImage) + 1);
 
 // The error box's caption: the program's name as the desktop's box shows it.
 constexpr char kTitle[] = "pondrel";
