@@ -43,8 +43,9 @@ EMSCRIPTEN_KEEPALIVE void pondrel_add_face(const char* family, const unsigned ch
     FaceFiles()[family].assign(bytes, bytes + count);
 }
 
-// Builds the window on the page and runs its creation with the plane at the size given.
-EMSCRIPTEN_KEEPALIVE void pondrel_start(int width, int height) {
+// Builds the window on the page and runs its creation with the plane at the size the page
+// gives it once the window's panel is in place.
+EMSCRIPTEN_KEEPALIVE void pondrel_start() {
     core::SetFaceSource([](const core::TFontRequest& font) {
         const auto file = FaceFiles().find(font.Family);
         if (file == FaceFiles().end()) throw std::runtime_error("no face for " + font.Family);
@@ -52,7 +53,8 @@ EMSCRIPTEN_KEEPALIVE void pondrel_start(int width, int height) {
     });
     program = std::make_unique<TProgram>();
     Handle([&](pondrel::TFormMain& form) {
-        form.MivoImage.SetSize(width, height);
+        const pondrel::TBounds plane = program->window.Bounds(pondrel::TControl::MivoImage);
+        form.MivoImage.SetSize(plane.Width, plane.Height);
         form.FormCreate();
     });
 }

@@ -108,7 +108,10 @@
       byId("ErrorTitle").textContent = title;
     },
     place(id, left, top, width, height) {
-      Object.assign(controls[id].style, {left: left + "px", top: top + "px", width: width + "px", height: height + "px"});
+      const element = controls[id];
+      Object.assign(element.style, {left: left + "px", top: top + "px", width: width + "px", height: height + "px"});
+      // A row's caption is centred in it, between its borders.
+      if (element.classList.contains("row")) element.style.lineHeight = height - 2 + "px";
     },
     look(id, colour, family, pixels, bold) {
       const face = assets.faces.find(f => f.desktop === family);
@@ -363,7 +366,7 @@
     }
     await facesIn;
     module.page = page;
-    handle("start", ...surfaceSize());
+    handle("start");
     // The note is first in the tab order and holds the focus when the window first shows.
     controls[number.MemoSetsumei].focus({preventScroll: true});
     figureFromAddress();
