@@ -31,7 +31,6 @@ sys.path.insert(0, str(ROOT / "tests" / "web"))
 from browser import Server, chromium  # noqa: E402  (the tests' server and browser)
 
 FULL_HD = (1920, 1080)
-DESIGN = (758, 498 + 16)
 FRAME_MS = 1000 / 60
 MARK = "pondrel-ready"
 
