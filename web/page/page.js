@@ -354,9 +354,10 @@
   byId("Restart").addEventListener("click", () => location.reload());
 
   async function start() {
+    // The picture's faces are read while the module compiles.
+    const pictureFaces = Promise.all(assets.faces.filter(f => f.ttf).map(async face => [face, await fileBytes(face.ttf)]));
     module = await createPondrel(assets.wasm ? {wasmBinary: await inlined(assets.wasm)} : {});
-    for (const face of assets.faces.filter(f => f.ttf)) {
-      const bytes = await fileBytes(face.ttf);
+    for (const [face, bytes] of await pictureFaces) {
       const family = module._malloc(face.desktop.length * 3 + 1), buffer = module._malloc(bytes.length);
       module.stringToUTF8(face.desktop, family, face.desktop.length * 3 + 1);
       module.HEAPU8.set(bytes, buffer);
