@@ -13,6 +13,20 @@ class Served(PageTest):
         self.assertGreater(len(set(rgba[i:i + 4] for i in range(0, len(rgba), 4))), 2, "more than the background")
         self.assertNoConsoleErrors()
 
+    def test_takes_input_with_its_faces_in(self):
+        # What the faces are when the page says it is ready, read in the same turn of its script:
+        # a face still on its way would show its text blank, then change it under the pupil.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            new MutationObserver((_, observer) => {
+              if (document.body?.dataset.ready !== "true") return;
+              window.facesAtReady = [...document.fonts].map(face => face.family + ": " + face.status);
+              observer.disconnect();
+            }).observe(document, {attributes: true, subtree: true, attributeFilter: ["data-ready"]});"""})
+        self.open()
+        faces = self.driver.execute_script("return window.facesAtReady")
+        self.assertEqual(len(faces), 4, faces)
+        self.assertEqual([f for f in faces if not f.endswith(": loaded")], [])
+
     def test_installable_with_the_programs_icon(self):
         self.open()
         manifest = json.loads((SITE / "manifest.webmanifest").read_text(encoding="utf-8"))
