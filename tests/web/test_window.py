@@ -116,6 +116,26 @@ class Window(PageTest):
         self.assertEqual((self.value("マウスの位置 x座標"), self.value("マウスの位置 y座標")), ("-5.00", " 4.00"))
         self.assertTrue(self.control("説明文").is_displayed(), "a tap beside the note leaves it")
 
+    def test_the_page_losing_the_focus_is_no_exit(self):
+        # Another tab taking the focus leaves the note, and the box being typed in, as they were:
+        # only another control of the window taking the focus is an exit.
+        self.open()
+        page = self.driver.current_window_handle
+
+        def away_and_back():
+            self.driver.switch_to.new_window("tab")
+            self.driver.close()
+            self.driver.switch_to.window(page)
+
+        away_and_back()
+        self.assertTrue(self.control("説明文").is_displayed(), "the note stays")
+        self.type_into("頂点A x座標", "abc")
+        away_and_back()
+        self.assertFalse(self.driver.execute_script("return document.querySelector('dialog').open"),
+                         "the box was read as if left")
+        self.assertEqual(self.value("頂点A x座標"), "abc")
+        self.assertEqual(self.driver.switch_to.active_element, self.control("頂点A x座標"))
+
     def test_the_note_is_centred_over_the_plane_as_on_the_desktop(self):
         self.open()
         plane = self.driver.execute_script(
