@@ -1,8 +1,7 @@
 // The program's logic with no toolkit: the form over a window that remembers what was done to
 // it, driven through the handlers and the guard as a platform drives them.
 #include "ExpectError.h"
-#include "MemoryWindow.h"
-#include "TestFace.h"
+#include "FormFixture.h"
 #include "program/Guard.h"
 #include "program/PondrelU.h"
 
@@ -14,41 +13,10 @@
 namespace {
 
 using namespace pondrel;
+using pondrel_test::Form;
 using pondrel_test::TMemoryWindow;
 
 constexpr std::array<const char*, 8> kWorkedExample = {"0", "0", "4", "0", "4", "2", "0", "4"};
-
-struct Form : testing::Test {
-    Form() {
-        pondrel_test::UseTestFace();
-        PtA = PtB = PtC = PtD = PtMouse = PtG = {};
-        CurVertex = 0;
-        // As a platform lays the window out before the form's creation runs.
-        form.MivoImage.SetSize(kDesignSurfaceSize.Width, kDesignSurfaceSize.Height);
-        form.FormCreate();
-        // Shown, which puts the origin at the plane's centre.
-        static_cast<core::TImage&>(form.MivoImage).Paint();
-    }
-
-    // Types the eight vertex coordinates and leaves the last box, inside the guard.
-    void TypeVertices(const std::array<const char*, 8>& texts) {
-        for (int i = 0; i < kVertexBoxCount; ++i) window.SetText(kVertexBoxes[i], texts[i]);
-        Guard(window, [&] { form.EditXAExit(); });
-    }
-    std::array<std::string, 8> VertexTexts() const {
-        std::array<std::string, 8> texts;
-        for (int i = 0; i < kVertexBoxCount; ++i) texts[i] = window.Text(kVertexBoxes[i]);
-        return texts;
-    }
-    core::TColor Pixel(double x, double y) {
-        int px, py;
-        form.MivoImage.WorldToPixel(x, y, px, py);
-        return form.MivoImage.Canvas().Pixel(px, py);
-    }
-
-    TMemoryWindow window;
-    TFormMain form{window};
-};
 
 TEST_F(Form, StartsWithTheFourVerticesAtTheOriginAndGoOff) {
     EXPECT_EQ(VertexTexts(), (std::array<std::string, 8>{" 0.00", " 0.00", " 0.00", " 0.00", " 0.00", " 0.00",

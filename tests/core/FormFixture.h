@@ -1,0 +1,51 @@
+#pragma once
+// The form at its design size over a window that only remembers, created and shown as a
+// platform does it: the fixture of the program's tests that need no toolkit.
+#include "MemoryWindow.h"
+#include "TestFace.h"
+#include "program/FormMain.h"
+#include "program/Guard.h"
+#include "program/PondrelU.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace pondrel_test {
+
+using namespace pondrel;
+
+struct Form : testing::Test {
+    Form() {
+        pondrel_test::UseTestFace();
+        PtA = PtB = PtC = PtD = PtMouse = PtG = {};
+        CurVertex = 0;
+        // As a platform lays the window out before the form's creation runs.
+        form.MivoImage.SetSize(kDesignSurfaceSize.Width, kDesignSurfaceSize.Height);
+        form.FormCreate();
+        // Shown, which puts the origin at the plane's centre.
+        static_cast<core::TImage&>(form.MivoImage).Paint();
+    }
+
+    // Types the eight vertex coordinates and leaves the last box, inside the guard.
+    void TypeVertices(const std::array<const char*, 8>& texts) {
+        for (int i = 0; i < kVertexBoxCount; ++i) window.SetText(kVertexBoxes[i], texts[i]);
+        Guard(window, [&] { form.EditXAExit(); });
+    }
+    std::array<std::string, 8> VertexTexts() const {
+        std::array<std::string, 8> texts;
+        for (int i = 0; i < kVertexBoxCount; ++i) texts[i] = window.Text(kVertexBoxes[i]);
+        return texts;
+    }
+    core::TColor Pixel(double x, double y) {
+        int px, py;
+        form.MivoImage.WorldToPixel(x, y, px, py);
+        return form.MivoImage.Canvas().Pixel(px, py);
+    }
+
+    TMemoryWindow window;
+    TFormMain form{window};
+};
+
+}  // namespace pondrel_test
