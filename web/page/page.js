@@ -8,9 +8,9 @@
   const plane = byId("MivoImage"), surface = byId("Surface"), panelMain = byId("PanelMain");
   const errorBox = byId("ErrorBox");
   let module = null, ended = false;
-  // The faces start loading now, beside the module's compiling. Left to the first layout that
-  // uses them, they would load only after the first picture, and the window would wait for them.
-  // A face that fails leaves its text in the fallback face; the program starts all the same.
+  // The faces load now, while the module compiles, rather than at the first layout that uses
+  // them, in the middle of the start. A face that fails leaves its text in the fallback face;
+  // the program starts all the same.
   const facesIn = Promise.all([...document.fonts].map(face => face.load().catch(() => null)));
 
   // A file inlined in the page that stands alone: gzip in base64.
