@@ -2,7 +2,7 @@
 import json
 import unittest
 
-from browser import SITE, PageTest
+from browser import SITE, PageTest, Server
 
 
 class Served(PageTest):
@@ -37,12 +37,15 @@ class Served(PageTest):
         self.assertTrue(link.endswith("manifest.webmanifest"))
 
     def test_opens_offline_after_the_first_visit(self):
-        self.open()
+        # A server of its own to stop: the class's serves the other tests, whatever their order.
+        server = Server(SITE)
+        self.addCleanup(server.stop)
+        self.open(server.url)
         self.wait_until("navigator.serviceWorker.controller !== null || "
                         "(navigator.serviceWorker.ready.then(() => location.reload()), false)",
                         "the service worker never took the page", timeout=15)
         self.wait_until("document.body.dataset.ready === 'true'", "the page did not start again")
-        self.server.stop()
+        server.stop()
         self.driver.refresh()
         self.wait_until("document.body.dataset.ready === 'true'", "the page did not open offline")
         width, height, rgba = self.canvas_rgba()
