@@ -70,7 +70,7 @@ bool FaceInstalled(const QString& family) {
 }  // namespace
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
-    programName = argc > 0 ? QByteArray(argv[0]).mid(QByteArray(argv[0]).lastIndexOf('/') + 1) : "pondrel";
+    programName = argc > 0 ? QByteArray(argv[0]).mid(QByteArray(argv[0]).lastIndexOf('/') + 1) : pondrel::kProgramName;
     previousHandler = qInstallMessageHandler(HoldMessage);
     // The window sets its own faces and colours, so a desktop's theme plugin has nothing to give
     // it; the GTK one alone would load GTK and take longer to start than the whole program.
@@ -82,7 +82,7 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     auto application = std::make_unique<QApplication>(argc, argv);
     ReleaseMessages();
-    QApplication::setApplicationName(QStringLiteral("pondrel"));
+    QApplication::setApplicationName(QString::fromLatin1(pondrel::kProgramName));
     QApplication::setApplicationVersion(QStringLiteral(PONDREL_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Pondrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral(PONDREL_APP_ID));

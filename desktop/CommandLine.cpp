@@ -1,5 +1,7 @@
 #include "desktop/CommandLine.h"
 
+#include "program/Design.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -33,7 +35,7 @@ void AddQtOptions(QCommandLineParser& parser) {
 
 QString ProgramName(const QStringList& arguments) {
     const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
-    return name.isEmpty() ? QStringLiteral("pondrel") : name;
+    return name.isEmpty() ? QString::fromLatin1(pondrel::kProgramName) : name;
 }
 
 // Qt's help begins with a usage line naming the executable only when an application

@@ -13,6 +13,10 @@ struct TSize {
     friend constexpr bool operator==(const TSize&, const TSize&) = default;
 };
 
+// The program's name, as its executable is called and as its error box is titled when started
+// under that name.
+inline constexpr char kProgramName[] = "pondrel";
+
 // The client area at design size (96 pixels per inch) and the right panel's width; the
 // surface gets what the panel leaves.
 inline constexpr TSize kDesignSize{758, 498};

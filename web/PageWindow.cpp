@@ -24,9 +24,6 @@ constexpr const char* kControlNames[] = {
 #undef PONDREL_CONTROL_NAME
 };
 
-// The error box's caption: the program's name as the desktop's box shows it.
-constexpr char kTitle[] = "pondrel";
-
 int Id(TControl control) { return static_cast<int>(control); }
 
 // A colour value as CSS writes it.
@@ -89,7 +86,7 @@ namespace web {
 TPageWindow::TPageWindow() {
     using namespace pondrel;
     for (std::size_t i = 0; i < std::size(kControlNames); ++i) page_control(static_cast<int>(i), kControlNames[i]);
-    page_design(kPanelMainWidth, kExitHeight, kMinimumSize.Width, kMinimumSize.Height, kTitle);
+    page_design(kPanelMainWidth, kExitHeight, kMinimumSize.Width, kMinimumSize.Height, kProgramName);
     const auto look = [](TControl control, core::TColor colour, TFaceRole role) {
         const TFace& face = FaceOf(role);
         page_look(Id(control), Css(colour).c_str(), face.family, face.pixels, face.bold);
