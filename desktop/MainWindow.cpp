@@ -94,25 +94,10 @@ QWidget* TMainWindow::Control(TControl control) const {
     return nullptr;
 }
 
-std::array<TPanel*, kRowCount> TMainWindow::Rows() const {
-    std::array<TPanel*, kRowCount> rows;
-    std::transform(std::begin(kRows), std::end(kRows), rows.begin(),
-                   [this](TControl c) { return static_cast<TPanel*>(Control(c)); });
-    return rows;
-}
-
-std::array<TEdit*, 2 * kRowCount> TMainWindow::Boxes() const {
-    std::array<TEdit*, 2 * kRowCount> boxes;
-    std::transform(std::begin(kBoxes), std::end(kBoxes), boxes.begin(),
-                   [this](TControl c) { return static_cast<TEdit*>(Control(c)); });
-    return boxes;
-}
-
+std::array<TPanel*, kRowCount> TMainWindow::Rows() const { return Widgets<TPanel, kRowCount>(kRows); }
+std::array<TEdit*, 2 * kRowCount> TMainWindow::Boxes() const { return Widgets<TEdit, 2 * kRowCount>(kBoxes); }
 std::array<TEdit*, kVertexBoxCount> TMainWindow::VertexBoxes() const {
-    std::array<TEdit*, kVertexBoxCount> vertices;
-    std::transform(kVertexBoxes, kVertexBoxes + kVertexBoxCount, vertices.begin(),
-                   [this](TControl c) { return static_cast<TEdit*>(Control(c)); });
-    return vertices;
+    return Widgets<TEdit, kVertexBoxCount>(kVertexBoxes);
 }
 
 std::string TMainWindow::Text(TControl control) const {

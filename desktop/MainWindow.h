@@ -77,6 +77,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The widgets of the first N controls of the list, as their class.
+    template <class W, std::size_t N>
+    std::array<W*, N> Widgets(const TControl* controls) const {
+        std::array<W*, N> widgets;
+        for (std::size_t i = 0; i < N; ++i) widgets[i] = static_cast<W*>(Control(controls[i]));
+        return widgets;
+    }
     void CreateControls();
     void NameForScreenReaders();
     void AddPictureKeys();
