@@ -140,7 +140,12 @@ void TRaster::Line(int x0, int y0, int x1, int y1, int width, TPixel color) {
         // A wide line of no length draws nothing, as on the desktop before: a plate whose
         // corners all coincide leaves no mark for the fill to stop at.
         if (x0 == x1 && y0 == y1) return;
-        WideLine(*this, x0, y0, x1, y1, width / 2.0, color);
+        // An odd pen runs through the centres of its end pixels, as the one-pixel pen does, and
+        // an even one along their corners: either way no pixel centre lies exactly half the
+        // width off the line, so a pen is as many pixels across as it is wide. Through the
+        // corners an odd pen would take the pixels on that boundary on both sides, one too many.
+        const double shift = width % 2 ? 0.5 : 0.0;
+        WideLine(*this, x0 + shift, y0 + shift, x1 + shift, y1 + shift, width / 2.0, color);
         return;
     }
     const int64_t dx = static_cast<int64_t>(x1) - x0, dy = static_cast<int64_t>(y1) - y0;

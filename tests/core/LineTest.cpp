@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <set>
@@ -120,4 +121,42 @@ TEST(WideLine, FarEndsAreCutToThePicture) {
     EXPECT_EQ(Draw(30, 20, INT_MIN, 10, INT_MAX, 10, 2), band);
     EXPECT_EQ(Draw(30, 20, 0, 0, 2000000000, 1000000000, 2), Draw(30, 20, 0, 0, 60, 30, 2));
     EXPECT_TRUE(Draw(30, 20, INT_MIN, INT_MAX, INT_MAX, INT_MAX, 2).empty());
+}
+
+// A pen is as many pixels across as it is wide, whatever its width and direction: a level line
+// covers that many rows along its length, an upright one that many columns, and the round caps
+// reach half the width past the ends, so the ink's box is the ends' box grown by the width, the
+// odd pens centred on the end pixels and the even ones on their corners (as the two-pixel pen).
+TEST(WideLine, EveryWidthIsThatManyPixelsAcross) {
+    const struct {
+        const char* direction;
+        int x0, y0, x1, y1;
+    } lines[] = {{"level", 10, 20, 30, 20},         {"upright", 20, 10, 20, 30},
+                 {"falling diagonal", 10, 10, 30, 30}, {"rising diagonal", 10, 30, 30, 10},
+                 {"shallow", 8, 17, 32, 23},        {"steep", 23, 8, 17, 32}};
+    for (int width = 1; width <= 9; ++width)
+        for (const auto& l : lines) {
+            SCOPED_TRACE(testing::Message() << l.direction << " line, width " << width);
+            const Pixels ink = Draw(44, 44, l.x0, l.y0, l.x1, l.y1, width);
+            ASSERT_FALSE(ink.empty());
+            EXPECT_EQ(Draw(44, 44, l.x1, l.y1, l.x0, l.y0, width), ink) << "the same line either way";
+            int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+            for (const auto& [x, y] : ink) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+            const int reach = width / 2;
+            EXPECT_EQ(left, std::min(l.x0, l.x1) - reach);
+            EXPECT_EQ(top, std::min(l.y0, l.y1) - reach);
+            EXPECT_EQ(right - left, std::abs(l.x1 - l.x0) + width - 1);
+            EXPECT_EQ(bottom - top, std::abs(l.y1 - l.y0) + width - 1);
+            // Along a level or upright line, each step between the ends is a full cross-section.
+            if (l.x0 != l.x1 && l.y0 != l.y1) continue;
+            const bool level = l.y0 == l.y1;
+            for (int along = level ? l.x0 : l.y0; along <= (level ? l.x1 : l.y1); ++along) {
+                int across = 0;
+                for (const auto& [x, y] : ink) across += (level ? x : y) == along;
+                EXPECT_EQ(across, width) << "at " << along;
+            }
+        }
 }
