@@ -15,7 +15,11 @@ set(PONDREL_CORE_SOURCES
   surface/ImageII.cpp
   surface/ImageIII.cpp
   surface/MivoImage.cpp
+  program/Design.cpp
   program/FormMain.cpp
+  program/Focus.cpp
+  program/Keys.cpp
+  program/VertexList.cpp
   program/SetsumeiText.cpp
   program/Vertices.cpp
   program/GoVerdict.cpp

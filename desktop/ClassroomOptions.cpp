@@ -1,5 +1,6 @@
 #include "desktop/Classroom.h"
 #include "program/Design.h"
+#include "program/VertexList.h"
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -13,62 +14,25 @@ namespace pondrel {
 
 namespace {
 
-const QString kExample = QStringLiteral("\"0,0 4,0 4,2 0,4\"");
+const QString kExample = QString::fromUtf8(kVertexListExample);
 
-// Characters in a quoted item that a reader cannot see or cannot tell from their ASCII
-// look-alikes (an ideographic space typed with the Japanese input method on, a full-width
-// comma), named as Unicode names them: ": it holds U+3000 IDEOGRAPHIC SPACE".
-QString UnusualCharacters(const QString& item) {
-    QStringList names;
-    for (const char32_t c : item.toUcs4()) {
-        if (c > u' ' && c < 0x7F) continue;
-        QString named = QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
-        char name[128];
-        UErrorCode status = U_ZERO_ERROR;
-        const int length = u_charName(UChar32(c), U_EXTENDED_CHAR_NAME, name, sizeof name, &status);
-        if (U_SUCCESS(status) && length > 0) named += u' ' + QString::fromLatin1(name, length);
-        if (!names.contains(named)) names << named;
-    }
-    return names.isEmpty() ? QString() : QStringLiteral(": it holds ") + names.join(QStringLiteral(", "));
-}
-
-// One comma with something on each side.
-bool IsPair(const QString& item) {
-    const QStringList xy = item.split(u',');
-    return xy.size() == 2 && !xy[0].isEmpty() && !xy[1].isEmpty();
+// A character's name as Unicode names it ("IDEOGRAPHIC SPACE"), for the messages that name what
+// a reader cannot see.
+std::string UnicodeName(char32_t c) {
+    char name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int length = u_charName(UChar32(c), U_EXTENDED_CHAR_NAME, name, sizeof name, &status);
+    return U_SUCCESS(status) && length > 0 ? std::string(name, length) : std::string();
 }
 
 }  // namespace
 
 std::optional<QString> ReadVertexList(const QString& list, TCoordinateTexts& texts) {
-    const QStringList pairs = list.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (pairs.size() != 4) {
-        const QString needs = QStringLiteral("--vertices needs four x,y pairs separated by spaces, e.g. %1; ").arg(kExample);
-        // A space inside a pair ("0, 0") splits it and a space that is not one to the shell
-        // (an ideographic one) joins two: the item tells more than the count.
-        for (const QString& item : pairs)
-            if (!IsPair(item))
-                return needs + QStringLiteral("'%1' in '%2' is not an x,y pair%3.").arg(item, list, UnusualCharacters(item));
-        return needs + QStringLiteral("'%1' has %2.").arg(list).arg(pairs.size());
-    }
-    TCoordinateTexts read;
-    for (qsizetype i = 0; i < pairs.size(); ++i) {
-        const QStringList xy = pairs[i].split(u',');
-        if (xy.size() != 2)
-            return QStringLiteral("--vertices: '%1' is not an x,y pair%2.").arg(pairs[i], UnusualCharacters(pairs[i]));
-        for (qsizetype j = 0; j < 2; ++j) {
-            try {
-                core::ToDouble(core::StrToFloat(xy[j].toStdString()));
-            } catch (const core::EOverflow&) {
-                return QStringLiteral("--vertices: '%1' in '%2' is too large.").arg(xy[j], pairs[i]);
-            } catch (const core::EError&) {
-                return QStringLiteral("--vertices: '%1' in '%2' is not a number%3.")
-                    .arg(xy[j], pairs[i], UnusualCharacters(xy[j]));
-            }
-            read[2 * i + j] = xy[j];
-        }
-    }
-    texts = read;
+    SetCharacterNamer(UnicodeName);
+    TVertexTexts read;
+    if (auto error = pondrel::ReadVertexList(list.toStdString(), read, "--vertices"))
+        return QString::fromStdString(*error);
+    for (std::size_t i = 0; i < read.size(); ++i) texts[i] = QString::fromStdString(read[i]);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "desktop/Picture.h"
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
+#include "platform/Keyboard.h"
 #include "program/Guard.h"
 #include "program/SetsumeiText.h"
 
@@ -41,9 +42,9 @@ void SetColour(QWidget* w, QPalette::ColorRole role, TColor color) {
 }
 
 // A coordinate row: a panel with the letter and two boxes over the gaps in its caption.
-TPanel* Row(QWidget* parent, const std::string& letter, int tag, TColor color, bool readOnly,
-            TEdit*& x, TEdit*& y) {
-    auto* panel = new TPanel(parent, QString::fromStdString(RowCaption(letter)), tag);
+TPanel* Row(QWidget* parent, int row, TEdit*& x, TEdit*& y) {
+    const TColor color = kRowColour[row];
+    auto* panel = new TPanel(parent, QString::fromStdString(RowCaptionAt(row)), kRowTags[row]);
     panel->setFont(Font(TFaceRole::Row));
     SetColour(panel, QPalette::WindowText, color);
     for (TEdit** box : {&x, &y}) {
@@ -52,7 +53,7 @@ TPanel* Row(QWidget* parent, const std::string& letter, int tag, TColor color, b
         *box = new TEdit(panel);
         (*box)->setFont(Font(TFaceRole::Box));
         (*box)->setText(QStringLiteral("0.0"));
-        (*box)->setReadOnly(readOnly);
+        (*box)->setReadOnly(!kRowEditable[row]);
         (*box)->setTextMargins(0, 0, 0, 0);
         SetColour(*box, QPalette::Text, color);
     }
@@ -71,7 +72,9 @@ QString WindowTitle(const QString& platformName) {
 TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), form_(*this) {
     MainWindow = this;
     platform::UseDesktopFaces();
-    new platform::TAccelerators(this);
+    new platform::TKeyboard(
+        this, [this](const TKeyPress& key) { return form_.TakesKey(key); },
+        [this](const TKeyPress& key) { Guard(*this, [&] { form_.FormKey(key); }); });
     CreateControls();
     NameForScreenReaders();
     ConnectHandlers();
@@ -124,6 +127,9 @@ void TMainWindow::SetVisible(TControl control, bool visible) {
 
 bool TMainWindow::Focused(TControl control) const { return Control(control)->hasFocus(); }
 void TMainWindow::SetFocus(TControl control) { Control(control)->setFocus(Qt::OtherFocusReason); }
+void TMainWindow::SelectAll(TControl box) {
+    if (auto* edit = qobject_cast<TEdit*>(Control(box))) edit->selectAll();
+}
 
 void TMainWindow::SetToolTip(TControl control, const std::string& text) {
     Control(control)->setToolTip(QString::fromStdString(text));
@@ -171,11 +177,7 @@ void TMainWindow::CreateControls() {
     const auto boxes = std::to_array<std::pair<TEdit**, TEdit**>>(
         {{&EditXP, &EditYP}, {&EditXA, &EditYA}, {&EditXB, &EditYB}, {&EditXC, &EditYC}, {&EditXD, &EditYD},
          {&EditXG, &EditYG}});
-    for (int i = 0; i < kRowCount; ++i) {
-        const bool vertex = i > 0 && i < kRowCount - 1;
-        *rows[i] = Row(PanelMain, (vertex ? "&" : "") + std::string(1, kRowLetters[i]), kRowTags[i], kRowColour[i],
-                       !vertex, *boxes[i].first, *boxes[i].second);
-    }
+    for (int i = 0; i < kRowCount; ++i) *rows[i] = Row(PanelMain, i, *boxes[i].first, *boxes[i].second);
     for (TEdit* box : {EditXG, EditYG}) SetColour(box, QPalette::Base, platform::clHighlightText);
 
     BitBtnGo = new TBitBtn(PanelMain, QString::fromUtf8(kGoCaption));
@@ -205,8 +207,9 @@ void TMainWindow::CreateControls() {
     MemoSetsumei->raise();
 
     Dock();
-    for (TControl control : kTabOrder) tabOrder_.push_back(Control(control));
-    for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+    // Qt's own order too, for what reads it (a screen reader's walk through the window); the
+    // keys go by the program's.
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i) setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
     MemoSetsumei->setFocus();
     platform::UseClassicLook(this);
 }
@@ -214,13 +217,9 @@ void TMainWindow::CreateControls() {
 // A screen reader announces each box by its row and axis; the boxes have no captions of
 // their own and the row letters are drawn on the panels behind them.
 void TMainWindow::NameForScreenReaders() {
-    const auto boxes = Boxes();
-    for (int row = 0; row < kRowCount; ++row) {
-        boxes[2 * row]->setAccessibleName(QString::fromUtf8(kRowNames[row]) + QStringLiteral(" x座標"));
-        boxes[2 * row + 1]->setAccessibleName(QString::fromUtf8(kRowNames[row]) + QStringLiteral(" y座標"));
-    }
-    MivoImage->setAccessibleName(QString::fromUtf8(kPlaneName));
-    MemoSetsumei->setAccessibleName(QString::fromUtf8(kNoteName));
+    for (TControl control : kBoxes) Control(control)->setAccessibleName(QString::fromStdString(AccessibleName(control)));
+    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei})
+        Control(control)->setAccessibleName(QString::fromStdString(AccessibleName(control)));
 }
 
 // Keys the window leaves free: Ctrl+Shift with a letter. They belong to the surface whose
@@ -286,35 +285,6 @@ void TMainWindow::resizeEvent(QResizeEvent* event) {
         return;
     }
     Dock();
-}
-
-bool TMainWindow::focusNextPrevChild(bool next) {
-    QWidget* from = QApplication::focusWidget();
-    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), from);
-    if (from && from != this && at == tabOrder_.end()) return QWidget::focusNextPrevChild(next);
-    // The controls after the one left, in the direction of the key; from the window, all of them.
-    std::vector<QWidget*> order(tabOrder_.size());
-    std::rotate_copy(tabOrder_.begin(), at == tabOrder_.end() ? tabOrder_.begin() : at + 1, tabOrder_.end(),
-                     order.begin());
-    if (at != tabOrder_.end()) order.pop_back();
-    if (!next) std::reverse(order.begin(), order.end());
-    const auto reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-    const auto takes = [this](QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); };
-    const auto first = [&] {
-        const auto found = std::find_if(order.begin(), order.end(), takes);
-        return found == order.end() ? nullptr : *found;
-    };
-    // The control left runs its exit before the next one is chosen: leaving the last vertex box
-    // refreshes the figure, which may turn Go on, and Tab then goes to Go rather than past it.
-    QWidget* const before = first();
-    if (at != tabOrder_.end()) setFocus(reason);
-    QWidget* const after = first();
-    // A control that the exit turned off leaves the focus with the window, as when a control
-    // goes off under the focus.
-    if (before && before != after && !takes(before)) return true;
-    if (!after) return false;
-    after->setFocus(reason);
-    return true;
 }
 
 }  // namespace pondrel

@@ -61,6 +61,7 @@ public:
     void SetVisible(TControl control, bool visible) override;
     bool Focused(TControl control) const override;
     void SetFocus(TControl control) override;
+    void SelectAll(TControl box) override;
     void SetToolTip(TControl control, const std::string& text) override;
     TBounds Bounds(TControl control) const override;
     void Move(TControl control, int left, int top) override;
@@ -71,10 +72,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Tab and Shift+Tab go along the tab order to the next control that is visible and enabled
-    // once the control left has run its exit; with no control focused, to the first control
-    // in the tab order or the last.
-    bool focusNextPrevChild(bool next) override;
 
 private:
     // The widgets of the first N controls of the list, as their class.
@@ -93,7 +90,6 @@ private:
     void LimitSize();
 
     TFormMain form_;
-    std::vector<QWidget*> tabOrder_;
 };
 
 // The window's title on the window system `platformName` (as Qt names it). On X11 the window

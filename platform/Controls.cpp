@@ -1,7 +1,6 @@
 #include "platform/Controls.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -69,48 +68,6 @@ TBitBtn::TBitBtn(QWidget* parent, const QString& caption) : QPushButton(caption,
     // Qt's own mnemonic would press the button about 0.1 s later through an animated click,
     // without looking again whether the button is still enabled.
     setShortcut(QKeySequence());
-}
-
-int TBitBtn::Accelerator() const {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(text());
-    return mnemonic.isEmpty() ? 0 : mnemonic[0].key();
-}
-
-TAccelerators::TAccelerators(QWidget* window) : QObject(window), window_(window) {
-    qApp->installEventFilter(this);
-}
-
-bool TAccelerators::Press(int key) {
-    for (TBitBtn* button : window_->findChildren<TBitBtn*>()) {
-        if (button->Accelerator() == key && button->isEnabled() && button->isVisible()) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TAccelerators::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
-    auto* target = qobject_cast<QWidget*>(watched);
-    if (!target || target->window() != window_) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers & Qt::AltModifier) {
-        // Taken here, so that neither a Qt shortcut nor a control ever sees it.
-        if (type == QEvent::KeyPress && !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)))
-            Press(key->key());
-        event->accept();
-        return true;
-    }
-    if (type != QEvent::KeyPress || !qobject_cast<TBitBtn*>(target) || (modifiers & ~Qt::ShiftModifier))
-        return false;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (modifiers == Qt::NoModifier) static_cast<TBitBtn*>(target)->click();
-        return modifiers == Qt::NoModifier;
-    }
-    return key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z && Press(key->key());
 }
 
 TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {

@@ -50,35 +50,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-// A push button with an accelerator: the letter after the "&" in its caption. The keys that
-// press it are read by the window's TAccelerators, not by Qt's shortcuts.
+// A push button. The letter after the "&" in its caption is drawn underlined; the keys that
+// press it are the program's to decide (program/Keys.h), not Qt's shortcuts.
 class TBitBtn : public QPushButton {
     Q_OBJECT
 public:
     explicit TBitBtn(QWidget* parent, const QString& caption);
-    // The accelerator as a key code (Qt::Key_G for "実行 &G"); 0 when there is none.
-    int Accelerator() const;
-};
-
-// The window's keyboard, read before any control sees a key, as the desktop this program
-// follows does it:
-// - Alt+letter presses the button with that accelerator at once, on the state of that moment,
-//   without moving the focus, and only while the button is enabled and visible. Shift does not
-//   matter. No combination with Alt ever reaches a control, so none can type into a box.
-// - While a button has the focus, a plain letter does what Alt+letter does, and Enter (main or
-//   keypad) presses the focused button as Space does.
-class TAccelerators : public QObject {
-    Q_OBJECT
-public:
-    // Watches the keys of the window `window`, for as long as it lives.
-    explicit TAccelerators(QWidget* window);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool Press(int key);
-    QWidget* window_;
 };
 
 // A read-only multi-line note, no border, no scroll bars, lines wrapped at its width, each

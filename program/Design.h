@@ -64,6 +64,8 @@ inline constexpr TControl kTabOrder[] = {
     TControl::EditXC, TControl::EditYC, TControl::EditXD, TControl::EditYD, TControl::BitBtnGo,
     TControl::EditXG, TControl::EditYG, TControl::BitBtnExit, TControl::BitBtnSetsumei, TControl::EditXP,
     TControl::EditYP};
+// Only the vertices' rows take typing; the read-out P and the centre G are read-only.
+inline constexpr bool kRowEditable[kRowCount] = {false, true, true, true, true, false};
 // The names a screen reader announces for the boxes, row by row, then " x座標" or " y座標".
 inline constexpr const char* kRowNames[kRowCount] = {"マウスの位置", "頂点A", "頂点B", "頂点C", "頂点D", "重心G"};
 inline constexpr char kPlaneName[] = "座標平面";
@@ -72,6 +74,12 @@ inline constexpr char kNoteName[] = "説明文";
 inline constexpr char kGoCaption[] = "実行 &G";
 inline constexpr char kSetsumeiCaption[] = "説明 &H";
 inline constexpr char kExitCaption[] = "終了 &X";
+struct TButton {
+    TControl control;
+    const char* caption;
+};
+inline constexpr TButton kButtons[] = {
+    {TControl::BitBtnGo, kGoCaption}, {TControl::BitBtnSetsumei, kSetsumeiCaption}, {TControl::BitBtnExit, kExitCaption}};
 // The captions' and boxes' colours.
 inline constexpr core::TColor kRowColour[kRowCount] = {core::clBlack, core::clBlue, core::clBlue,
                                                        core::clBlue,  core::clBlue, core::clRed};
@@ -105,5 +113,32 @@ constexpr const TFace& FaceOf(TFaceRole role) {
 
 // A row's caption: the letter ("&A" underlines A), then gaps in which the row's two boxes sit.
 inline std::string RowCaption(const std::string& letter) { return " " + letter + "(　　　,　　　)"; }
+// The caption a row shows at start: the vertices' rows underline their letter, as a button
+// shows its accelerator (in a row it presses nothing).
+inline std::string RowCaptionAt(int row) {
+    return RowCaption((kRowEditable[row] ? "&" : "") + std::string(1, kRowLetters[row]));
+}
+
+// The row of a box, or -1.
+constexpr int RowOfBox(TControl control) {
+    for (int i = 0; i < 2 * kRowCount; ++i)
+        if (kBoxes[i] == control) return i / 2;
+    return -1;
+}
+constexpr bool IsBox(TControl control) { return RowOfBox(control) >= 0; }
+constexpr bool IsReadOnly(TControl box) { return !kRowEditable[RowOfBox(box)]; }
+constexpr bool IsButton(TControl control) {
+    for (const TButton& button : kButtons)
+        if (button.control == control) return true;
+    return false;
+}
+
+// A caption as it reads, without the "&" that marks its accelerator ("実行 G").
+std::string CaptionText(const std::string& caption);
+// The letter after the "&" in a caption, in capitals; 0 for none.
+char AcceleratorOf(const std::string& caption);
+// The name a screen reader announces for a control, which the pupils' roads find it by too:
+// "頂点A x座標", "実行 G", "座標平面", "説明文"; empty for the panels.
+std::string AccessibleName(TControl control);
 
 }  // namespace pondrel

@@ -21,19 +21,22 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::FormCreate() {
+    THandling handling(*this);
     CentreNote();
     RefreshFigure();
     SelectVertex(0);
 }
 
-void TFormMain::MivoImageMouseMove(int x, int y) { TrackMouse(x, y); }
-void TFormMain::MivoImageMouseDown(int, int) { PlaceVertex(); }
-void TFormMain::MivoImageResize() { RedrawFigure(); TrackPointer(); }
-void TFormMain::EditXAExit() { RefreshFigure(); }
-void TFormMain::PanelAClick(int tag) { SelectVertex(core::ToByte(tag)); }
-void TFormMain::BitBtnGoClick() { ConstructCentroid(); ShowCentroid(); }
-void TFormMain::BitBtnSetsumeiClick() { ShowNote(); }
-void TFormMain::MemoSetsumeiExit() { HideNote(); }
-void TFormMain::BitBtnExitClick() { window_.Close(); }
+void TFormMain::MivoImageMouseMove(int x, int y) { THandling h(*this); TrackMouse(x, y); }
+void TFormMain::MivoImageMouseDown(int, int) { THandling h(*this); PlaceVertex(); }
+void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPointer(); }
+void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); RefreshFigure(); } }
+void TFormMain::PanelAClick(int tag) { THandling h(*this); SelectVertex(core::ToByte(tag)); }
+void TFormMain::BitBtnGoClick() { THandling h(*this); ConstructCentroid(); ShowCentroid(); }
+void TFormMain::BitBtnSetsumeiClick() { THandling h(*this); ShowNote(); }
+void TFormMain::MemoSetsumeiExit() { if (!handling_) { THandling h(*this); HideNote(); } }
+void TFormMain::BitBtnExitClick() { THandling h(*this); window_.Close(); }
+bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
+void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }
 
 }  // namespace pondrel

@@ -3,6 +3,7 @@
 // window interface, the surface with its picture, and the handlers, each of which calls the
 // program's routines (PondrelU.h) in one line. A platform builds the controls, implements the
 // interface, and calls the handlers from its events inside the guard (program/Guard.h).
+#include "program/Keys.h"
 #include "program/Window.h"
 #include "surface/MivoImage.h"
 
@@ -30,7 +31,7 @@ public:
     void MivoImageMouseDown(int x, int y);
     // The surface has taken a new size; its picture is blank.
     void MivoImageResize();
-    // A vertex box has lost the focus to another control of the window.
+    // A coordinate box has lost the focus to another control of the window.
     void EditXAExit();
     // A row's panel was clicked; tag is the panel's Tag.
     void PanelAClick(int tag);
@@ -39,9 +40,28 @@ public:
     // The note was clicked or has lost the focus.
     void MemoSetsumeiExit();
     void BitBtnExitClick();
+    // A key pressed or released anywhere in the window, before any control sees it: the platform
+    // asks whether the program takes it, and if so hands it over and drops it (program/Keys.h).
+    bool TakesKey(const TKeyPress& key) const;
+    void FormKey(const TKeyPress& key);
 
 private:
+    // A handler's own focus moves run the exits themselves, in their order and inside the
+    // handler's guard; the platform's report of the same focus change comes while the handler
+    // runs and does nothing.
+    class THandling {
+    public:
+        explicit THandling(TFormMain& form) : form_(form) { ++form_.handling_; }
+        ~THandling() { --form_.handling_; }
+        THandling(const THandling&) = delete;
+        THandling& operator=(const THandling&) = delete;
+
+    private:
+        TFormMain& form_;
+    };
+
     TWindow& window_;
+    int handling_ = 0;
 };
 
 // The one form; set while it exists.

@@ -1,6 +1,8 @@
 #include "program/SetsumeiText.h"
 
+
 #include "core/Errors.h"
+#include "program/Focus.h"
 #include "program/PondrelU.h"
 
 namespace pondrel {
@@ -52,7 +54,7 @@ void CentreNote() {
 
 void ShowNote() {
     Window().SetVisible(TControl::MemoSetsumei, true);
-    Window().SetFocus(TControl::MemoSetsumei);
+    MoveFocus(TControl::MemoSetsumei);
 }
 
 void HideNote() { Window().SetVisible(TControl::MemoSetsumei, false); }

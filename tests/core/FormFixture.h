@@ -1,7 +1,7 @@
 #pragma once
 // The form at its design size over a window that only remembers, created and shown as a
 // platform does it: the fixture of the program's tests that need no toolkit.
-#include "MemoryWindow.h"
+#include "program/MemoryWindow.h"
 #include "TestFace.h"
 #include "program/FormMain.h"
 #include "program/Guard.h"

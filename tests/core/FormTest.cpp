@@ -14,7 +14,7 @@ namespace {
 
 using namespace pondrel;
 using pondrel_test::Form;
-using pondrel_test::TMemoryWindow;
+using pondrel::TMemoryWindow;
 
 constexpr std::array<const char*, 8> kWorkedExample = {"0", "0", "4", "0", "4", "2", "0", "4"};
 

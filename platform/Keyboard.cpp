@@ -1,0 +1,53 @@
+#include "platform/Keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace platform {
+
+using pondrel::TKey;
+using pondrel::TKeyPress;
+
+TKeyPress ToKeyPress(const QKeyEvent& event) {
+    TKeyPress key;
+    const int code = event.key();
+    if (code == Qt::Key_Tab || code == Qt::Key_Backtab) key.Key = TKey::Tab;
+    else if (code == Qt::Key_Return || code == Qt::Key_Enter) key.Key = TKey::Enter;
+    else if (code == Qt::Key_Space) key.Key = TKey::Space;
+    else if (code > Qt::Key_Space && code <= Qt::Key_AsciiTilde) key.Key = TKey::Character;
+    // Qt names a letter key by its letter in capitals whatever Shift does.
+    if (code >= Qt::Key_A && code <= Qt::Key_Z) key.Letter = static_cast<char>('A' + (code - Qt::Key_A));
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    key.Alt = modifiers & Qt::AltModifier;
+    key.Ctrl = modifiers & Qt::ControlModifier;
+    key.Meta = modifiers & Qt::MetaModifier;
+    // Qt reports Shift+Tab as Backtab, with or without Shift among the modifiers.
+    key.Shift = (modifiers & Qt::ShiftModifier) || code == Qt::Key_Backtab;
+    key.Release = event.type() == QEvent::KeyRelease;
+    key.Repeat = event.isAutoRepeat();
+    return key;
+}
+
+TKeyboard::TKeyboard(QWidget* window, TTakes takes, TAct act)
+    : QObject(window), window_(window), takes_(std::move(takes)), act_(std::move(act)) {
+    qApp->installEventFilter(this);
+}
+
+bool TKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    // Keys for another window (the error box, a file dialog) are that window's.
+    if (!target || target->window() != window_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    TKeyPress press = ToKeyPress(*key);
+    if (type == QEvent::ShortcutOverride) press.Release = false;
+    if (!takes_(press)) return false;
+    // Taken at the override too, so that no shortcut of Qt's answers it before the press.
+    if (type != QEvent::ShortcutOverride) act_(press);
+    event->accept();
+    return true;
+}
+
+}  // namespace platform

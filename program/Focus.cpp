@@ -1,0 +1,64 @@
+#include "program/Focus.h"
+
+#include "program/Design.h"
+#include "program/PondrelU.h"
+#include "program/SetsumeiText.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace pondrel {
+
+TControl FocusedControl() {
+    for (TControl control : kTabOrder)
+        if (Window().Focused(control)) return control;
+    return TControl::Window;
+}
+
+bool TakesFocus(TControl control) { return Window().Visible(control) && Window().Enabled(control); }
+
+void RunExit(TControl control) {
+    // G's boxes show a result and leaving them changes nothing; P's are read-only but, like the
+    // vertices', read the figure again.
+    if (IsBox(control) && control != TControl::EditXG && control != TControl::EditYG) RefreshFigure();
+    else if (control == TControl::MemoSetsumei) HideNote();
+}
+
+void MoveFocus(TControl to) {
+    const TControl from = FocusedControl();
+    if (from == to) return;
+    RunExit(from);
+    Window().SetFocus(to);
+}
+
+void TabFocus(bool forward) {
+    const TControl from = FocusedControl();
+    const auto at = std::find(std::begin(kTabOrder), std::end(kTabOrder), from);
+    // The controls after the one left, in the direction of the key; from the window, all of them.
+    std::vector<TControl> order;
+    if (at == std::end(kTabOrder)) {
+        order.assign(std::begin(kTabOrder), std::end(kTabOrder));
+    } else {
+        order.assign(at + 1, std::end(kTabOrder));
+        order.insert(order.end(), std::begin(kTabOrder), at);
+    }
+    if (!forward) std::reverse(order.begin(), order.end());
+    const auto first = [&]() -> std::optional<TControl> {
+        const auto found = std::find_if(order.begin(), order.end(), TakesFocus);
+        if (found == order.end()) return std::nullopt;
+        return *found;
+    };
+    const auto before = first();
+    RunExit(from);
+    const auto after = first();
+    if ((before && before != after && !TakesFocus(*before)) || !after) {
+        Window().SetFocus(TControl::Window);
+        return;
+    }
+    Window().SetFocus(*after);
+    if (IsBox(*after)) Window().SelectAll(*after);
+}
+
+}  // namespace pondrel

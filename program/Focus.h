@@ -1,0 +1,25 @@
+#pragma once
+// Where the keyboard's focus goes, for every platform: the window's tab order, what a control
+// does when the focus leaves it, and what a box entered by Tab shows.
+#include "program/Window.h"
+
+namespace pondrel {
+
+// The control that has the focus; TControl::Window when none has.
+TControl FocusedControl();
+// A control takes the focus while it is shown and enabled.
+bool TakesFocus(TControl control);
+// What leaving the control does: a coordinate box reads the figure again, the note hides.
+// Raises what that raises.
+void RunExit(TControl control);
+// Runs the exit of the control that has the focus, then gives the focus to `to`. When the exit
+// raises, the focus stays where it was, with the text that could not be read.
+void MoveFocus(TControl to);
+// Tab (forward) and Shift+Tab: the next control along the tab order that takes the focus once
+// the control left has run its exit (leaving the last vertex box may turn Go on, and Tab then
+// goes to Go rather than past it). A box entered so shows its whole text selected, so that what
+// is typed replaces it. A control that the exit turned off leaves the focus with the window,
+// never on the control after it (Exit, where a Space would end the program).
+void TabFocus(bool forward);
+
+}  // namespace pondrel

@@ -1,0 +1,76 @@
+#include "program/Keys.h"
+
+#include "program/Design.h"
+#include "program/Focus.h"
+#include "program/PondrelU.h"
+
+namespace pondrel {
+
+namespace {
+
+// The button whose caption has the letter as its accelerator, or Window for none.
+TControl ButtonOf(char letter) {
+    for (const TButton& button : kButtons)
+        if (letter && AcceleratorOf(button.caption) == letter) return button.control;
+    return TControl::Window;
+}
+
+// Pressing a button is a click on it, and only a button that is shown and enabled can be pressed.
+void Press(TControl button) {
+    if (button == TControl::Window || !TakesFocus(button)) return;
+    switch (button) {
+    case TControl::BitBtnGo: FormMain->BitBtnGoClick(); break;
+    case TControl::BitBtnSetsumei: FormMain->BitBtnSetsumeiClick(); break;
+    case TControl::BitBtnExit: FormMain->BitBtnExitClick(); break;
+    default: break;
+    }
+}
+
+bool Plain(const TKeyPress& key) { return !key.Alt && !key.Ctrl && !key.Meta && !key.Shift; }
+
+}  // namespace
+
+bool TakesKey(const TKeyPress& key) {
+    if (key.Alt) return key.Key == TKey::Character || key.Key == TKey::Space;
+    if (key.Ctrl || key.Meta) return false;
+    if (key.Key == TKey::Tab) return !key.Release;
+    if (!IsButton(FocusedControl())) return false;
+    switch (key.Key) {
+    case TKey::Enter:
+    case TKey::Space: return Plain(key);
+    case TKey::Character: {
+        const TControl button = ButtonOf(key.Letter);
+        return button != TControl::Window && TakesFocus(button);
+    }
+    default: return false;
+    }
+}
+
+void KeyAction(const TKeyPress& key) {
+    if (!TakesKey(key)) return;
+    if (key.Key == TKey::Tab) {
+        TabFocus(!key.Shift);
+        return;
+    }
+    if (key.Repeat) return;
+    if (key.Alt) {
+        if (!key.Release && !key.Ctrl && !key.Meta) Press(ButtonOf(key.Letter));
+        return;
+    }
+    const TControl focused = FocusedControl();
+    switch (key.Key) {
+    // Enter acts at its press and Space at its release, as a push button does.
+    case TKey::Enter:
+        if (!key.Release) Press(focused);
+        break;
+    case TKey::Space:
+        if (key.Release) Press(focused);
+        break;
+    case TKey::Character:
+        if (!key.Release) Press(ButtonOf(key.Letter));
+        break;
+    default: break;
+    }
+}
+
+}  // namespace pondrel

@@ -1,0 +1,40 @@
+#pragma once
+// The window's keyboard, decided once for every platform. A platform hands each key press and
+// release to the form before any control sees it (TFormMain::TakesKey, then FormKey); a key the
+// program takes goes no further, so that it neither types nor reaches the platform's own
+// handling. The rules, as on the desktop this program follows:
+// - Tab and Shift+Tab move the focus along the window's tab order (program/Focus.h).
+// - Alt with a button's accelerator letter presses that button at the key press, on the state of
+//   that moment, without moving the focus, and only while the button is shown and enabled. Shift
+//   does not matter. No printable key with Alt ever reaches a control, so none types into a box.
+// - While a button has the focus, a plain letter does what Alt with it does, Enter presses the
+//   focused button at its press and Space at its release.
+// - A key held down repeats nothing that presses a button.
+#include <cstdint>
+
+namespace pondrel {
+
+enum class TKey : std::uint8_t {
+    Tab,
+    Enter,      // main or keypad
+    Space,
+    Character,  // any other key that types a character: letters, digits, signs
+    Other,      // arrows, Backspace, function keys, …
+};
+
+struct TKeyPress {
+    TKey Key = TKey::Other;
+    // 'A' to 'Z' for a letter key, by its place on the keyboard (Option+G on a Mac types a
+    // symbol but is the G key); 0 for any other key.
+    char Letter = 0;
+    bool Alt = false, Ctrl = false, Shift = false, Meta = false;
+    bool Release = false;
+    bool Repeat = false;  // the key is held down and the system repeats it
+};
+
+// Whether the program takes the key: decided without changing anything.
+bool TakesKey(const TKeyPress& key);
+// What the key does; only for a key the program takes.
+void KeyAction(const TKeyPress& key);
+
+}  // namespace pondrel

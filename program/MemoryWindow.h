@@ -1,0 +1,105 @@
+#pragma once
+// The reference platform: a window that only remembers what the program told it, with no
+// toolkit and no pixels on a screen. The program's tests run the form over it, and a port to a
+// new platform starts here: each operation below is what that platform's controls must do.
+// It also stands in for the user's own keyboard where the platform's controls do the work
+// themselves (typing into a box, Backspace, selecting all), so that a pupil's road can be
+// played over it from start to end.
+#include "program/Design.h"
+#include "program/Window.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pondrel {
+
+class TMemoryWindow : public TWindow {
+public:
+    struct TState {
+        std::string text;
+        bool enabled = true, visible = true;
+        std::string toolTip;
+        TBounds bounds;
+        // A box's whole text is selected, so that typing replaces it.
+        bool selected = false;
+    };
+
+    TMemoryWindow() {
+        for (TControl box : kBoxes) controls[box].text = "0.0";
+        controls[TControl::MemoSetsumei].bounds = kNote;
+        focus = TControl::MemoSetsumei;
+    }
+
+    std::string Text(TControl c) const override { return State(c).text; }
+    // Text the program writes replaces the selection, as a box's own text does.
+    void SetText(TControl c, const std::string& text) override {
+        controls[c].text = text;
+        controls[c].selected = false;
+    }
+    bool Enabled(TControl c) const override { return State(c).enabled; }
+    void SetEnabled(TControl c, bool enabled) override { controls[c].enabled = enabled; }
+    // A box in a hidden row is hidden with it.
+    bool Visible(TControl c) const override {
+        const int row = RowOfBox(c);
+        return State(c).visible && (row < 0 || State(kRows[row]).visible);
+    }
+    void SetVisible(TControl c, bool visible) override {
+        controls[c].visible = visible;
+        if (!visible && (focus == c || (IsBox(focus) && kRows[RowOfBox(focus)] == c))) focus = TControl::Window;
+    }
+    bool Focused(TControl c) const override { return focus == c; }
+    void SetFocus(TControl c) override { focus = c; }
+    void SelectAll(TControl c) override { controls[c].selected = true; }
+    void SetToolTip(TControl c, const std::string& text) override { controls[c].toolTip = text; }
+    TBounds Bounds(TControl c) const override { return State(c).bounds; }
+    void Move(TControl c, int left, int top) override {
+        controls[c].bounds.Left = left;
+        controls[c].bounds.Top = top;
+    }
+    void PictureChanged(const core::TRect& rect) override { changes.push_back(rect); }
+    std::optional<core::TPoint> PointerOnPlane() const override { return pointer; }
+    void ShowError(const std::string& message) override { errors.push_back(message); }
+    void Close() override { closed = true; }
+
+    // What a box does by itself with the user's keys: a character replaces the selection or goes
+    // at the end (the caret is taken to stay at the end), Backspace takes back the last one or
+    // the selection; a read-only box takes none of it.
+    void Type(const std::string& characters) {
+        if (!IsBox(focus) || IsReadOnly(focus)) return;
+        TState& box = controls[focus];
+        if (box.selected) box.text.clear();
+        box.selected = false;
+        box.text += characters;
+    }
+    void Backspace() {
+        if (!IsBox(focus) || IsReadOnly(focus)) return;
+        TState& box = controls[focus];
+        if (box.selected) box.text.clear();
+        else if (!box.text.empty()) box.text.pop_back();
+        box.selected = false;
+    }
+    void SelectAllByKey() {
+        if (IsBox(focus)) controls[focus].selected = true;
+    }
+    // A click into a box puts the focus in it without a selection.
+    void ClickInto(TControl c) {
+        focus = c;
+        controls[c].selected = false;
+    }
+
+    const TState& State(TControl c) const {
+        static const TState fresh;
+        const auto found = controls.find(c);
+        return found == controls.end() ? fresh : found->second;
+    }
+
+    std::map<TControl, TState> controls;
+    TControl focus = TControl::Window;
+    std::vector<core::TRect> changes;
+    std::optional<core::TPoint> pointer;
+    std::vector<std::string> errors;
+    bool closed = false;
+};
+
+}  // namespace pondrel

@@ -1,0 +1,132 @@
+#include "program/VertexList.h"
+
+#include "core/Errors.h"
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace pondrel {
+
+namespace {
+
+TCharacterNamer characterNamer = nullptr;
+
+// Separators are the white space of ASCII only: the ideographic space that the Japanese input
+// method types is a character nobody sees, and is named rather than taken.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::vector<std::string> Split(std::string_view text, char at) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == at) parts.emplace_back();
+        else parts.back() += c;
+    }
+    return parts;
+}
+
+std::vector<std::string> Words(std::string_view list) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : list) {
+        if (!IsSpace(c)) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+// The code points of UTF-8 text; a byte that starts no valid sequence is U+FFFD.
+std::vector<char32_t> CodePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : byte >> 5 == 0x6 ? 2 : byte >> 4 == 0xE ? 3 : byte >> 3 == 0x1E ? 4 : 0;
+        char32_t point = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
+        bool valid = length > 0 && i + length <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = next >> 6 == 0x2;
+            point = point << 6 | (next & 0x3F);
+        }
+        points.push_back(valid ? point : 0xFFFD);
+        i += valid ? length : 1;
+    }
+    return points;
+}
+
+// Characters in an item that a reader cannot see or cannot tell from their ASCII look-alikes
+// (an ideographic space, a full-width comma), named: ": it holds U+3000 IDEOGRAPHIC SPACE".
+std::string UnusualCharacters(std::string_view item) {
+    std::vector<std::string> names;
+    for (const char32_t c : CodePoints(item)) {
+        if (c > U' ' && c < 0x7F) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        std::string named = code;
+        if (characterNamer) {
+            const std::string name = characterNamer(c);
+            if (!name.empty()) named += " " + name;
+        }
+        if (std::find(names.begin(), names.end(), named) == names.end()) names.push_back(named);
+    }
+    std::string said;
+    for (const std::string& name : names) said += (said.empty() ? ": it holds " : ", ") + name;
+    return said;
+}
+
+// One comma with something on each side.
+bool IsPair(std::string_view item) {
+    const auto xy = Split(item, ',');
+    return xy.size() == 2 && !xy[0].empty() && !xy[1].empty();
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+}  // namespace
+
+void SetCharacterNamer(TCharacterNamer namer) { characterNamer = namer; }
+
+std::optional<std::string> ReadVertexList(std::string_view list, TVertexTexts& texts, std::string_view option) {
+    const std::vector<std::string> pairs = Words(list);
+    const std::string name(option);
+    if (pairs.size() != 4) {
+        const std::string needs =
+            name + " needs four x,y pairs separated by spaces, e.g. " + kVertexListExample + "; ";
+        // A space inside a pair ("0, 0") splits it and a space that is not one to the shell
+        // (an ideographic one) joins two: the item tells more than the count.
+        for (const std::string& item : pairs)
+            if (!IsPair(item))
+                return needs + Quoted(item) + " in " + Quoted(list) + " is not an x,y pair" + UnusualCharacters(item) +
+                       ".";
+        return needs + Quoted(list) + " has " + std::to_string(pairs.size()) + ".";
+    }
+    TVertexTexts read;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const auto xy = Split(pairs[i], ',');
+        if (xy.size() != 2)
+            return name + ": " + Quoted(pairs[i]) + " is not an x,y pair" + UnusualCharacters(pairs[i]) + ".";
+        for (std::size_t j = 0; j < 2; ++j) {
+            try {
+                // A NUL would end the text where the boxes read it; it is a bad character here.
+                if (xy[j].find('\0') != std::string::npos) throw core::EConvertError(xy[j]);
+                core::ToDouble(core::StrToFloat(xy[j]));
+            } catch (const core::EOverflow&) {
+                return name + ": " + Quoted(xy[j]) + " in " + Quoted(pairs[i]) + " is too large.";
+            } catch (const core::EError&) {
+                return name + ": " + Quoted(xy[j]) + " in " + Quoted(pairs[i]) + " is not a number" +
+                       UnusualCharacters(xy[j]) + ".";
+            }
+            read[2 * i + j] = xy[j];
+        }
+    }
+    texts = read;
+    return {};
+}
+
+}  // namespace pondrel

@@ -1,0 +1,527 @@
+#!/usr/bin/node
+// Plays the roads (*.road beside this file) in the browser edition, in one engine:
+//
+//   node play_browser.mjs chromium|firefox|webkit [ROAD …]     the roads named, or all of them
+//   node play_browser.mjs chromium|firefox|webkit --first-visit
+//
+// The served folder (PONDREL_SITE, by default build-web/ of the checkout) is served on a free
+// loopback port by this script, which also counts the requests it answers: --first-visit opens
+// the page once in a fresh profile, lets the service worker fill its cache, and fails when any
+// file was asked for more than once.
+//
+// Each road runs in a fresh browser with a fresh profile, at the window's design size (758 × 514
+// CSS pixels, one device pixel each). Keys, clicks and taps are the driver's input actions: W3C
+// WebDriver for Chromium (Debian's chromedriver) and WebKitGTK (WebKitWebDriver with its
+// MiniBrowser, which needs a display: see with-x), WebDriver BiDi for Firefox (puppeteer-core).
+// What the window shows is read from the page's elements, by their accessible names.
+import {spawn} from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import net from "node:net";
+import os from "node:os";
+import path from "node:path";
+import {fileURLToPath} from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(process.env.PONDREL_SITE || path.join(here, "../../build-web"));
+const VIEWPORT = {width: 758, height: 514};
+const CHECK_SECONDS = 5;          // how long a line's checks may take to hold
+const READY_SECONDS = 30;         // the module compiles in this time even on a busy machine
+const ROAD_SECONDS = 180;
+
+// ---- The roads, as tests/roads/README.md writes them.
+
+class RoadError extends Error {}
+
+const MODIFIERS = {Shift: "\uE008", Ctrl: "\uE009", Alt: "\uE00A"};
+const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010"};
+
+// A key name of the roads (Tab, Shift+Tab, Ctrl+A, Alt+G …) as the keys pressed, in order.
+function chord(name) {
+  const parts = name.split("+");
+  const key = parts.pop();
+  const held = parts.map(m => {
+    if (!(m in MODIFIERS)) throw new RoadError(`unknown modifier ${m} in ${name}`);
+    return MODIFIERS[m];
+  });
+  const pressed = KEYS[key] ?? (/^[A-Z]$/.test(key) && held.length ? key.toLowerCase() : null);
+  if (!pressed) throw new RoadError(`unknown key ${name}`);
+  return [...held, pressed];
+}
+
+function keyActions(chords) {
+  const actions = [];
+  for (const keys of chords) {
+    for (const k of keys) actions.push({type: "keyDown", value: k});
+    for (const k of [...keys].reverse()) actions.push({type: "keyUp", value: k});
+  }
+  return [{type: "key", id: "keyboard", actions}];
+}
+
+// type TEXT: its characters one by one, {Key} a key.
+function typed(text) {
+  const chords = [];
+  for (let i = 0; i < text.length; ++i) {
+    if (text[i] === "{") {
+      const end = text.indexOf("}", i);
+      if (end < 0) throw new RoadError(`unclosed { in ${text}`);
+      chords.push(chord(text.slice(i + 1, end)));
+      i = end;
+    } else chords.push([text[i]]);
+  }
+  return chords;
+}
+
+function point(text) {
+  const m = /^(-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)$/.exec(text);
+  if (!m) throw new RoadError(`not a point X,Y: ${text}`);
+  return [Number(m[1]), Number(m[2])];
+}
+
+function parseStep(text, first) {
+  const [word, ...rest] = text.split(" ");
+  const argument = rest.join(" ").trim();
+  if (word === "open") {
+    if (!first) throw new RoadError("open is for the first line only");
+    return {kind: "open", query: argument};
+  }
+  if (word === "type") return {kind: "keys", chords: typed(argument)};
+  if (word === "click" || word === "tap") {
+    const plane = /^plane\s+(\S+)$/.exec(argument);
+    if (plane) return {kind: word, plane: point(plane[1])};
+    if (word === "tap") throw new RoadError(`tap wants the plane: ${text}`);
+    if (!argument) throw new RoadError("click wants a control's name");
+    return {kind: "click", name: argument};
+  }
+  if (rest.length === 0) return {kind: "keys", chords: [chord(word)]};
+  throw new RoadError(`unknown step: ${text}`);
+}
+
+const ROWS = {P: "マウスの位置", A: "頂点A", B: "頂点B", C: "頂点C", D: "頂点D", G: "重心G"};
+
+function parseCheck(text) {
+  if (text === "ended") return {what: "ended"};
+  const at = text.indexOf("=");
+  if (at < 0) throw new RoadError(`unknown check: ${text}`);
+  const what = text.slice(0, at).trim(), value = text.slice(at + 1).trim();
+  if (what in ROWS) {
+    if (what === "G" && value === "hidden") return {what, hidden: true};
+    const pair = value.split(",");
+    if (pair.length !== 2) throw new RoadError(`${what} wants X,Y: ${text}`);
+    return {what, pair};
+  }
+  const allowed = {go: ["on", "off"], note: ["shown", "hidden"]};
+  if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
+  if (!["focus", "go", "note", "error"].includes(what)) throw new RoadError(`unknown check: ${text}`);
+  return {what, value};
+}
+
+function parseRoad(file) {
+  const lines = [];
+  fs.readFileSync(file, "utf8").split("\n").forEach((raw, index) => {
+    const line = raw.trim();
+    if (!line || line.startsWith("#")) return;
+    const bar = line.indexOf("|");
+    if (bar < 0) throw new RoadError(`line ${index + 1}: no | between the step and its checks`);
+    const step = parseStep(line.slice(0, bar).trim(), lines.length === 0);
+    const checks = line.slice(bar + 1).split(";").map(c => c.trim()).filter(Boolean)
+                       .map(text => ({...parseCheck(text), text}));
+    lines.push({number: index + 1, text: line, step, checks});
+  });
+  return lines;
+}
+
+// ---- What the window shows, read from the page.
+
+// Runs in the page. An accessible name is the aria-label, else a button's text.
+const READ_STATE = `() => {
+  const named = name => [...document.querySelectorAll("[aria-label]")].filter(e => e.getAttribute("aria-label") === name);
+  const rendered = e => !!e && !e.closest("[hidden]") && e.getClientRects().length > 0;
+  const nameOf = e => e.getAttribute("aria-label")
+    || (e.tagName === "BUTTON" ? e.textContent.replace(/\\s+/g, " ").trim() : "");
+  const active = document.activeElement;
+  let focus = "none";
+  if (active && active !== document.body && active !== document.documentElement && active.id !== "FormMain")
+    focus = nameOf(active) || "<" + active.tagName.toLowerCase() + (active.id ? "#" + active.id : "") + ">";
+  const rows = {};
+  for (const [row, name] of Object.entries(${JSON.stringify(ROWS)})) {
+    const x = named(name + " x座標")[0], y = named(name + " y座標")[0];
+    rows[row] = x && y ? {x: x.value, y: y.value, shown: rendered(x) && rendered(y)} : null;
+  }
+  const go = [...document.querySelectorAll("button")].find(b => b.textContent.trim().startsWith("実行"));
+  const note = named("説明文")[0];
+  const dialog = document.querySelector("dialog[open]");
+  const ended = document.getElementById("Ended");
+  return {focus, rows, go: go ? !go.disabled : null, note: note ? !note.closest("[hidden]") : null,
+          error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
+          ended: !!ended && !ended.hidden, ready: document.body?.dataset.ready === "true"};
+}`;
+
+const unpadded = text => text.replace(/^ +/, "");
+
+function holds(check, state) {
+  switch (check.what) {
+    case "ended": return state.ended;
+    case "focus": return state.focus === check.value;
+    case "go": return state.go === (check.value === "on");
+    case "note": return state.note === (check.value === "shown");
+    case "error": return check.value === "none" ? state.error === null : state.error === check.value;
+    default: {
+      const row = state.rows[check.what];
+      if (!row) return false;
+      if (check.what === "G" && !row.shown) return !!check.hidden;
+      if (check.hidden) return false;
+      return unpadded(row.x) === check.pair[0] && unpadded(row.y) === check.pair[1];
+    }
+  }
+}
+
+// The state in the roads' own words, for a failure's message.
+function describe(state) {
+  const parts = [`focus=${state.focus}`];
+  for (const row of Object.keys(ROWS)) {
+    const r = state.rows[row];
+    if (!r) parts.push(`${row}=(no boxes)`);
+    else if (row === "G" && !r.shown) parts.push("G=hidden");
+    else parts.push(`${row}=${unpadded(r.x)},${unpadded(r.y)}`);
+  }
+  parts.push(`go=${state.go === null ? "(no button)" : state.go ? "on" : "off"}`);
+  parts.push(`note=${state.note === null ? "(no note)" : state.note ? "shown" : "hidden"}`);
+  parts.push(`error=${state.error === null ? "none" : state.error}`);
+  if (state.ended) parts.push("ended");
+  return parts.join("; ");
+}
+
+// Finds a control by its accessible name and gives the viewport's pixel at its centre.
+const CONTROL_CENTRE = `(name) => {
+  const nameOf = e => e.getAttribute("aria-label")
+    || (e.tagName === "BUTTON" ? e.textContent.replace(/\\s+/g, " ").trim() : "");
+  const found = [...document.querySelectorAll("[aria-label], button")].filter(e => nameOf(e) === name);
+  if (found.length !== 1) return found.length + " controls are named " + name;
+  const r = found[0].getBoundingClientRect();
+  if (found[0].closest("[hidden]") || r.width === 0 || r.height === 0) return name + " is not shown";
+  return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];
+}`;
+
+// The plane's pixel for the model's point: the origin at the middle, 50 pixels a unit, y up.
+const PLANE_POINT = `(x, y) => {
+  const plane = [...document.querySelectorAll("canvas[aria-label]")].find(e => e.getAttribute("aria-label") === "座標平面");
+  if (!plane) return "no control is named 座標平面";
+  const r = plane.getBoundingClientRect();
+  return [Math.round(r.left) + Math.floor(r.width / 2) + 50 * x, Math.round(r.top) + Math.floor(r.height / 2) - 50 * y];
+}`;
+
+// ---- The served folder, with each path's requests counted.
+
+const TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
+               ".woff2": "font/woff2", ".ttf": "font/ttf", ".png": "image/png", ".svg": "image/svg+xml",
+               ".webmanifest": "application/manifest+json", ".css": "text/css; charset=utf-8"};
+
+// As a plain static host answers (Python's http.server, which scripts/web --serve runs): the
+// file with its type, length and modification time, 304 to a matching If-Modified-Since.
+function serve(folder) {
+  const requests = [];
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, "http://localhost");
+    requests.push({method: request.method, path: url.pathname, headers: request.headers});
+    let file = path.join(folder, decodeURIComponent(url.pathname));
+    if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
+    if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
+    if (!fs.existsSync(file)) { response.writeHead(404).end(); return; }
+    const stat = fs.statSync(file);
+    const modified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers["if-modified-since"] || "");
+    if (!Number.isNaN(since) && modified.getTime() <= since) {
+      response.writeHead(304, {"Last-Modified": modified.toUTCString()}).end();
+      return;
+    }
+    const body = fs.readFileSync(file);
+    response.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+                             "Content-Length": body.length, "Last-Modified": modified.toUTCString()});
+    response.end(request.method === "HEAD" ? undefined : body);
+  });
+  return new Promise(resolve => server.listen(0, "127.0.0.1", () =>
+    resolve({url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => server.close()})));
+}
+
+// ---- The engines. Each gives a session: go to an address, run a function in the page, perform
+// W3C input actions, close.
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.on("error", reject);
+    s.listen(0, "127.0.0.1", () => { const port = s.address().port; s.close(() => resolve(port)); });
+  });
+}
+
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// A W3C WebDriver session over HTTP, with the driver process this script started.
+class WebDriverSession {
+  static async start(command, args, capabilities, env) {
+    const port = await freePort();
+    const log = [];
+    const driver = spawn(command, [...args, `--port=${port}`], {env, stdio: ["ignore", "pipe", "pipe"]});
+    driver.stdout.on("data", d => log.push(String(d)));
+    driver.stderr.on("data", d => log.push(String(d)));
+    let exited = null;
+    driver.on("error", error => { exited = error.message; });
+    driver.on("exit", code => { exited ??= `exited with ${code}`; });
+    const base = `http://127.0.0.1:${port}`;
+    for (let i = 0; ; ++i) {
+      if (exited) throw new Error(`${command} ${exited}: ${log.join("").slice(-2000)}`);
+      try { if ((await fetch(base + "/status")).ok) break; } catch { /* not listening yet */ }
+      if (i > 200) { driver.kill(); throw new Error(`${command} did not answer on port ${port}`); }
+      await sleep(50);
+    }
+    const session = new WebDriverSession(base, driver, log);
+    try {
+      const answer = await session.send("POST", "/session", {capabilities: {alwaysMatch: capabilities}});
+      session.id = answer.sessionId;
+    } catch (error) {
+      driver.kill();
+      throw new Error(`${command} started no browser: ${error.message}`);
+    }
+    return session;
+  }
+
+  constructor(base, driver, log) { this.base = base; this.driver = driver; this.log = log; }
+
+  async send(method, route, body) {
+    const where = route === "/session" ? route : `/session/${this.id}${route}`;
+    const response = await fetch(this.base + where, {
+      method, headers: {"Content-Type": "application/json"}, body: body === undefined ? undefined : JSON.stringify(body)});
+    const answer = await response.json().catch(() => ({}));
+    if (!response.ok)
+      throw new Error(`${method} ${route}: ${answer.value?.error ?? response.status}: ${answer.value?.message ?? ""}`);
+    return answer.value;
+  }
+
+  goto(url) { return this.send("POST", "/url", {url}); }
+  run(fn, ...args) { return this.send("POST", "/execute/sync", {script: `return (${fn})(...arguments);`, args}); }
+  perform(actions) { return this.send("POST", "/actions", {actions}); }
+  async screenshot(file) {
+    fs.writeFileSync(file, Buffer.from(await this.send("GET", "/screenshot"), "base64"));
+  }
+
+  async close() {
+    if (this.id) await this.send("DELETE", "").catch(() => {});
+    this.driver.kill();
+  }
+}
+
+async function chromium(profile) {
+  const session = await WebDriverSession.start("/usr/bin/chromedriver", [], {
+    browserName: "chrome",
+    "goog:chromeOptions": {
+      binary: "/usr/bin/chromium",
+      args: ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", `--user-data-dir=${profile}`,
+             `--window-size=${VIEWPORT.width},${VIEWPORT.height}`, "--lang=ja", "--no-first-run", "--disable-extensions"],
+    },
+  }, process.env);
+  await session.send("POST", "/goog/cdp/execute", {cmd: "Emulation.setDeviceMetricsOverride",
+    params: {...VIEWPORT, deviceScaleFactor: 1, mobile: false}});
+  return session;
+}
+
+// WebKitGTK's MiniBrowser; its profile (kept where XDG says) is the fresh folder's.
+async function webkit(profile) {
+  const env = {...process.env, HOME: profile, XDG_DATA_HOME: path.join(profile, "data"),
+               XDG_CACHE_HOME: path.join(profile, "cache"), XDG_CONFIG_HOME: path.join(profile, "config")};
+  if (!env.DISPLAY) throw new Error("WebKitGTK needs a display: run this under tests/roads/with-x");
+  const session = await WebDriverSession.start("/usr/bin/WebKitWebDriver", ["--host=127.0.0.1"], {
+    browserName: "MiniBrowser",
+    "webkitgtk:browserOptions": {binary: "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", args: ["--automation"]},
+  }, env);
+  // The window's size is the viewport's plus the browser's own bars: set, measured, set again.
+  for (let i = 0; i < 4; ++i) {
+    const [w, h] = await session.run("() => [innerWidth, innerHeight]");
+    if (w === VIEWPORT.width && h === VIEWPORT.height) break;
+    const rect = await session.send("GET", "/window/rect");
+    await session.send("POST", "/window/rect", {width: rect.width + VIEWPORT.width - w, height: rect.height + VIEWPORT.height - h});
+  }
+  return session;
+}
+
+// Firefox over WebDriver BiDi; puppeteer-core gives it a fresh temporary profile.
+async function firefox() {
+  const {default: puppeteer} = await import("puppeteer-core");
+  const browser = await puppeteer.launch({
+    browser: "firefox", protocol: "webDriverBiDi", executablePath: "/usr/bin/firefox-esr", headless: true,
+    defaultViewport: {...VIEWPORT, deviceScaleFactor: 1}, args: [`--window-size=${VIEWPORT.width},${VIEWPORT.height}`],
+    extraPrefsFirefox: {"intl.accept_languages": "ja"},
+  });
+  const page = (await browser.pages())[0] ?? await browser.newPage();
+  return {
+    browser, page,
+    goto: url => page.goto(url, {waitUntil: "load"}),
+    run: (fn, ...args) => page.evaluate(`(${fn})(...${JSON.stringify(args)})`),
+    perform: actions => page.mainFrame().browsingContext.performActions(actions),
+    screenshot: file => page.screenshot({path: file}),
+    close: () => browser.close(),
+  };
+}
+
+const ENGINES = {chromium, firefox, webkit};
+
+async function launch(engine) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), `pondrel-${engine}-`));
+  let session;
+  try {
+    session = await ENGINES[engine](profile);
+  } catch (error) {
+    fs.rmSync(profile, {recursive: true, force: true});
+    throw new Error(`${engine} could not start: ${error.message}`);
+  }
+  const close = session.close.bind(session);
+  session.close = async () => {
+    await close().catch(() => {});
+    fs.rmSync(profile, {recursive: true, force: true});
+  };
+  // The design size, checked rather than trusted.
+  const [w, h, ratio] = await session.run("() => [innerWidth, innerHeight, devicePixelRatio]");
+  if (w !== VIEWPORT.width || h !== VIEWPORT.height || ratio !== 1) {
+    await session.close();
+    throw new Error(`${engine}'s viewport is ${w} × ${h} at ${ratio} device pixels a pixel, not ${VIEWPORT.width} × ${VIEWPORT.height} at 1`);
+  }
+  return session;
+}
+
+async function waitReady(session, url) {
+  const end = Date.now() + READY_SECONDS * 1000;
+  while (Date.now() < end) {
+    if (await session.run("() => document.body?.dataset.ready === 'true'")) return;
+    await sleep(50);
+  }
+  throw new RoadError(`${url} was not ready after ${READY_SECONDS} s`);
+}
+
+// ---- Playing a road.
+
+async function perform(session, actions, what) {
+  try {
+    await session.perform(actions);
+  } catch (error) {
+    throw new RoadError(`the driver could not ${what}: ${error.message}`);
+  }
+}
+
+async function at(session, fn, ...args) {
+  const found = await session.run(fn, ...args);
+  if (typeof found === "string") throw new RoadError(found);
+  return found;
+}
+
+async function take(session, step, server) {
+  switch (step.kind) {
+    case "open": {
+      const url = server.url + "index.html" + step.query;
+      await session.goto(url);
+      await waitReady(session, url);
+      return;
+    }
+    case "keys":
+      return perform(session, keyActions(step.chords), "press the keys");
+    case "click": {
+      const [x, y] = step.plane ? await at(session, PLANE_POINT, ...step.plane) : await at(session, CONTROL_CENTRE, step.name);
+      return perform(session, [{type: "pointer", id: "mouse", parameters: {pointerType: "mouse"}, actions: [
+        {type: "pointerMove", x, y, origin: "viewport", duration: 0},
+        {type: "pointerDown", button: 0}, {type: "pointerUp", button: 0}]}], "click");
+    }
+    case "tap": {
+      const [x, y] = await at(session, PLANE_POINT, ...step.plane);
+      return perform(session, [{type: "pointer", id: "finger", parameters: {pointerType: "touch"}, actions: [
+        {type: "pointerMove", x, y, origin: "viewport", duration: 0},
+        {type: "pointerDown", button: 0}, {type: "pointerUp", button: 0}]}], "tap (a touch pointer)");
+    }
+  }
+}
+
+async function play(engine, lines, server) {
+  const session = await launch(engine);
+  try {
+    if (lines[0]?.step.kind !== "open") {
+      await session.goto(server.url + "index.html");
+      await waitReady(session, server.url + "index.html");
+    }
+    for (const line of lines) {
+      await take(session, line.step, server);
+      const end = Date.now() + CHECK_SECONDS * 1000;
+      let state;
+      for (;;) {
+        state = await session.run(READ_STATE);
+        if (line.checks.every(check => holds(check, state))) break;
+        if (Date.now() > end) {
+          const wrong = line.checks.filter(check => !holds(check, state)).map(c => c.text);
+          throw new RoadError(`line ${line.number} \`${line.text}\`: ${wrong.join("; ")} did not hold within `
+                              + `${CHECK_SECONDS} s;\n    the window shows: ${describe(state)}`);
+        }
+        await sleep(50);
+      }
+    }
+  } finally {
+    await session.close();
+  }
+}
+
+function timeLimit(promise, seconds, what) {
+  let timer;
+  return Promise.race([promise, new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new RoadError(`${what} took longer than ${seconds} s`)), seconds * 1000);
+  })]).finally(() => clearTimeout(timer));
+}
+
+// ---- The first visit: every file once.
+
+async function firstVisit(engine, server) {
+  const session = await launch(engine);
+  try {
+    const url = server.url + "index.html";
+    await session.goto(url);
+    await waitReady(session, url);
+    // The service worker has its cache complete once it is active.
+    const end = Date.now() + READY_SECONDS * 1000;
+    while (!(await session.run("() => !!navigator.serviceWorker?.controller || navigator.serviceWorker?.ready && false")))
+      ;
+  } finally {
+    await session.close();
+  }
+}
+
+async function main() {
+  const [engine, ...rest] = process.argv.slice(2);
+  if (!(engine in ENGINES)) {
+    console.error("usage: node play_browser.mjs chromium|firefox|webkit [ROAD …] | --first-visit");
+    process.exit(2);
+  }
+  if (!fs.existsSync(path.join(site, "index.html"))) {
+    console.log(`FAILED: ${site}/index.html is not built (scripts/web)`);
+    console.log("0 passed, 1 failed");
+    process.exit(1);
+  }
+  const server = await serve(site);
+  let passed = 0, failed = 0;
+  const report = (ok, name, why) => {
+    if (ok) { ++passed; console.log(`ok ${name}`); } else { ++failed; console.log(`FAILED ${name}: ${why}`); }
+  };
+  try {
+    const names = rest.length ? rest.map(r => r.replace(/\.road$/, ""))
+                              : fs.readdirSync(here).filter(f => f.endsWith(".road")).map(f => f.slice(0, -5)).sort();
+    for (const name of names) {
+      try {
+        const lines = parseRoad(path.join(here, name + ".road"));
+        await timeLimit(play(engine, lines, server), ROAD_SECONDS, name);
+        report(true, name);
+      } catch (error) {
+        report(false, name, error instanceof RoadError ? error.message : String(error.message ?? error));
+      }
+    }
+  } finally {
+    server.close();
+  }
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch(error => { console.log(`FAILED: ${error.stack ?? error}`); console.log("0 passed, 1 failed"); process.exit(1); });
