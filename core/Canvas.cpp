@@ -81,10 +81,13 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     TRaster& raster = Raster();
     const std::shared_ptr<const TFont> face = Face(font_);
     const TPixel cell = ToPixelOf(brushColor_);
+    // The letters may reach past their cell (descenders below it at some sizes): the change is
+    // what the drawing touched, not the cell.
+    TRect touched;
     const int width = face->Draw(raster, x, y, text, ToPixelOf(fontColor_),
-                                 brushStyle_ == TBrushStyle::bsSolid ? &cell : nullptr);
+                                 brushStyle_ == TBrushStyle::bsSolid ? &cell : nullptr, &touched);
     penPos_ = {Saturate(static_cast<long long>(x) + width), y};
-    Changed({x, y, penPos_.X, Saturate(static_cast<long long>(y) + face->Height())});
+    Changed(touched);
 }
 
 TRect TCanvas::ClipRect() {

@@ -97,14 +97,18 @@ int TFont::Advance(std::string_view text) const {
     return static_cast<int>(Saturate(width));
 }
 
-int TFont::Draw(TRaster& raster, int x, int y, std::string_view text, TPixel ink, const TPixel* cell) const {
+int TFont::Draw(TRaster& raster, int x, int y, std::string_view text, TPixel ink, const TPixel* cell,
+                TRect* touched) const {
     const std::u32string codes = CodePoints(text);
     long long width = 0;
     for (char32_t c : codes) width += face_->AdvanceOf(face_->Glyph(c));
     const long long right = static_cast<long long>(x) + width, bottom = static_cast<long long>(y) + Height();
+    if (touched) *touched = {};
     // Entirely outside the picture: nothing to draw, and coordinates near the int range's ends
     // never reach the pixel arithmetic below.
     if (x >= raster.Width() || y >= raster.Height() || right < 0 || bottom < 0) return static_cast<int>(Saturate(width));
+    // What the text touches, kept in the picture's bounds; the glyphs' boxes join the cell below.
+    long long reachLeft = x, reachTop = y, reachRight = right, reachBottom = bottom;
     if (cell)
         raster.FillRect({x, y, static_cast<int>(std::min<long long>(right, INT_MAX)), static_cast<int>(bottom)}, *cell);
     const long long baseline = static_cast<long long>(y) + Ascent();
@@ -116,6 +120,12 @@ int TFont::Draw(TRaster& raster, int x, int y, std::string_view text, TPixel ink
         if (!FT_Load_Glyph(face, glyph, Face::kLoad) && !FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO)) {
             const FT_Bitmap& bitmap = face->glyph->bitmap;
             const long long left = pen + face->glyph->bitmap_left, top = baseline - face->glyph->bitmap_top;
+            if (bitmap.rows > 0 && bitmap.width > 0) {
+                reachLeft = std::min(reachLeft, left);
+                reachTop = std::min(reachTop, top);
+                reachRight = std::max(reachRight, left + bitmap.width);
+                reachBottom = std::max(reachBottom, top + bitmap.rows);
+            }
             for (unsigned row = 0; row < bitmap.rows; ++row) {
                 const long long py = top + row;
                 if (py < 0 || py >= raster.Height()) continue;
@@ -129,6 +139,10 @@ int TFont::Draw(TRaster& raster, int x, int y, std::string_view text, TPixel ink
         }
         pen += face_->AdvanceOf(glyph);
     }
+    if (touched)
+        *touched = {static_cast<int>(std::max(reachLeft, 0LL)), static_cast<int>(std::max(reachTop, 0LL)),
+                    static_cast<int>(std::min<long long>(reachRight, raster.Width())),
+                    static_cast<int>(std::min<long long>(reachBottom, raster.Height()))};
     return static_cast<int>(Saturate(width));
 }
 

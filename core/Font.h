@@ -30,8 +30,11 @@ public:
     // The width of the text's cell: the sum of its glyphs' advances. The text is UTF-8.
     int Advance(std::string_view text) const;
     // Draws the text with its cell's top-left corner at (x, y), the letters in ink; the cell
-    // itself is painted first in *cell when it is given. Returns the cell's width.
-    int Draw(TRaster& raster, int x, int y, std::string_view text, TPixel ink, const TPixel* cell) const;
+    // itself is painted first in *cell when it is given. Returns the cell's width. *touched,
+    // when given, receives the part of the picture the text may have changed: the cell and the
+    // ink outside it, which a face's descenders, accents or overhangs put there at some sizes.
+    int Draw(TRaster& raster, int x, int y, std::string_view text, TPixel ink, const TPixel* cell,
+             TRect* touched = nullptr) const;
 
 private:
     struct Face;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace core;
@@ -36,6 +37,32 @@ struct Surface {
     TImage image;
 };
 
+// Runs a drawing step, and checks that every pixel it changed lies inside the rectangles it
+// reported, and those inside the picture: a platform repaints only what a change reports.
+template <class Step>
+void ExpectChangesReported(TImage& image, const char* name, Step&& step) {
+    SCOPED_TRACE(name);
+    const int width = image.Picture().Width(), height = image.Picture().Height();
+    std::vector<TRect> reported;
+    image.OnChange = [&](const TRect& r) { reported.push_back(r); };
+    const TRaster before = image.Picture();
+    step();
+    image.OnChange = nullptr;
+    EXPECT_FALSE(reported.empty());
+    for (const TRect& r : reported) EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height);
+    int outside = 0;
+    std::string first;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (before.At(x, y) == image.Picture().At(x, y)) continue;
+            if (std::none_of(reported.begin(), reported.end(), [&](const TRect& r) {
+                    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                }) && outside++ == 0)
+                first = std::to_string(x) + "," + std::to_string(y);
+        }
+    EXPECT_EQ(outside, 0) << "pixels changed outside what was reported, the first at " << first;
+}
+
 }  // namespace
 
 TEST(Canvas, PictureIsCreatedOnFirstUseAtTheControlSizeAndFollowsItsSize) {
@@ -62,35 +89,30 @@ TEST(Canvas, PictureIsCreatedOnFirstUseAtTheControlSizeAndFollowsItsSize) {
 // rectangle it reported, and the rectangle lies inside the picture.
 TEST(Canvas, ChangesReportTheRectangleTheyTouched) {
     Surface s(40, 30);
-    std::vector<TRect> reported;
-    s.image.OnChange = [&](const TRect& r) { reported.push_back(r); };
-    const auto step = [&](const char* name, auto&& draw) {
-        SCOPED_TRACE(name);
-        const TRaster before = s.image.Picture();
-        reported.clear();
-        draw();
-        TRect changed{40, 30, 0, 0};
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 40; ++x)
-                if (before.At(x, y) != s.image.Picture().At(x, y))
-                    changed = {std::min(changed.left, x), std::min(changed.top, y), std::max(changed.right, x + 1),
-                               std::max(changed.bottom, y + 1)};
-        ASSERT_FALSE(reported.empty());
-        TRect r = reported[0];
-        for (const TRect& each : reported)
-            r = {std::min(r.left, each.left), std::min(r.top, each.top), std::max(r.right, each.right),
-                 std::max(r.bottom, each.bottom)};
-        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 40 && r.bottom <= 30);
-        EXPECT_TRUE(r.left <= changed.left && r.top <= changed.top && r.right >= changed.right &&
-                    r.bottom >= changed.bottom);
-    };
     s.canvas().SetPenWidth(2);
-    step("a wide line leaving the picture", [&] { s.Polyline({{3, 4}, {-20, 50}}); });
+    ExpectChangesReported(s.image, "a wide line leaving the picture", [&] { s.Polyline({{3, 4}, {-20, 50}}); });
     s.canvas().SetPenWidth(1);
-    step("a thin line", [&] { s.Polyline({{30, 2}, {39, 29}}); });
-    step("a letter", [&] { s.canvas().TextOut(10, 10, "A"); });
+    ExpectChangesReported(s.image, "a thin line", [&] { s.Polyline({{30, 2}, {39, 29}}); });
+    ExpectChangesReported(s.image, "a letter", [&] { s.canvas().TextOut(10, 10, "A"); });
     s.canvas().SetBrushColor(kFill);
-    step("a fill", [&] { s.canvas().FloodFill(0, 29, kBorder, TFillStyle::fsBorder); });
+    ExpectChangesReported(s.image, "a fill", [&] { s.canvas().FloodFill(0, 29, kBorder, TFillStyle::fsBorder); });
+}
+
+// Descenders reach below the cell of a face at some sizes (g, j, y from 15 pixels), accents and
+// tall capitals above it: the reported rectangle holds the ink wherever it falls, with the cell
+// painted or clear.
+TEST(Canvas, TextReportsAllItsInkAtEverySize) {
+    for (const TBrushStyle style : {TBrushStyle::bsSolid, TBrushStyle::bsClear})
+        for (int pixels = 8; pixels <= 40; ++pixels)
+            for (const char* text : {"g", "j", "y", "Q", "Éj", "ÅÇ", "gjpqy", "(|)", "図形"}) {
+                Surface s(120, 90);
+                s.canvas().SetBrushStyle(style);
+                s.canvas().SetBrushColor(kFill);
+                s.canvas().SetFont({"IPAPGothic", pixels, false});
+                ExpectChangesReported(
+                    s.image, (std::string(text) + " at " + std::to_string(pixels) + " pixels").c_str(),
+                    [&] { s.canvas().TextOut(30, 25, text); });
+            }
 }
 
 TEST(Canvas, LinesAreAliasedAndHitWholePixels) {
