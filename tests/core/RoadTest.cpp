@@ -1,0 +1,205 @@
+// The pupils' roads (tests/roads/*.road) played over the reference window, which stands in for
+// a platform's controls: the program's own rules, with no toolkit, walked step by step as the
+// desktop and the browsers walk them.
+#include "FormFixture.h"
+#include "core/Errors.h"
+#include "program/Focus.h"
+#include "program/VertexList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using namespace pondrel;
+using pondrel_test::Form;
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<std::string> SplitOn(const std::string& text, char at) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, at);) parts.push_back(Trim(part));
+    return parts;
+}
+
+TControl Named(const std::string& name) {
+    for (TControl c : kTabOrder)
+        if (AccessibleName(c) == name) return c;
+    throw std::invalid_argument("no control is named " + name);
+}
+
+// The platform's part of a road: what a toolkit's controls do by themselves with the pupil's
+// keys and clicks, and what it hands to the form.
+struct Road : Form {
+    // The error boxes opened and not yet closed: a modal box takes every key and click.
+    std::size_t closedErrors = 0;
+    bool ErrorOpen() const { return closedErrors < window.errors.size(); }
+
+    void Key(TKeyPress key) {
+        if (ErrorOpen()) {
+            // The box's OK has the focus: Enter and Escape close it.
+            if (!key.Release && (key.Key == TKey::Enter || key.Letter == 0x1B)) ++closedErrors;
+            return;
+        }
+        if (form.TakesKey(key)) Guard(window, [&] { form.FormKey(key); });
+    }
+    void Press(TKeyPress key, const std::function<void()>& own = {}) {
+        const bool taken = !ErrorOpen() && form.TakesKey(key);
+        Key(key);
+        if (!taken && own && !ErrorOpen()) own();
+        key.Release = true;
+        Key(key);
+    }
+    void Chord(const std::string& name) {
+        TKeyPress key;
+        if (name == "Tab" || name == "Shift+Tab") key = {TKey::Tab, 0, false, false, name != "Tab"};
+        else if (name == "Enter") key.Key = TKey::Enter;
+        else if (name == "Space") key.Key = TKey::Space;
+        else if (name.rfind("Alt+", 0) == 0) key = {TKey::Character, name[4], true};
+        else if (name == "Ctrl+A") key = {TKey::Character, 'A', false, true};
+        if (name == "Backspace") return Press(key, [&] { window.Backspace(); });
+        if (name == "Ctrl+A") return Press(key, [&] { window.SelectAllByKey(); });
+        if (name == "End") return Press(key, [&] { window.controls[window.focus].selected = false; });
+        if (name == "Escape") key.Letter = 0x1B;
+        Press(key);
+    }
+    void Type(const std::string& text) {
+        for (std::size_t i = 0; i < text.size();) {
+            if (text[i] == '{') {
+                const auto end = text.find('}', i);
+                Chord(text.substr(i + 1, end - i - 1));
+                i = end + 1;
+                continue;
+            }
+            const char c = text[i++];
+            TKeyPress key{c == ' ' ? TKey::Space : TKey::Character};
+            if (std::isalpha(static_cast<unsigned char>(c))) key.Letter = static_cast<char>(std::toupper(c));
+            Press(key, [&, c] { window.Type(std::string(1, c)); });
+        }
+    }
+    // The focus moving by a click runs the exit of the control left, as a platform reports it.
+    void FocusByClick(TControl to) {
+        const TControl from = window.focus;
+        if (from == to) return;
+        window.ClickInto(to);
+        if (IsBox(from) && from != TControl::EditXG && from != TControl::EditYG)
+            Guard(window, [&] { form.EditXAExit(); });
+        else if (from == TControl::MemoSetsumei)
+            Guard(window, [&] { form.MemoSetsumeiExit(); });
+    }
+    void Click(const std::string& name) {
+        if (ErrorOpen()) return;
+        const TControl control = Named(name);
+        if (!TakesFocus(control)) return;
+        FocusByClick(control);
+        if (ErrorOpen() || !IsButton(control)) return;
+        if (control == TControl::BitBtnGo) Guard(window, [&] { form.BitBtnGoClick(); });
+        if (control == TControl::BitBtnSetsumei) Guard(window, [&] { form.BitBtnSetsumeiClick(); });
+        if (control == TControl::BitBtnExit) Guard(window, [&] { form.BitBtnExitClick(); });
+    }
+    // A press on the plane at a model point; the note lies over the plane and takes the presses
+    // that land on it.
+    void ClickPlane(const std::string& at) {
+        if (ErrorOpen()) return;
+        const auto xy = SplitOn(at, ',');
+        int px, py;
+        form.MivoImage.WorldToPixel(std::stod(xy[0]), std::stod(xy[1]), px, py);
+        const TBounds note = window.Bounds(TControl::MemoSetsumei);
+        if (window.Visible(TControl::MemoSetsumei) && px >= note.Left && px < note.Right() && py >= note.Top &&
+            py < note.Bottom()) {
+            Guard(window, [&] { form.MemoSetsumeiExit(); });
+            return;
+        }
+        Guard(window, [&] { form.MivoImageMouseMove(px, py); });
+        Guard(window, [&] { form.MivoImageMouseDown(px, py); });
+    }
+    void Open(const std::string& query) {
+        std::string vertices;
+        bool go = false;
+        for (const std::string& item : SplitOn(query.substr(1), '&')) {
+            if (item.rfind("vertices=", 0) == 0) vertices = item.substr(9);
+            if (item == "go") go = true;
+        }
+        std::replace(vertices.begin(), vertices.end(), '+', ' ');
+        TVertexTexts texts;
+        ASSERT_EQ(ReadVertexList(vertices, texts, "vertices="), std::nullopt);
+        for (int i = 0; i < kVertexBoxCount; ++i) window.SetText(kVertexBoxes[i], texts[i]);
+        Guard(window, [&] { form.EditXAExit(); });
+        if (go && TakesFocus(TControl::BitBtnGo)) Guard(window, [&] { form.BitBtnGoClick(); });
+    }
+
+    void Step(const std::string& step) {
+        if (step.rfind("open ", 0) == 0) Open(step.substr(5));
+        else if (step.rfind("type ", 0) == 0) Type(step.substr(5));
+        else if (step.rfind("click plane ", 0) == 0 || step.rfind("tap plane ", 0) == 0) ClickPlane(step.substr(step.find("plane ") + 6));
+        else if (step.rfind("click ", 0) == 0) Click(step.substr(6));
+        else Chord(step);
+    }
+
+    // Why the check does not hold, or nothing.
+    std::optional<std::string> Broken(const std::string& check) {
+        const auto is = check.find('=');
+        const std::string what = check.substr(0, is), want = is == std::string::npos ? "" : check.substr(is + 1);
+        std::string have;
+        if (what == "focus") have = window.focus == TControl::Window ? "none" : AccessibleName(window.focus);
+        else if (what == "go") have = window.Enabled(TControl::BitBtnGo) ? "on" : "off";
+        else if (what == "note") have = window.Visible(TControl::MemoSetsumei) ? "shown" : "hidden";
+        else if (what == "error") have = ErrorOpen() ? core::ErrorBoxText(window.errors[closedErrors]) : "none";
+        else if (what == "ended") return window.closed ? std::nullopt : std::optional<std::string>("not ended");
+        else if (what == "G" && !window.Visible(TControl::PanelG)) have = "hidden";
+        else if (what.size() == 1 && std::string("PABCDG").find(what[0]) != std::string::npos) {
+            const int row = static_cast<int>(std::string(kRowLetters).find(what[0]));
+            have = Trim(window.Text(kBoxes[2 * row])) + "," + Trim(window.Text(kBoxes[2 * row + 1]));
+        } else {
+            return "no such check";
+        }
+        if (have == want) return std::nullopt;
+        return what + " is " + have;
+    }
+};
+
+std::vector<std::string> RoadNames() {
+    std::vector<std::string> roads;
+    for (const auto& entry : std::filesystem::directory_iterator(PONDREL_ROADS))
+        if (entry.path().extension() == ".road") roads.push_back(entry.path().stem().string());
+    std::sort(roads.begin(), roads.end());
+    return roads;
+}
+
+struct RoadTest : Road, testing::WithParamInterface<std::string> {};
+
+TEST_P(RoadTest, HoldsOverTheReferenceWindow) {
+    std::ifstream in(std::filesystem::path(PONDREL_ROADS) / (GetParam() + ".road"));
+    ASSERT_TRUE(in) << GetParam();
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (Trim(line).empty() || Trim(line)[0] == '#') continue;
+        const auto bar = line.find('|');
+        Step(Trim(line.substr(0, bar)));
+        if (bar == std::string::npos) continue;
+        for (const std::string& check : SplitOn(line.substr(bar + 1), ';'))
+            if (!check.empty())
+                if (const auto broken = Broken(check))
+                    ADD_FAILURE() << "line " << number << ": " << Trim(line.substr(0, bar)) << " | " << check << ": "
+                                  << *broken;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadTest, testing::ValuesIn(RoadNames()), [](const auto& info) {
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
+
+}  // namespace
