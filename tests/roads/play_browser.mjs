@@ -142,7 +142,8 @@ const READ_STATE = `() => {
   const active = document.activeElement;
   let focus = "none";
   if (active && active !== document.body && active !== document.documentElement && active.id !== "FormMain")
-    focus = nameOf(active) || "<" + active.tagName.toLowerCase() + (active.id ? "#" + active.id : "") + ">";
+    focus = nameOf(active) || "<" + active.tagName.toLowerCase() + (active.id ? "#" + active.id : "") + "> "
+                              + active.textContent.replace(/\\s+/g, " ").trim().slice(0, 40);
   const rows = {};
   for (const [row, name] of Object.entries(${JSON.stringify(ROWS)})) {
     const x = named(name + " x座標")[0], y = named(name + " y座標")[0];
@@ -307,7 +308,11 @@ class WebDriverSession {
 
   async close() {
     if (this.id) await this.send("DELETE", "").catch(() => {});
-    this.driver.kill();
+    if (this.driver.exitCode === null && this.driver.signalCode === null) {
+      const gone = new Promise(resolve => this.driver.once("exit", resolve));
+      this.driver.kill();
+      await Promise.race([gone, sleep(5000)]);
+    }
   }
 }
 
@@ -353,6 +358,7 @@ async function firefox() {
     extraPrefsFirefox: {"intl.accept_languages": "ja"},
   });
   const page = (await browser.pages())[0] ?? await browser.newPage();
+  await page.setViewport({...VIEWPORT, deviceScaleFactor: 1});
   return {
     browser, page,
     goto: url => page.goto(url, {waitUntil: "load"}),
@@ -377,7 +383,8 @@ async function launch(engine) {
   const close = session.close.bind(session);
   session.close = async () => {
     await close().catch(() => {});
-    fs.rmSync(profile, {recursive: true, force: true});
+    // A browser's helper may still be writing its caches as it goes.
+    try { fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200}); } catch { /* left in the temporary folder */ }
   };
   // The design size, checked rather than trusted.
   const [w, h, ratio] = await session.run("() => [innerWidth, innerHeight, devicePixelRatio]");
@@ -451,7 +458,10 @@ async function play(engine, lines, server) {
       let state;
       for (;;) {
         state = await session.run(READ_STATE);
-        if (line.checks.every(check => holds(check, state))) break;
+        if (line.checks.every(check => holds(check, state))) {
+          if (process.env.PONDREL_ROADS_VERBOSE) console.log(`  ${line.number}: ${line.text}\n    ${describe(state)}`);
+          break;
+        }
         if (Date.now() > end) {
           const wrong = line.checks.filter(check => !holds(check, state)).map(c => c.text);
           throw new RoadError(`line ${line.number} \`${line.text}\`: ${wrong.join("; ")} did not hold within `
@@ -524,4 +534,7 @@ async function main() {
   process.exit(failed ? 1 : 0);
 }
 
-main().catch(error => { console.log(`FAILED: ${error.stack ?? error}`); console.log("0 passed, 1 failed"); process.exit(1); });
+export {launch, serve, keyActions, typed, chord, READ_STATE, describe, waitReady, sleep};
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url))
+  main().catch(error => { console.log(`FAILED: ${error.stack ?? error}`); console.log("0 passed, 1 failed"); process.exit(1); });
