@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace pondrel {
@@ -47,23 +49,52 @@ bool SignIsSure(double area, const TRealPoint& p1, const TRealPoint& p2, const T
 }
 
 // Decimal values on a common scale: each as an integer times 10^exponent.
-std::array<BigInt, 3> OnOneScale(std::array<double, 3> values, int& exponent) {
-    std::array<core::TDecimal, 3> decimals;
-    for (std::size_t i = 0; i < 3; ++i) decimals[i] = core::ShortestDecimal(values[i]);
-    exponent = std::min({decimals[0].Exponent, decimals[1].Exponent, decimals[2].Exponent});
-    std::array<BigInt, 3> scaled;
-    for (std::size_t i = 0; i < 3; ++i)
+template <std::size_t N>
+std::array<BigInt, N> OnOneScale(const std::array<double, N>& values, int& exponent) {
+    std::array<core::TDecimal, N> decimals;
+    for (std::size_t i = 0; i < N; ++i) decimals[i] = core::ShortestDecimal(values[i]);
+    exponent = decimals[0].Exponent;
+    for (const core::TDecimal& decimal : decimals) exponent = std::min(exponent, decimal.Exponent);
+    std::array<BigInt, N> scaled;
+    for (std::size_t i = 0; i < N; ++i)
         scaled[i] = BigInt(decimals[i].Digits) *
                     boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(decimals[i].Exponent - exponent));
     return scaled;
+}
+
+// numerator / denominator (above 0) to the nearest double, ties to even: a quotient of 63 or 64
+// bits with a sticky last bit for whatever the division left, which the conversion to double
+// rounds once, as the exact quotient would be rounded. (Below the normal range the scaling
+// rounds a second time: off by at most the smallest double.)
+double Nearest(const BigInt& numerator, const BigInt& denominator) {
+    if (numerator == 0) return 0;
+    const BigInt magnitude = abs(numerator);
+    const int shift = 63 - static_cast<int>(boost::multiprecision::msb(magnitude)) +
+                      static_cast<int>(boost::multiprecision::msb(denominator));
+    BigInt quotient, remainder;
+    if (shift >= 0)
+        divide_qr(BigInt(magnitude << shift), denominator, quotient, remainder);
+    else
+        divide_qr(magnitude, BigInt(denominator << -shift), quotient, remainder);
+    std::uint64_t bits = static_cast<std::uint64_t>(quotient);
+    if (remainder != 0) bits |= 1;
+    const double value = std::ldexp(static_cast<double>(bits), -shift);
+    return numerator < 0 ? -value : value;
+}
+
+// numerator / denominator × 10^exponent to the nearest double.
+double Ratio(BigInt numerator, BigInt denominator, int exponent) {
+    if (denominator < 0) numerator = -numerator, denominator = -denominator;
+    const BigInt power = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(std::abs(exponent)));
+    return exponent >= 0 ? Nearest(numerator * power, denominator) : Nearest(numerator, denominator * power);
 }
 
 // The exact area of the decimal values, to the nearest double; one too small for a double keeps
 // its sign as the smallest double of that sign.
 double ExactArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3) {
     int ex, ey;
-    const auto [x1, x2, x3] = OnOneScale({p1.X, p2.X, p3.X}, ex);
-    const auto [y1, y2, y3] = OnOneScale({p1.Y, p2.Y, p3.Y}, ey);
+    const auto [x1, x2, x3] = OnOneScale<3>({p1.X, p2.X, p3.X}, ex);
+    const auto [y1, y2, y3] = OnOneScale<3>({p1.Y, p2.Y, p3.Y}, ey);
     // The area is twice this over 2, i.e. five times it over ten.
     const BigInt twice = (x1 - x3) * (y2 - y3) - (x2 - x3) * (y1 - y3);
     if (twice == 0) return 0;
@@ -78,6 +109,26 @@ double ExactArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p
 double DecimalSignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3) {
     const double area = SignedArea(p1, p2, p3);
     return SignIsSure(area, p1, p2, p3) ? area : ExactArea(p1, p2, p3);
+}
+
+// By the shoelace formula: with the cross products k_i = x_i y_(i+1) - x_(i+1) y_i, twice the
+// area is the sum of the k_i, and the centroid is the sum of (p_i + p_(i+1)) k_i over three times
+// that.
+std::optional<TExactPlate> DecimalPlate(const std::array<TRealPoint, 4>& v) {
+    int ex, ey;
+    const auto x = OnOneScale<4>({v[0].X, v[1].X, v[2].X, v[3].X}, ex);
+    const auto y = OnOneScale<4>({v[0].Y, v[1].Y, v[2].Y, v[3].Y}, ey);
+    BigInt twice, sx, sy;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t j = (i + 1) % 4;
+        const BigInt k = x[i] * y[j] - x[j] * y[i];
+        twice += k;
+        sx += (x[i] + x[j]) * k;
+        sy += (y[i] + y[j]) * k;
+    }
+    if (twice == 0) return std::nullopt;
+    // The area is on the scale of x times y, each sum on that of its own coordinate times the area.
+    return TExactPlate{Ratio(twice, 2, ex + ey), {Ratio(sx, 3 * twice, ex), Ratio(sy, 3 * twice, ey)}};
 }
 
 }  // namespace pondrel

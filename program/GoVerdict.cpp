@@ -2,7 +2,10 @@
 
 #include "core/Errors.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
 
 constexpr char kTooLarge[] = "図形が大きすぎてかけません";
 constexpr char kTooSmall[] = "図形が小さすぎて調べられません";
+constexpr double kFewSteps = 4;
 
 // Each bracket of the validity test keeps two opposite sides apart and holds when one of its
 // two products is above 0; the second is computed only when the first is not.
@@ -78,11 +82,23 @@ std::string Coinciding(const std::array<TRealPoint, 4>& v) {
     return groups.empty() ? std::string() : Join(groups, "、") + "が重なっています";
 }
 
+// Whether the figure spans no more than a few steps between neighbouring doubles at its largest
+// coordinate, though more than none: each coordinate stands for whatever was typed within half a
+// step, so its shape is lost, and vertices typed apart may have been rounded onto one point.
+bool BeyondPrecision(const std::array<TRealPoint, 4>& v) {
+    double largest = 0;
+    for (const TRealPoint& p : v) largest = std::max({largest, std::fabs(p.X), std::fabs(p.Y)});
+    const double step = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
+    const double extent = Extent(v);
+    return extent > 0 && extent <= kFewSteps * step;
+}
+
 // Why a figure failed the test. The areas' signs are exact, so a zero area means three vertices
 // truly on one line, and a product of two nonzero areas that is not above 0 either is below 0
 // or is too small for a double.
 std::string WhyInvalid(const TValidityTest& t) {
     const std::array<TRealPoint, 4> v{PtA, PtB, PtC, PtD};
+    if (BeyondPrecision(v)) return kTooSmall;
     if (std::string coinciding = Coinciding(v); !coinciding.empty()) return coinciding;
     for (const auto& bracket : t.brackets)
         if (bracket && !bracket->holds && bracket->first < 0 && bracket->second < 0)
@@ -128,14 +144,15 @@ TGoVerdict GoVerdict() {
     if (!test->valid) return {false, WhyInvalid(*test), {}};
     // The construction draws lines between the vertices, the midpoints of its sides and
     // diagonals, the triangles' centroids and G, and circles of 0.05 around the last two: all
-    // of them have pixels when the vertices and G do.
+    // of them have pixels when the vertices and G do. A figure that passes has diagonals that are
+    // not parallel, so the construction has its G; only its products can leave the double range.
     try {
-        ToPixel(CentroidConstruction(PtA, PtB, PtC, PtD).G);
-    } catch (const core::EOverflow&) {
-        return {false, kTooLarge, {}};
+        const TConstructionPoints k = CentroidConstruction(PtA, PtB, PtC, PtD);
+        // Too thin for what a double holds of its coordinates to fix G: a plate too small to examine.
+        if (!k.Settled) return {false, kTooSmall, {}};
+        ToPixel(k.G);
     } catch (const core::EError&) {
-        // The diagonals' cross product vanished in doubles: a sliver beyond their precision.
-        return {false, kTooSmall, {}};
+        return {false, kTooLarge, {}};
     }
     return {true, {}, {}};
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <optional>
 
 namespace pondrel {
 
@@ -28,6 +29,15 @@ double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& 
 // SignedArea as exact arithmetic on the coordinates' decimal values gives it: its sign is always
 // exact, its size that of a double (the smallest double rather than zero).
 double DecimalSignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3);
+// The signed area and centre of gravity of the plate ABCD as exact arithmetic on the coordinates'
+// decimal values gives them, each to the nearest double; none when the area is zero.
+struct TExactPlate {
+    double Area;
+    TRealPoint Centroid;
+};
+std::optional<TExactPlate> DecimalPlate(const std::array<TRealPoint, 4>& v);
+// The largest difference between two vertices' x or two vertices' y: the figure's size.
+double Extent(const std::array<TRealPoint, 4>& v);
 // Admits convex and concave quadrilaterals, rejects crossed and collapsed ones, deciding each
 // area's sign as exact arithmetic on the numbers written would. Raises EOverflow where a
 // product of two areas leaves the double range.
@@ -65,9 +75,12 @@ void DrawMedian(const TRealPoint& v, const TRealPoint& p, const TRealPoint& q);
 void TriangleCentroid(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3, TRealPoint& g);
 // The construction's arithmetic on the plate ABCD, which Go's verdict and the drawing share:
 // the centroids G1 … G4 of ABD, CBD, BCA and DCA, and G. Raises as the construction does.
+// Settled: whether the vertices, each standing for a decimal anywhere within half a step of its
+// double, fix G to a billionth of the figure's size; a plate too thin for that has no G to show.
 struct TConstructionPoints {
     std::array<TRealPoint, 4> Centroid;
     TRealPoint G;
+    bool Settled = true;
 };
 TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
                                          const TRealPoint& d);
