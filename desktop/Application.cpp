@@ -1,5 +1,7 @@
 #include "desktop/Application.h"
 
+#include "core/Image.h"
+#include "platform/Fonts.h"
 #include "program/Design.h"
 
 #include <QByteArray>
@@ -12,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fontconfig/fontconfig.h>
 
 namespace pondrel {
@@ -28,6 +31,7 @@ struct THeldMessage {
 QList<THeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 QByteArray programName;
+bool openedWithoutWindow = false;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
@@ -41,9 +45,19 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     std::_Exit(1);
 }
 
+// Qt looks into the session's runtime folder for a sandbox's marker while it opens any platform,
+// the off-screen one included, and warns where the environment names none (cron, ssh, a
+// classroom server). Drawing off screen never uses that folder: for a command without a window
+// that one warning says nothing, and is left out; any other, such as a runtime folder that others
+// may read, is still said.
+bool SaysNothingWithoutWindow(const THeldMessage& message) {
+    return openedWithoutWindow && message.text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
 void ReleaseMessages() {
     qInstallMessageHandler(previousHandler);
     for (const THeldMessage& message : held) {
+        if (SaysNothingWithoutWindow(message)) continue;
         const QMessageLogContext context(nullptr, 0, nullptr, message.category);
         previousHandler(message.type, context, message.text);
     }
@@ -69,7 +83,8 @@ bool FaceInstalled(const QString& family) {
 
 }  // namespace
 
-std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv, bool withoutWindow) {
+    openedWithoutWindow = withoutWindow;
     programName = argc > 0 ? QByteArray(argv[0]).mid(QByteArray(argv[0]).lastIndexOf('/') + 1) : pondrel::kProgramName;
     previousHandler = qInstallMessageHandler(HoldMessage);
     // The window sets its own faces and colours, so a desktop's theme plugin has nothing to give
@@ -93,6 +108,22 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
 void ReportMissingFaces() {
     for (const QString& note : MissingFaceNotes(FaceInstalled))
         std::fprintf(stderr, "%s: %s\n", programName.constData(), note.toLocal8Bit().constData());
+}
+
+bool OpenPictureFace() {
+    platform::UseDesktopFaces();
+    const core::TFontRequest picture = core::TImage().Canvas().Font();
+    try {
+        core::Face(picture);
+        return true;
+    } catch (const std::exception& e) {
+        const char* package = kFaces[0].package;
+        for (const TFace& face : kFaces)
+            if (picture.Family == face.family) package = face.package;
+        std::fprintf(stderr, "%s: the picture's letters cannot be drawn: %s; the Debian package %s provides %s.\n",
+                     programName.constData(), e.what(), package, picture.Family.c_str());
+        return false;
+    }
 }
 
 QIcon ProgramIcon() {

@@ -7,19 +7,25 @@
 #include "platform/ErrorBox.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pondrel {
 
 namespace {
 
 void Say(const QString& text) {
-    std::fputs(QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), text).toLocal8Bit().constData(),
-               stderr);
+    // Before the application object, as for what is refused at start, Qt knows no name yet.
+    const QString name =
+        QCoreApplication::instance() ? QCoreApplication::applicationName() : QString::fromLatin1(kProgramName);
+    std::fputs(QStringLiteral("%1: %2\n").arg(name, text).toLocal8Bit().constData(), stderr);
 }
 
 // The shortest plain decimal that reads back as the same double, for a pupil's worksheet as
@@ -45,6 +51,25 @@ QString LargestCoordinate(const TCoordinateTexts& texts) {
     }
     const std::size_t x = largest & ~std::size_t{1};
     return QStringLiteral("'%1' in '%2,%3'").arg(texts[largest], texts[x], texts[x + 1]);
+}
+
+// The argument as a terminal would show it: its UTF-8 characters, and each byte that is not part
+// of one as \xHH.
+QString Shown(const QByteArray& argument) {
+    const auto isCharacter = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).toUtf8() == bytes; };
+    QString shown;
+    for (qsizetype i = 0; i < argument.size();) {
+        qsizetype length = 1;
+        while (length <= 4 && !isCharacter(argument.mid(i, length))) ++length;
+        if (length <= 4) {
+            shown += QString::fromUtf8(argument.mid(i, length));
+            i += length;
+        } else {
+            shown += QStringLiteral("\\x") + QString::number(static_cast<unsigned char>(argument[i]), 16).toUpper();
+            ++i;
+        }
+    }
+    return shown;
 }
 
 }  // namespace
@@ -76,6 +101,24 @@ void GoOnceUp(const TClassroom& classroom) {
         if (Window().Enabled(TControl::BitBtnGo)) platform::Guard([] { FormMain->BitBtnGoClick(); });
         else Say(QStringLiteral("--go: Go is off for this figure: %1.").arg(QString::fromStdString(GoOffReason())));
     });
+}
+
+bool StandardOutputIsOpen() { return ::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF; }
+
+std::optional<int> RefuseAtStart(int argc, char** argv, const TClassroom& classroom, bool outputOpen) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (QFile::encodeName(QFile::decodeName(argument)) == argument) continue;
+        Say(QStringLiteral("the argument '%1' is not UTF-8 text; read as text it would name something else.")
+                .arg(Shown(argument)));
+        return 2;
+    }
+    if (!outputOpen && classroom.WritesToStandardOutput()) {
+        Say(classroom.PrintCentroid ? QStringLiteral("standard output is closed: --print-centroid has nowhere to print G.")
+                                    : QStringLiteral("standard output is closed: --export - has nowhere to write the picture."));
+        return 1;
+    }
+    return {};
 }
 
 int RunWithoutWindow(const TClassroom& classroom) {

@@ -28,6 +28,7 @@ struct TClassroom {
 
     // Export and the centroid's print need no window and no display.
     bool WithoutWindow() const { return !Export.isEmpty() || PrintCentroid; }
+    bool WritesToStandardOutput() const { return Export == kStandardOutput || PrintCentroid; }
 };
 
 // Reads "0,0 4,0 4,2 0,4": four x,y pairs separated by spaces, each number by the boxes'
@@ -50,6 +51,15 @@ void ShowStartFigure(const TCoordinateTexts& texts);
 bool StartWithFigure(const TClassroom& classroom);
 // Presses Go, when asked, once the window is up; says on stderr why Go is off instead.
 void GoOnceUp(const TClassroom& classroom);
+
+// Whether descriptor 1 is open. Asked first thing: once it is closed, the next file the program
+// opens takes descriptor 1, and what is meant for standard output would go into that file.
+bool StandardOutputIsOpen();
+
+// What is refused before anything runs, said on stderr with the exit code returned: an argument
+// that is not UTF-8, which would be read as another (each bad byte as U+FFFD, a file name as
+// another file's), 2; standard output closed for a command that writes there, 1.
+std::optional<int> RefuseAtStart(int argc, char** argv, const TClassroom& classroom, bool outputOpen);
 
 // Opens the window (not on screen) at its design size with the figure, runs the construction
 // when asked, and writes the picture or prints G. Returns the exit code: 0 done, 1 failed

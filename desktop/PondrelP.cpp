@@ -14,12 +14,16 @@
 
 
 int main(int argc, char** argv) {
+    // Before anything opens a file, which would take a closed standard output's descriptor.
+    const bool outputOpen = pondrel::StandardOutputIsOpen();
     const pondrel::TCommandLine line = pondrel::ParseCommandLine(pondrel::Arguments(argc, argv));
     if (line.Action != pondrel::TCommandLine::TAction::Run) return pondrel::Answer(line);
+    if (const auto refused = pondrel::RefuseAtStart(argc, argv, line.Classroom, outputOpen)) return *refused;
     // Drawing for a file or a print needs no display: Qt draws off screen.
     if (line.Classroom.WithoutWindow()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto application = pondrel::OpenApplication(argc, argv);
+    const auto application = pondrel::OpenApplication(argc, argv, line.Classroom.WithoutWindow());
     pondrel::ReportMissingFaces();
+    if (!pondrel::OpenPictureFace()) return 1;
     if (line.Classroom.WithoutWindow()) return pondrel::RunWithoutWindow(line.Classroom);
     pondrel::InstallQtJapanese();
     pondrel::TMainWindow form;

@@ -30,7 +30,9 @@ std::pair<std::string, int> FontFile(const core::TFontRequest& font) {
         found = {reinterpret_cast<const char*>(file), index};
     }
     if (match) FcPatternDestroy(match);
-    if (found.first.empty()) throw std::runtime_error("no font file for " + font.Family);
+    // Fontconfig answers with its nearest face when the one asked for is missing: no file means
+    // it offers none at all (a configuration with no font folders, no fonts installed).
+    if (found.first.empty()) throw std::runtime_error("fontconfig offers no face at all, not even one in place of " + font.Family);
     return found;
 }
 

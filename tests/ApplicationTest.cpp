@@ -74,6 +74,61 @@ TEST(MissingFaces, TheProgramNamesOnlyTheMissingFaceInEveryLocale) {
     }
 }
 
+// Without the program's faces the picture is drawn in the nearest face fontconfig offers, each
+// missing face named once with its package; where it offers none at all (a configuration with no
+// font folders), the program says so and ends with exit code 1, the window as much as an export.
+TEST(MissingFaces, ThePictureTakesTheNearestFaceAndNoFaceAtAllEndsTheProgram) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto configuration = [&](const char* name, const char* body) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                              "<fontconfig>\n") + body + "</fontconfig>\n");
+        return file.fileName();
+    };
+    QByteArray rejected;
+    for (const TFace& face : kFaces)
+        rejected += QByteArray("<pattern><patelt name=\"family\"><string>") + face.family + "</string></patelt></pattern>";
+    const QString withoutOurs = configuration(
+        "without-ours.conf", "<include>/etc/fonts/fonts.conf</include>\n<selectfont><rejectfont>" + rejected +
+                                 "</rejectfont></selectfont>\n");
+    const QString noFolders = configuration("no-folders.conf", "");
+    const QString picture = dir.filePath(QStringLiteral("figure.png"));
+    const QStringList exportIt{QStringLiteral("--vertices"), QStringLiteral("0,0 4,0 4,2 0,4"), QStringLiteral("--go"),
+                               QStringLiteral("--export"), picture};
+    const struct {
+        const char* what;
+        QString configuration;
+        QStringList arguments;
+        const char* platform;  // for the window, which opens off screen
+        int exitCode;
+    } rows[] = {
+        {"an export without our faces", withoutOurs, exportIt, nullptr, 0},
+        {"an export without any face", noFolders, exportIt, nullptr, 1},
+        {"G without any face", noFolders, {QStringLiteral("--print-centroid")}, nullptr, 1},
+        {"the window without any face", noFolders, {}, "offscreen", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(picture);
+        QProcessEnvironment environment = EnvironmentWithoutDisplay();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), row.configuration);
+        if (row.platform) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(row.platform));
+        const TRun run = RunProgram(row.arguments, environment);
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.err.toStdString();
+        for (const TFace& face : kFaces)
+            EXPECT_EQ(run.err.count(QStringLiteral("the face \"%1\" is not installed").arg(QString::fromUtf8(face.family))), 1)
+                << face.family << "\n" << run.err.toStdString();
+        const bool drawn = row.exitCode == 0;
+        EXPECT_EQ(QFile::exists(picture), drawn && row.arguments == exportIt);
+        EXPECT_EQ(run.err.contains(QStringLiteral("pondrel: the picture's letters cannot be drawn: fontconfig offers no "
+                                                  "face at all")),
+                  !drawn)
+            << run.err.toStdString();
+    }
+}
+
 // The package's dependencies come from the same list as the notes' packages.
 TEST(MissingFaces, EveryFacePackageIsAPackageDependency) {
     const QStringList depends = QStringLiteral(PONDREL_FONT_PACKAGES).split(u',');

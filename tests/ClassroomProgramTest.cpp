@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <unistd.h>
 
 using namespace pondrel;
 
@@ -15,12 +16,13 @@ namespace {
 
 // As on a server preparing worksheets, with a session's runtime folder, which a server's root
 // lacks and Qt would warn about.
-TRun RunHeadless(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {}) {
+TRun RunHeadless(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {},
+                 const QString& program = QStringLiteral(PONDREL_PROGRAM)) {
     static QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = EnvironmentWithoutDisplay();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    return RunProgram(arguments, environment, prepare);
+    return RunProgram(arguments, environment, prepare, program);
 }
 
 // Files the program writes stop at 1000 bytes, as on a disk that fills.
@@ -194,4 +196,91 @@ TEST_F(ProgramClassroomTest, ExportOnAFullDiskSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(toOutput.exitCode, 1);
     EXPECT_EQ(toOutput.err,
               QStringLiteral("pondrel: cannot write the picture to standard output: %1.\n").arg(qt_error_string(EFBIG)));
+}
+
+// From cron, ssh or a classroom server there is no session and no runtime folder: a command that
+// needs no display says nothing of it. A runtime folder others may read is still reported.
+TEST_F(ProgramClassroomTest, WithoutASessionTheCommandsSayNothingOfIt) {
+    QTemporaryDir readable;
+    ASSERT_TRUE(readable.isValid());
+    QFile::setPermissions(readable.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                               QFile::ExeOther);
+    const QString file = folder.filePath(QStringLiteral("cron.png"));
+    const struct {
+        QStringList arguments;
+        const char* runtime;  // nullptr: none set
+        const char* says;     // nullptr: nothing
+    } rows[] = {
+        {{"--vertices", kWorkedExample, "--print-centroid"}, nullptr, nullptr},
+        {{"--vertices", kWorkedExample, "--go", "--export", file}, nullptr, nullptr},
+        {{"--vertices", kWorkedExample, "--go", "--export", "-"}, nullptr, nullptr},
+        {{"--vertices", kWorkedExample, "--print-centroid"}, "readable", "wrong permissions on runtime directory"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(u' ').toStdString() + (row.runtime ? " with a readable runtime folder" : ""));
+        QProcessEnvironment environment = EnvironmentWithoutDisplay();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (row.runtime) environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), readable.path());
+        const TRun run = RunProgram(row.arguments, environment);
+        EXPECT_EQ(run.exitCode, 0);
+        if (row.says) {
+            EXPECT_TRUE(run.err.contains(QString::fromLatin1(row.says))) << run.err.toStdString();
+        } else {
+            EXPECT_EQ(run.err, QString());
+        }
+    }
+}
+
+// With standard output closed (">&-"), the next file the program opened would take its place
+// and receive the picture: the program says the output is closed, writes nothing, and fails.
+TEST_F(ProgramClassroomTest, RefusesToWriteToAClosedStandardOutput) {
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } rows[] = {
+        {{"--vertices", kWorkedExample, "--go", "--export", "-"}, "--export - has nowhere to write the picture."},
+        {{"--vertices", kWorkedExample, "--print-centroid"}, "--print-centroid has nowhere to print G."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(u' ').toStdString());
+        const TRun run = RunHeadless(row.arguments, [&](QProcess& process) {
+            process.setWorkingDirectory(folder.path());
+            process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+        });
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("pondrel: standard output is closed: %1\n").arg(QString::fromLatin1(row.says)));
+        EXPECT_EQ(FolderEntries(folder.path()), QStringList());
+    }
+}
+
+// A name's bytes as a shell passes them, not as text: one that is not UTF-8 would be read with
+// U+FFFD in place of each bad byte and another file written; it is refused, and a UTF-8 name
+// (Japanese here) is written as given.
+TEST_F(ProgramClassroomTest, ExportNameIsUsedAsGivenOrRefused) {
+    const struct {
+        const char* bytes;  // for printf
+        const char* name;   // the file written, or nullptr
+        int exitCode;
+        const char* says;   // nullptr: nothing
+    } rows[] = {
+        {"bad\\377\\376.png", nullptr, 2, "pondrel: the argument 'bad\\xFF\\xFE.png' is not UTF-8 text"},
+        {"\\345\\233\\263\\345\\275\\242.png", "図形.png", 0, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bytes);
+        const TRun run = RunHeadless(
+            {QStringLiteral("-c"),
+             QStringLiteral("cd \"$1\" && exec \"$0\" --vertices '0,0 4,0 4,2 0,4' --go --export \"$(printf '%1')\"")
+                 .arg(QString::fromLatin1(row.bytes)),
+             QStringLiteral(PONDREL_PROGRAM), folder.path()},
+            {}, QStringLiteral("/bin/sh"));
+        EXPECT_EQ(run.exitCode, row.exitCode);
+        if (row.says) {
+            EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(row.says))) << run.err.toStdString();
+        } else {
+            EXPECT_EQ(run.err, QString());
+        }
+        EXPECT_EQ(FolderEntries(folder.path()), row.name ? QStringList(QString::fromUtf8(row.name)) : QStringList());
+        for (const QString& entry : FolderEntries(folder.path())) QFile::remove(folder.filePath(entry));
+    }
 }
