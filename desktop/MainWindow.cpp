@@ -236,17 +236,15 @@ void TMainWindow::ConnectHandlers() {
     TFormMain& f = form_;
     Connect(MivoImage, &TImageView::MouseMove, this, [&f](auto, int x, int y) { f.MivoImageMouseMove(x, y); });
     Connect(MivoImage, &TImageView::MouseDown, this, [&f](auto, auto, int x, int y) { f.MivoImageMouseDown(x, y); });
-    // G's boxes are read-only and leaving them changes nothing.
-    const auto boxes = Boxes();
-    for (auto box = boxes.begin(); box != boxes.end() - 2; ++box)
-        Connect(*box, &TEdit::Exit, this, [&f] { f.EditXAExit(); });
+    for (TControl box : kBoxes)
+        Connect(static_cast<TEdit*>(Control(box)), &TEdit::Exit, this, [&f, box] { f.ControlExit(box); });
     for (TPanel* panel : Rows())
         Connect(panel, &TPanel::Click, this, [&f, panel] { f.PanelAClick(panel->Tag()); });
     Connect(BitBtnGo, &TBitBtn::clicked, this, [&f] { f.BitBtnGoClick(); });
     Connect(BitBtnSetsumei, &TBitBtn::clicked, this, [&f] { f.BitBtnSetsumeiClick(); });
     Connect(BitBtnExit, &TBitBtn::clicked, this, [&f] { f.BitBtnExitClick(); });
     Connect(MemoSetsumei, &TMemo::Click, this, [&f] { f.MemoSetsumeiExit(); });
-    Connect(MemoSetsumei, &TMemo::Exit, this, [&f] { f.MemoSetsumeiExit(); });
+    Connect(MemoSetsumei, &TMemo::Exit, this, [&f] { f.ControlExit(TControl::MemoSetsumei); });
 }
 
 // The surface fills what the right-docked panel leaves; in the panel the rows are docked to

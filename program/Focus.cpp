@@ -19,11 +19,17 @@ TControl FocusedControl() {
 
 bool TakesFocus(TControl control) { return Window().Visible(control) && Window().Enabled(control); }
 
-void RunExit(TControl control) {
+bool HasExit(TControl control) {
     // G's boxes show a result and leaving them changes nothing; P's are read-only but, like the
     // vertices', read the figure again.
-    if (IsBox(control) && control != TControl::EditXG && control != TControl::EditYG) RefreshFigure();
-    else if (control == TControl::MemoSetsumei) HideNote();
+    return (IsBox(control) && control != TControl::EditXG && control != TControl::EditYG) ||
+           control == TControl::MemoSetsumei;
+}
+
+void RunExit(TControl control) {
+    if (!HasExit(control)) return;
+    if (control == TControl::MemoSetsumei) HideNote();
+    else RefreshFigure();
 }
 
 void MoveFocus(TControl to) {

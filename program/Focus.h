@@ -9,6 +9,8 @@ namespace pondrel {
 TControl FocusedControl();
 // A control takes the focus while it is shown and enabled.
 bool TakesFocus(TControl control);
+// Whether leaving the control does anything: the coordinate boxes but G's, and the note.
+bool HasExit(TControl control);
 // What leaving the control does: a coordinate box reads the figure again, the note hides.
 // Raises what that raises.
 void RunExit(TControl control);

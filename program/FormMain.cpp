@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "program/Design.h"
+#include "program/Focus.h"
 #include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
 
@@ -36,6 +37,11 @@ void TFormMain::BitBtnGoClick() { THandling h(*this); ConstructCentroid(); ShowC
 void TFormMain::BitBtnSetsumeiClick() { THandling h(*this); ShowNote(); }
 void TFormMain::MemoSetsumeiExit() { if (!handling_) { THandling h(*this); HideNote(); } }
 void TFormMain::BitBtnExitClick() { THandling h(*this); window_.Close(); }
+void TFormMain::ControlExit(TControl control) {
+    if (control == TControl::MemoSetsumei) MemoSetsumeiExit();
+    else if (HasExit(control)) EditXAExit();
+}
+void TFormMain::OpenFigure(const std::optional<TVertexTexts>& texts, bool go) { THandling h(*this); OpenGivenFigure(texts, go); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
 void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }
 

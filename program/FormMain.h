@@ -4,10 +4,12 @@
 // program's routines (PondrelU.h) in one line. A platform builds the controls, implements the
 // interface, and calls the handlers from its events inside the guard (program/Guard.h).
 #include "program/Keys.h"
+#include "program/VertexList.h"
 #include "program/Window.h"
 #include "surface/MivoImage.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace pondrel {
 
@@ -40,6 +42,12 @@ public:
     // The note was clicked or has lost the focus.
     void MemoSetsumeiExit();
     void BitBtnExitClick();
+    // A control has lost the focus to another control of the window: the exit of a coordinate
+    // box (EditXAExit) or of the note (MemoSetsumeiExit); the others have none.
+    void ControlExit(TControl control);
+    // A figure handed over from outside (the page's address): written into the boxes and read as
+    // if typed; then Go, when asked for and on.
+    void OpenFigure(const std::optional<TVertexTexts>& texts, bool go);
     // A key pressed or released anywhere in the window, before any control sees it: the platform
     // asks whether the program takes it, and if so hands it over and drops it (program/Keys.h).
     bool TakesKey(const TKeyPress& key) const;

@@ -67,6 +67,9 @@ void TrackMouse(int x, int y);
 // read-out and the next click take the point now under it. Elsewhere it changes nothing.
 void TrackPointer();
 void PlaceVertex();
+// Writes the texts into the boxes and refreshes as if they were typed; then, when asked, Go, if
+// the refresh turned it on.
+void OpenGivenFigure(const std::optional<TVertexTexts>& texts, bool go);
 
 // The centre of gravity found by the last construction.
 extern TRealPoint PtG;

@@ -3,13 +3,16 @@
 #include "core/Canvas.h"
 #include "core/Font.h"
 #include "program/FormMain.h"
+#include "program/Design.h"
 #include "program/Guard.h"
+#include "program/VertexList.h"
 #include "web/PageWindow.h"
 
 #include <emscripten/emscripten.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +35,21 @@ std::unique_ptr<TProgram> program;
 template <class Work>
 void Handle(Work&& work) {
     if (program) pondrel::Guard(program->window, [&] { work(program->form); });
+}
+
+// A key as the page reads it: its kind (TKey), its letter by place ('A' to 'Z', or 0) and
+// flags: 1 Alt, 2 Ctrl, 4 Shift, 8 Meta, 16 released, 32 repeated.
+pondrel::TKeyPress KeyPress(int kind, int letter, int flags) {
+    pondrel::TKeyPress key;
+    key.Key = static_cast<pondrel::TKey>(kind);
+    key.Letter = static_cast<char>(letter);
+    key.Alt = flags & 1;
+    key.Ctrl = flags & 2;
+    key.Shift = flags & 4;
+    key.Meta = flags & 8;
+    key.Release = flags & 16;
+    key.Repeat = flags & 32;
+    return key;
 }
 
 }  // namespace
@@ -71,8 +89,36 @@ EMSCRIPTEN_KEEPALIVE void pondrel_mouse_down(int x, int y) {
     Handle([&](pondrel::TFormMain& form) { form.MivoImageMouseDown(x, y); });
 }
 
-EMSCRIPTEN_KEEPALIVE void pondrel_box_exit() {
-    Handle([](pondrel::TFormMain& form) { form.EditXAExit(); });
+// Whether the program takes the key; the page then keeps it from the browser and hands it over.
+EMSCRIPTEN_KEEPALIVE int pondrel_takes_key(int kind, int letter, int flags) {
+    return program && program->form.TakesKey(KeyPress(kind, letter, flags));
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_key(int kind, int letter, int flags) {
+    Handle([&](pondrel::TFormMain& form) { form.FormKey(KeyPress(kind, letter, flags)); });
+}
+
+// The figure of the page's address (?vertices=0,0+4,0+4,2+0,4&go), read as the desktop reads
+// its --vertices: UTF-8 with its length, so a NUL is a character like any other; a length below
+// 0 for an address with no figure. Returns what is wrong with the list (for the page to
+// report), or null.
+EMSCRIPTEN_KEEPALIVE const char* pondrel_open(const char* list, int length, int go) {
+    static std::string error;
+    std::optional<pondrel::TVertexTexts> texts;
+    if (length >= 0) {
+        texts.emplace();
+        if (auto wrong = pondrel::ReadVertexList(std::string_view(list, length), *texts, "vertices=")) {
+            error = *wrong;
+            return error.c_str();
+        }
+    }
+    Handle([&](pondrel::TFormMain& form) { form.OpenFigure(texts, go); });
+    return nullptr;
+}
+
+// A control has lost the focus to another control of the window.
+EMSCRIPTEN_KEEPALIVE void pondrel_control_exit(int control) {
+    Handle([&](pondrel::TFormMain& form) { form.ControlExit(static_cast<pondrel::TControl>(control)); });
 }
 
 EMSCRIPTEN_KEEPALIVE void pondrel_panel_click(int tag) {

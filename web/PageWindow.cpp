@@ -63,6 +63,8 @@ EM_JS(int, page_visible, (int id), { return Module.page.visible(id) ? 1 : 0; });
 EM_JS(void, page_set_visible, (int id, int on), { Module.page.setVisible(id, on !== 0); });
 EM_JS(int, page_focused, (int id), { return Module.page.focused(id) ? 1 : 0; });
 EM_JS(void, page_set_focus, (int id), { Module.page.setFocus(id); });
+EM_JS(void, page_select_all, (int id), { Module.page.selectAll(id); });
+EM_JS(void, page_read_only, (int id), { Module.page.readOnly(id); });
 EM_JS(void, page_set_tooltip, (int id, const char* text), { Module.page.setToolTip(id, UTF8ToString(text)); });
 EM_JS(void, page_bounds, (int id, int* out), {
     const b = Module.page.bounds(id);
@@ -100,14 +102,12 @@ TPageWindow::TPageWindow() {
         look(panel, kRowColour[row], TFaceRole::Row);
         look(x, kRowColour[row], TFaceRole::Box);
         look(y, kRowColour[row], TFaceRole::Box);
-        const std::string name = kRowNames[row];
-        page_name(Id(x), (name + " x座標").c_str());
-        page_name(Id(y), (name + " y座標").c_str());
-        // The vertices' rows underline their letter, as a button's accelerator is shown.
-        const char letter = kRowLetters[row];
-        const bool vertex = letter >= 'A' && letter <= 'D';
-        SetText(panel, RowCaption(std::string(vertex ? "&" : "") + letter));
-        for (TControl box : {x, y}) SetText(box, "0.0");
+        SetText(panel, RowCaptionAt(row));
+        for (TControl box : {x, y}) {
+            page_name(Id(box), AccessibleName(box).c_str());
+            if (!kRowEditable[row]) page_read_only(Id(box));
+            SetText(box, "0.0");
+        }
     }
     page_place(Id(TControl::BitBtnGo), kGo.Left, kGo.Top, kGo.Width, kGo.Height);
     page_place(Id(TControl::BitBtnSetsumei), kSetsumei.Left, kSetsumei.Top, kSetsumei.Width, kSetsumei.Height);
@@ -124,8 +124,8 @@ TPageWindow::TPageWindow() {
     for (const std::string& line : SetsumeiLines()) note += (note.empty() ? "" : "\n") + line;
     SetText(TControl::MemoSetsumei, note);
     for (std::size_t i = 0; i < std::size(kTabOrder); ++i) page_tab(Id(kTabOrder[i]), static_cast<int>(i) + 1);
-    page_name(Id(TControl::MivoImage), kPlaneName);
-    page_name(Id(TControl::MemoSetsumei), kNoteName);
+    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei})
+        page_name(Id(control), AccessibleName(control).c_str());
 }
 
 std::string TPageWindow::Text(TControl control) const {
@@ -140,6 +140,7 @@ bool TPageWindow::Visible(TControl control) const { return page_visible(Id(contr
 void TPageWindow::SetVisible(TControl control, bool visible) { page_set_visible(Id(control), visible); }
 bool TPageWindow::Focused(TControl control) const { return page_focused(Id(control)); }
 void TPageWindow::SetFocus(TControl control) { page_set_focus(Id(control)); }
+void TPageWindow::SelectAll(TControl box) { page_select_all(Id(box)); }
 
 void TPageWindow::SetToolTip(TControl control, const std::string& text) {
     page_set_tooltip(Id(control), text.c_str());

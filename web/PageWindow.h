@@ -19,6 +19,7 @@ public:
     void SetVisible(pondrel::TControl control, bool visible) override;
     bool Focused(pondrel::TControl control) const override;
     void SetFocus(pondrel::TControl control) override;
+    void SelectAll(pondrel::TControl box) override;
     void SetToolTip(pondrel::TControl control, const std::string& text) override;
     pondrel::TBounds Bounds(pondrel::TControl control) const override;
     void Move(pondrel::TControl control, int left, int top) override;

@@ -85,7 +85,6 @@
       element.autocomplete = "off";
       element.setAttribute("autocapitalize", "off");
       element.spellcheck = false;
-      if (/[PG]$/.test(name)) element.readOnly = true;
       make("Panel" + name.slice(-1)).append(element);
     } else if (name.startsWith("BitBtn")) {
       element = document.createElement("button");
@@ -133,9 +132,11 @@
         unscrolled.add(element);
       } else showCaption(element, text);
     },
+    readOnly(id) { controls[id].readOnly = true; },
     enabled: id => !controls[id].disabled,
     setEnabled(id, on) { if ("disabled" in controls[id]) controls[id].disabled = !on; },
-    visible: id => !controls[id].hidden,
+    // Shown with its row: a box in the hidden G row is hidden too.
+    visible: id => !controls[id].closest("[hidden]"),
     setVisible(id, on) {
       const element = controls[id];
       if (!on && element.contains(document.activeElement)) byId("FormMain").focus();
@@ -144,6 +145,12 @@
     focused: id => id === number.FormMain ? !controls.some((c, i) => i && c === document.activeElement)
                                           : document.activeElement === controls[id],
     setFocus(id) { controls[id].focus({preventScroll: true}); },
+    selectAll(id) {
+      const box = controls[id];
+      unscrolled.delete(box);
+      box.select();
+      box.scrollLeft = 0;
+    },
     setToolTip(id, text) { if (text) controls[id].title = text; else controls[id].removeAttribute("title"); },
     bounds(id) {
       const element = controls[id];
@@ -190,14 +197,21 @@
       plane.getContext("2d").putImageData(view, 0, 0, left, top, right - left, bottom - top);
   }
 
-  // Runs one handler, then shows what it drew and the error it raised, if any.
+  // Runs one handler, then shows what it drew and the error it raised, if any. A handler that
+  // moves the focus makes the browser report it at once, in the middle of the handler: the
+  // program answers that report itself, and the page shows the outcome once, at the end.
+  let depth = 0;
   function handle(name, ...args) {
-    if (!module || ended || errorBox.open) return;
-    module["_pondrel_" + name](...args);
+    if (!module || ended || (errorBox.open && !depth)) return undefined;
+    ++depth;
+    let answer;
+    try { answer = module["_pondrel_" + name](...args); } finally { --depth; }
+    if (depth) return answer;
     showFromStart();
     flush();
     updateLink();
     if (errors.length) showError();
+    return answer;
   }
 
   function showError() {
@@ -205,7 +219,8 @@
     errorBox.showModal();
     byId("ErrorOk").focus();
   }
-  errorBox.addEventListener("close", () => { if (errors.length) showError(); });
+  // A change of size while the box was open was put off: the plane follows the page now.
+  errorBox.addEventListener("close", () => { if (errors.length) showError(); else followSize(); });
   errorBox.addEventListener("cancel", event => event.preventDefault());  // Esc closes it too, as OK
 
   // ---- Events.
@@ -230,7 +245,15 @@
   const note = byId("MemoSetsumei");
   note.addEventListener("pointerdown", event => { event.preventDefault(); handle("note_exit"); });
   // As for the boxes below: the page losing the focus (another tab or program) is no exit.
-  note.addEventListener("blur", () => { if (document.hasFocus()) handle("note_exit"); });
+  note.addEventListener("blur", () => { if (document.hasFocus()) handle("control_exit", number.MemoSetsumei); });
+  // While its window is behind another, Firefox moves the focus without a blur: when the page
+  // finished loading there, the click into a box that brings the window forward brings only the
+  // focus arriving at the box. Focus arriving at another control while the note shows is the
+  // note's exit all the same; moves the program makes itself (depth) it sees to itself.
+  document.addEventListener("focusin", event => {
+    if (!depth && !note.hidden && event.target !== note && event.target !== byId("FormMain") && document.hasFocus())
+      handle("control_exit", number.MemoSetsumei);
+  });
 
   panelMain.addEventListener("pointerdown", event => {
     const row = event.target.closest(".row");
@@ -240,61 +263,48 @@
   });
   function rowTag(row) { return Number(row.dataset.tag); }
 
-  // A vertex box that loses the focus to another control of the window re-reads the figure;
-  // the page losing the focus (another tab, another window) is no such change.
+  // A coordinate box that loses the focus to another control of the window re-reads the
+  // figure; the page losing the focus (another tab, another window) is no such change.
   panelMain.addEventListener("focusout", event => {
-    if (event.target.tagName === "INPUT" && !event.target.readOnly && document.hasFocus()) handle("box_exit");
+    if (event.target.tagName === "INPUT" && document.hasFocus()) handle("control_exit", number[event.target.id]);
   });
 
-  // Tab and Shift+Tab go along the window's tab order to the next control that is visible and
-  // enabled once the control left has run its exit: leaving the last vertex box refreshes the
-  // figure, which may turn Go on, and Tab then goes to Go rather than past it, as on the desktop.
-  // A control that the exit turned off leaves the focus with the window.
-  function takesFocus(element) { return !element.disabled && element.getClientRects().length > 0; }
-  document.addEventListener("keydown", event => {
-    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || errorBox.open || ended) return;
-    const order = [...document.querySelectorAll("[tabindex]")].filter(e => e.tabIndex > 0)
-                  .sort((a, b) => a.tabIndex - b.tabIndex);
-    const from = document.activeElement, at = order.indexOf(from);
-    // The page's own links below the window keep the browser's Tab.
-    if (at < 0 && from !== document.body && from !== byId("FormMain")) return;
-    event.preventDefault();
-    const rest = at < 0 ? order : order.slice(at + 1).concat(order.slice(0, at));
-    if (event.shiftKey) rest.reverse();
-    const first = () => rest.find(takesFocus);
-    const before = first();
-    if (at >= 0) byId("FormMain").focus({preventScroll: true});
-    if (errorBox.open) return;
-    const after = first();
-    if (before && before !== after && !takesFocus(before)) return;
-    after?.focus();
+  // A click on a button gives it the focus, as on the desktop, so that the box left is read
+  // before the button acts (a Mac's browsers leave the focus where it was).
+  panelMain.addEventListener("pointerdown", event => {
+    const button = event.target.closest("button");
+    if (button && !button.disabled) button.focus({preventScroll: true});
   });
-
-  const buttons = {KeyG: "BitBtnGo", KeyH: "BitBtnSetsumei", KeyX: "BitBtnExit"};
   const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit"};
-  function press(name) {
-    const button = byId(name);
-    if (button && !button.disabled && !button.hidden) handle(actions[name]);
-  }
-  for (const name of Object.keys(actions))
-    document.addEventListener("click", event => { if (event.target.closest("#" + name)) press(name); });
+  for (const [name, action] of Object.entries(actions))
+    byId(name).addEventListener("click", () => handle(action));
 
-  // Alt with G, H or X presses its button at the key press, by the key's place on the
-  // keyboard (Option+G on a Mac types a symbol but is the same key), and never types. With a
-  // button focused, the plain letters do the same.
-  document.addEventListener("keydown", event => {
-    if (errorBox.open || ended) return;
-    const name = buttons[event.code];
-    const onButton = document.activeElement?.tagName === "BUTTON";
-    if (name && (event.altKey && !event.ctrlKey && !event.metaKey || onButton && !event.altKey && !event.ctrlKey
-                 && !event.metaKey)) {
+  // Every key goes to the program first (Tab, the accelerators, Enter and Space on a button);
+  // a key it takes is kept from the browser, so that it neither types nor clicks.
+  const keyKinds = {Tab: 0, Enter: 1, " ": 2};
+  function keyArguments(event, released) {
+    const kind = event.key in keyKinds ? keyKinds[event.key] : [...event.key].length === 1 ? 3 : 4;
+    const letter = /^Key[A-Z]$/.test(event.code) ? event.code.charCodeAt(3) : 0;
+    const flags = event.altKey | event.ctrlKey << 1 | event.shiftKey << 2 | event.metaKey << 3 | released << 4
+                  | event.repeat << 5;
+    return [kind, letter, flags];
+  }
+  for (const [type, released] of [["keydown", 0], ["keyup", 1]]) {
+    document.addEventListener(type, event => {
+      if (!module || ended || errorBox.open || event.isComposing) return;
+      // The page's own links below the window keep the browser's keys.
+      if (event.target.closest?.("footer")) return;
+      const key = keyArguments(event, released);
+      if (!module._pondrel_takes_key(...key)) return;
       event.preventDefault();
-      if (!event.repeat) press(name);
-      return;
-    }
-    if (event.ctrlKey && event.shiftKey && event.code === "KeyC") { event.preventDefault(); copyPicture(); }
-    if (event.ctrlKey && event.shiftKey && event.code === "KeyS") { event.preventDefault(); savePicture(); }
-    if (event.ctrlKey && event.shiftKey && event.code === "KeyL") { event.preventDefault(); copyLink(); }
+      handle("key", ...key);
+    });
+  }
+  document.addEventListener("keydown", event => {
+    if (!event.ctrlKey || !event.shiftKey || errorBox.open || ended) return;
+    if (event.code === "KeyC") { event.preventDefault(); copyPicture(); }
+    if (event.code === "KeyS") { event.preventDefault(); savePicture(); }
+    if (event.code === "KeyL") { event.preventDefault(); copyLink(); }
   });
 
   // ---- For the classroom: the picture copied and saved, and a link to the figure.
@@ -314,7 +324,8 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
   function figureAddress() {
-    const text = name => page.text(number[name]).trim();
+    // Each text encoded, so that what a pupil typed (an "&", a "#") stays a value.
+    const text = name => encodeURIComponent(page.text(number[name]).trim());
     const pairs = ["A", "B", "C", "D"].map(v => `${text("EditX" + v)},${text("EditY" + v)}`);
     const go = !controls[number.PanelG].hidden ? "&go" : "";
     return location.href.split(/[?#]/)[0] + "?vertices=" + pairs.join("+") + go;
@@ -324,32 +335,28 @@
     try { await navigator.clipboard.writeText(figureAddress()); } catch (error) { console.warn(error.message); }
   }
 
-  // The figure in the address, as on the desktop's command line: ?vertices=0,0+4,0+4,2+0,4&go
+  // The figure in the address, as on the desktop's command line: ?vertices=0,0+4,0+4,2+0,4&go,
+  // read by the program's own reader.
   function figureFromAddress() {
     const query = new URLSearchParams(location.search);
     const vertices = query.get("vertices");
-    if (vertices !== null) {
-      const pairs = vertices.trim().split(/[\s+]+/).map(p => p.split(","));
-      if (pairs.length !== 4 || pairs.some(p => p.length !== 2)) {
-        console.warn("vertices= wants four x,y pairs, e.g. 0,0+4,0+4,2+0,4");
-        return;
-      }
-      pairs.forEach(([x, y], i) => {
-        page.setText(number["EditX" + "ABCD"[i]], x);
-        page.setText(number["EditY" + "ABCD"[i]], y);
-      });
-      handle("box_exit");
-    }
-    if (query.has("go") && !errors.length) press("BitBtnGo");
+    if (vertices === null && !query.has("go")) return;
+    const bytes = new TextEncoder().encode(vertices ?? "");
+    const address = module._malloc(bytes.length + 1);
+    module.HEAPU8.set(bytes, address);
+    const wrong = handle("open", address, vertices === null ? -1 : bytes.length, query.has("go") ? 1 : 0);
+    module._free(address);
+    if (wrong) console.warn(module.UTF8ToString(wrong));
   }
 
   // ---- The plane follows the page's size, as the desktop's follows the window.
   function surfaceSize() { return [surface.clientWidth, surface.clientHeight]; }
-  new ResizeObserver(() => {
+  function followSize() {
     if (!module || ended) return;
     const [width, height] = surfaceSize();
     if (width !== plane.width || height !== plane.height) handle("resize", width, height);
-  }).observe(surface);
+  }
+  new ResizeObserver(followSize).observe(surface);
 
   byId("Restart").addEventListener("click", () => location.reload());
 
