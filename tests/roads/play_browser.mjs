@@ -3,11 +3,13 @@
 //
 //   node play_browser.mjs chromium|firefox|webkit [ROAD …]     the roads named, or all of them
 //   node play_browser.mjs chromium|firefox|webkit --first-visit
+//   node play_browser.mjs firefox --loaded-behind
 //
 // The served folder (PONDREL_SITE, by default build-web/ of the checkout) is served on a free
 // loopback port by this script, which also counts the requests it answers: --first-visit opens
 // the page once in a fresh profile, lets the service worker fill its cache, and fails when any
-// file was asked for more than once.
+// file was asked for more than once. --loaded-behind loads the page in a window behind another
+// and clicks into a box of it: the note must hide as the window comes forward.
 //
 // Each road runs in a fresh browser with a fresh profile, at the window's design size (758 × 514
 // CSS pixels, one device pixel each). Keys, clicks and taps are the driver's input actions: W3C
@@ -161,6 +163,7 @@ const READ_STATE = `() => {
 const unpadded = text => text.replace(/^ +/, "");
 
 function holds(check, state) {
+  if (state.closed) return check.what === "ended";
   switch (check.what) {
     case "ended": return state.ended;
     case "focus": return state.focus === check.value;
@@ -179,6 +182,7 @@ function holds(check, state) {
 
 // The state in the roads' own words, for a failure's message.
 function describe(state) {
+  if (state.closed) return "the page's tab has closed";
   const parts = [`focus=${state.focus}`];
   for (const row of Object.keys(ROWS)) {
     const r = state.rows[row];
@@ -357,7 +361,11 @@ async function firefox() {
     defaultViewport: {...VIEWPORT, deviceScaleFactor: 1}, args: [`--window-size=${VIEWPORT.width},${VIEWPORT.height}`],
     extraPrefsFirefox: {"intl.accept_languages": "ja"},
   });
-  const page = (await browser.pages())[0] ?? await browser.newPage();
+  // The tab Firefox opens with sits in a window that never becomes active under the driver, so
+  // the page there would see no focus events at all; a pupil's page is in the active window.
+  const opening = await browser.pages();
+  const page = await browser.newPage();
+  for (const tab of opening) await tab.close();
   await page.setViewport({...VIEWPORT, deviceScaleFactor: 1});
   return {
     browser, page,
@@ -445,6 +453,16 @@ async function take(session, step, server) {
   }
 }
 
+// A page the driver opened may close itself as the program ends (window.close()).
+async function readState(session) {
+  try {
+    return await session.run(READ_STATE);
+  } catch (error) {
+    if (/no such window|detached|closed|discarded/i.test(error.message)) return {closed: true};
+    throw error;
+  }
+}
+
 async function play(engine, lines, server) {
   const session = await launch(engine);
   try {
@@ -457,7 +475,7 @@ async function play(engine, lines, server) {
       const end = Date.now() + CHECK_SECONDS * 1000;
       let state;
       for (;;) {
-        state = await session.run(READ_STATE);
+        state = await readState(session);
         if (line.checks.every(check => holds(check, state))) {
           if (process.env.PONDREL_ROADS_VERBOSE) console.log(`  ${line.number}: ${line.text}\n    ${describe(state)}`);
           break;
@@ -490,10 +508,51 @@ async function firstVisit(engine, server) {
     const url = server.url + "index.html";
     await session.goto(url);
     await waitReady(session, url);
-    // The service worker has its cache complete once it is active.
+    // The service worker has filled its cache once it controls the page (it claims it on
+    // activation, after its install); then a while for what a browser fetches late.
     const end = Date.now() + READY_SECONDS * 1000;
-    while (!(await session.run("() => !!navigator.serviceWorker?.controller || navigator.serviceWorker?.ready && false")))
-      ;
+    while (!(await session.run("() => !!navigator.serviceWorker?.controller"))) {
+      if (Date.now() > end) throw new RoadError(`the service worker took no control within ${READY_SECONDS} s`);
+      await sleep(100);
+    }
+    await sleep(4000);
+  } finally {
+    await session.close();
+  }
+  const counts = new Map();
+  for (const r of server.requests) if (r.method === "GET") counts.set(r.path, (counts.get(r.path) ?? 0) + 1);
+  return counts;
+}
+
+// ---- A page that finished loading behind another window: a click into a box, which brings its
+// window forward, hides the note and leaves the focus in the box. Only Firefox's driver acts in
+// a window behind another one.
+
+async function loadedBehind(engine, server) {
+  if (engine !== "firefox") throw new RoadError(`${engine}'s driver cannot click in a window behind another`);
+  const session = await launch(engine);
+  try {
+    const front = await session.browser.newPage({type: "window"});
+    await front.goto("about:blank");
+    const url = server.url + "index.html";
+    await session.goto(url);
+    await waitReady(session, url);
+    if (await session.run("() => document.hasFocus()"))
+      throw new RoadError("the page had the focus though another window was in front");
+    const [x, y] = await at(session, CONTROL_CENTRE, "頂点B x座標");
+    await perform(session, [{type: "pointer", id: "mouse", parameters: {pointerType: "mouse"}, actions: [
+      {type: "pointerMove", x, y, origin: "viewport", duration: 0},
+      {type: "pointerDown", button: 0}, {type: "pointerUp", button: 0}]}], "click");
+    await session.page.bringToFront();
+    const end = Date.now() + CHECK_SECONDS * 1000;
+    for (;;) {
+      const state = await readState(session);
+      if (state.focus === "頂点B x座標" && state.note === false) return;
+      if (Date.now() > end)
+        throw new RoadError(`after the click into 頂点B x座標 and the window brought forward, note=hidden; focus=頂点B x座標 `
+                            + `did not hold within ${CHECK_SECONDS} s;\n    the window shows: ${describe(state)}`);
+      await sleep(50);
+    }
   } finally {
     await session.close();
   }
@@ -502,7 +561,7 @@ async function firstVisit(engine, server) {
 async function main() {
   const [engine, ...rest] = process.argv.slice(2);
   if (!(engine in ENGINES)) {
-    console.error("usage: node play_browser.mjs chromium|firefox|webkit [ROAD …] | --first-visit");
+    console.error("usage: node play_browser.mjs chromium|firefox|webkit [ROAD …] | --first-visit | --loaded-behind");
     process.exit(2);
   }
   if (!fs.existsSync(path.join(site, "index.html"))) {
@@ -516,15 +575,33 @@ async function main() {
     if (ok) { ++passed; console.log(`ok ${name}`); } else { ++failed; console.log(`FAILED ${name}: ${why}`); }
   };
   try {
-    const names = rest.length ? rest.map(r => r.replace(/\.road$/, ""))
-                              : fs.readdirSync(here).filter(f => f.endsWith(".road")).map(f => f.slice(0, -5)).sort();
-    for (const name of names) {
+    if (rest[0] === "--loaded-behind") {
       try {
-        const lines = parseRoad(path.join(here, name + ".road"));
-        await timeLimit(play(engine, lines, server), ROAD_SECONDS, name);
-        report(true, name);
+        await timeLimit(loadedBehind(engine, server), ROAD_SECONDS, "the page loaded behind another window");
+        report(true, "loaded-behind");
       } catch (error) {
-        report(false, name, error instanceof RoadError ? error.message : String(error.message ?? error));
+        report(false, "loaded-behind", error.message);
+      }
+    } else if (rest[0] === "--first-visit") {
+      try {
+        const counts = await timeLimit(firstVisit(engine, server), ROAD_SECONDS, "the first visit");
+        const again = [...counts].filter(([, n]) => n > 1).map(([p, n]) => `${p} ${n} times`);
+        report(!again.length, "first-visit", `asked for more than once: ${again.join(", ")}`);
+        console.log(`  requests: ${[...counts].map(([p, n]) => `${p} ${n}`).join(", ")}`);
+      } catch (error) {
+        report(false, "first-visit", error.message);
+      }
+    } else {
+      const names = rest.length ? rest.map(r => r.replace(/\.road$/, ""))
+                                : fs.readdirSync(here).filter(f => f.endsWith(".road")).map(f => f.slice(0, -5)).sort();
+      for (const name of names) {
+        try {
+          const lines = parseRoad(path.join(here, name + ".road"));
+          await timeLimit(play(engine, lines, server), ROAD_SECONDS, name);
+          report(true, name);
+        } catch (error) {
+          report(false, name, error instanceof RoadError ? error.message : String(error.message ?? error));
+        }
       }
     }
   } finally {
