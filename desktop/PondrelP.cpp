@@ -10,6 +10,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/MainWindow.h"
 #include "desktop/ShowCentred.h"
+#include "desktop/StateProbe.h"
 #include "desktop/QtJapanese.h"
 
 
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     if (!pondrel::StartWithFigure(line.Classroom)) return 2;
     pondrel::ShowCentred(form);
     pondrel::GoOnceUp(line.Classroom);
+    pondrel::AnswerStateProbe(form);
     return QApplication::exec();
 }

@@ -81,6 +81,9 @@ void ShowError(const QString& message) {
             box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
             UseClassicLook(&box);
             box.exec();
+            // The keyboard goes back to the window, with the focus where it was, as a window
+            // manager hands it back; on a server without one nothing else would.
+            if (owner) owner->activateWindow();
         },
         Qt::QueuedConnection);
 }

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Plays the pupils' roads (tests/roads/*.road) against the real desktop program with real X
+events (xdotool) on an X server of its own, bare or under openbox, and reads what the window
+shows through the program's state probe (PONDREL_STATE_PROBE).
+
+    play_desktop.py PROGRAM [--openbox] [ROAD …]
+"""
+import argparse
+import json
+import os
+import pathlib
+import re
+import select
+import subprocess
+import sys
+import time
+
+ROADS = pathlib.Path(__file__).resolve().parent
+KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "space", "Backspace": "BackSpace",
+        "End": "End", "Ctrl+A": "ctrl+a", "Alt+G": "alt+g", "Alt+H": "alt+h", "Alt+X": "alt+x", "Escape": "Escape"}
+# The keys that type the characters the roads use, by their X names.
+CHARACTERS = {"-": "minus", ".": "period", ",": "comma", " ": "space", "+": "plus", "'": "apostrophe"}
+WAIT = 5.0
+
+
+class Failed(Exception):
+    pass
+
+
+def parse(path):
+    """The road's steps: (line number, step, [checks])."""
+    steps = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.strip().startswith("#"):
+            continue
+        step, _, checks = line.partition("|")
+        steps.append((number, step.strip(), [c.strip() for c in checks.split(";") if c.strip()]))
+    return steps
+
+
+def query_figure(query):
+    """?vertices=0,0+4,0+4,2+0,4&go as the command line's options."""
+    arguments = []
+    for item in query.lstrip("?").split("&"):
+        if item.startswith("vertices="):
+            arguments += ["--vertices", item[len("vertices="):].replace("+", " ")]
+        elif item == "go":
+            arguments.append("--go")
+    return arguments
+
+
+class Program:
+    def __init__(self, program, arguments, display):
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", PONDREL_STATE_PROBE="1")
+        self.process = subprocess.Popen([program, *arguments], env=env, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.display = display
+        found = self.xdotool("search", "--sync", "--onlyvisible", "--class", "pondrel", capture=True)
+        self.window = found.split()[0]
+        # The keyboard's focus in the new window, as a window manager gives it (on a bare
+        # server nothing else would).
+        self.xdotool("windowfocus", "--sync", self.window)
+        # Where the window's client area is on the screen, frame or none.
+        self.x, self.y = self.state()["screen"]
+
+    def xdotool(self, *arguments, capture=False):
+        done = subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.display), check=True,
+                              capture_output=True, text=True, timeout=30)
+        return done.stdout if capture else None
+
+    def ended(self):
+        return self.process.poll() is not None
+
+    def state(self):
+        if self.ended():
+            return None
+        self.process.stdin.write(b"\n")
+        self.process.stdin.flush()
+        ready, _, _ = select.select([self.process.stdout], [], [], WAIT)
+        if not ready:
+            raise Failed("the program does not answer its state probe")
+        line = self.process.stdout.readline()
+        return json.loads(line) if line else None
+
+    def stop(self):
+        if not self.ended():
+            self.process.kill()
+        self.process.wait()
+
+    def centre(self, name):
+        left, top, width, height = self.state()["places"][name]
+        return self.x + left + width // 2, self.y + top + height // 2
+
+    def plane_point(self, text):
+        x, y = (float(v) for v in text.split(","))
+        left, top, width, height = self.state()["places"]["座標平面"]
+        return self.x + left + width // 2 + round(50 * x), self.y + top + height // 2 - round(50 * y)
+
+    def step(self, step):
+        if step.startswith("type "):
+            # One burst: every character as its key, with no wait between keys.
+            keys = []
+            for key, text in re.findall(r"\{([^}]*)\}|([^{]+)", step[5:]):
+                keys += [KEYS[key]] if key else [CHARACTERS.get(c, c) for c in text]
+            self.xdotool("key", "--delay", "0", *keys)
+        elif step.startswith(("click plane ", "tap plane ")):
+            x, y = self.plane_point(step.split("plane ", 1)[1])
+            self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        elif step.startswith("click "):
+            x, y = self.centre(step[6:])
+            self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        elif step in KEYS:
+            self.xdotool("key", "--delay", "0", KEYS[step])
+        else:
+            raise Failed(f"no such step: {step}")
+        time.sleep(0.02)
+
+
+def broken(check, state):
+    """Why the check does not hold in the state, or None."""
+    what, _, want = check.partition("=")
+    if what == "ended":
+        return None if state is None else "the program has not ended"
+    if state is None:
+        return "the program has ended"
+    if what == "focus":
+        have = state["focus"]
+    elif what == "go":
+        have = "on" if state["go"] else "off"
+    elif what == "note":
+        have = "shown" if state["note"] else "hidden"
+    elif what == "error":
+        have = state["error"] if state["error"] is not None else "none"
+    elif what == "G" and not state["G"]:
+        have = "hidden"
+    elif what in state["rows"]:
+        have = ",".join(state["rows"][what])
+    else:
+        return f"no such check: {check}"
+    return None if have == want else f"{what} is {have}"
+
+
+def play(program, road, display):
+    steps = parse(road)
+    arguments = query_figure(steps[0][1][5:]) if steps and steps[0][1].startswith("open ") else []
+    running = Program(program, arguments, display)
+    try:
+        for number, step, checks in steps:
+            if not step.startswith("open "):
+                running.step(step)
+            end = time.monotonic() + WAIT
+            while True:
+                state = running.state()
+                wrong = [f"{c}: {w}" for c in checks if (w := broken(c, state))]
+                if not wrong:
+                    break
+                if time.monotonic() > end:
+                    shown = {k: v for k, v in (state or {}).items() if k not in ("places", "screen")}
+                    raise Failed(f"line {number}: {step} | {'; '.join(wrong)}; the window shows {shown}")
+                time.sleep(0.05)
+    finally:
+        running.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--openbox", action="store_true", help="under the openbox window manager")
+    parser.add_argument("roads", nargs="*")
+    options = parser.parse_args()
+    roads = [ROADS / f"{r}.road" for r in options.roads] or sorted(ROADS.glob("*.road"))
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x640x24", "-nolisten", "tcp"],
+                            pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    display = ":" + os.read(read, 16).decode().strip()
+    wm = None
+    if options.openbox:
+        wm = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        time.sleep(1)
+    passed = failed = 0
+    try:
+        for road in roads:
+            try:
+                play(options.program, road, display)
+                print(f"ok {road.stem}", flush=True)
+                passed += 1
+            except (Failed, subprocess.SubprocessError) as e:
+                print(f"FAILED {road.stem}: {e}", flush=True)
+                failed += 1
+    finally:
+        if wm:
+            wm.kill()
+        xvfb.kill()
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed or not passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
