@@ -25,6 +25,24 @@ LICENCES = [
 ]
 # The program's icon at the sizes browsers use for a tab and an installed app, and its drawing.
 ICON_SIDES = [32, 128, 256]
+# The module and the picture's face, asked for at the top of the page and handed to the page's
+# first fetch of each (the module's streaming compile among them). A preload "as fetch" does the
+# same in Chromium and Firefox, but WebKit's fetch() takes a preloaded file only through its HTTP
+# cache: it asks the server again (a private window, which has none, loads the file twice).
+EARLY_FETCH = """<script>
+(() => {
+  const early = new Map(EARLY.map(path => [new URL(path, location.href).href, fetch(path)]));
+  const fetchAgain = window.fetch;
+  window.fetch = function (input, init) {
+    const url = typeof input === "string" || input instanceof URL ? new URL(input, location.href).href : "";
+    const answer = early.get(url);
+    if (!answer) return fetchAgain.call(this, input, init);
+    early.delete(url);
+    return answer;
+  };
+})();
+</script>
+"""
 
 
 def data_url(path, mime):
@@ -101,21 +119,24 @@ def main():
     # Everything the first picture waits for is asked for at once, beside the module: the faces
     # would otherwise be asked for only once the controls that use them exist.
     preloads = [f'<link rel="preload" href="{f["woff2"]}" as="font" type="font/woff2" crossorigin>' for f in faces]
-    preloads += [f'<link rel="preload" href="{f["ttf"]}" as="fetch" crossorigin>' for f in faces if "ttf" in f]
-    preloads.append('<link rel="preload" href="pondrel.wasm" as="fetch" crossorigin>')
+    early = ["pondrel.wasm"] + [f["ttf"] for f in faces if "ttf" in f]
+    # The tab's icon is in the page: a file for it is one more request, which Chromium makes again
+    # to check it once the service worker has fetched it.
     head = ('<link rel="manifest" href="manifest.webmanifest">\n'
-            f'<link rel="icon" href="{icon_files[0][1]}">\n' + "\n".join(preloads) + "\n")
+            f'<link rel="icon" href="{data_url(out / icon_files[0][1], "image/png")}">\n'
+            + "\n".join(preloads) + "\n" + EARLY_FETCH.replace("EARLY", json.dumps(early)))
     index = page_html(template, font_faces(faces, lambda p: p), css, assets, glue, script, head)
     (out / "index.html").write_text(index, encoding="utf-8")
 
-    # The service worker's list: every file the page needs, and a cache named by their hash.
-    files = ["./", "index.html", "pondrel.wasm", "manifest.webmanifest", "licences.html"] + [p for _, p in icon_files]
+    # The service worker's list: every file the page needs with the hash of its bytes (the worker
+    # checks the copies it keeps), and a cache named by all of them. The icons are the browser's:
+    # it keeps the ones it shows for an installed app itself.
+    files = ["index.html", "pondrel.wasm", "manifest.webmanifest", "licences.html"]
     files += [face[k] for face in faces for k in ("woff2", "ttf") if k in face]
-    digest = hashlib.sha256()
-    for f in files[1:]:
-        digest.update((out / f).read_bytes())
+    hashes = {f: hashlib.sha256((out / f).read_bytes()).hexdigest() for f in files}
+    digest = hashlib.sha256("".join(hashes.values()).encode())
     worker = (page / "sw.js").read_text(encoding="utf-8")
-    worker = worker.replace('"FILES"', json.dumps(files)).replace("VERSION", a.version + "-" + digest.hexdigest()[:12])
+    worker = worker.replace('"FILES"', json.dumps(hashes, indent=1)).replace("VERSION", a.version + "-" + digest.hexdigest()[:12])
     (out / "sw.js").write_text(worker, encoding="utf-8")
 
     # The file that stands alone.

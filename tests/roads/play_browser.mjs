@@ -223,18 +223,22 @@ const TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; cha
                ".webmanifest": "application/manifest+json", ".css": "text/css; charset=utf-8"};
 
 // As a plain static host answers (Python's http.server, which scripts/web --serve runs): the
-// file with its type, length and modification time, 304 to a matching If-Modified-Since.
+// file with its type, length and modification time, 304 to a matching If-Modified-Since. The
+// files are dated as copied to the host when the server starts, as a teacher's just-made copy
+// is: a browser's HTTP cache then holds them as fresh for no more than a moment.
 function serve(folder) {
   const requests = [];
+  const copied = new Date(Math.floor(Date.now() / 1000) * 1000);
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
-    requests.push({method: request.method, path: url.pathname, headers: request.headers});
+    const asked = {method: request.method, path: url.pathname, headers: request.headers, status: 0};
+    requests.push(asked);
+    response.on("finish", () => { asked.status = response.statusCode; });
     let file = path.join(folder, decodeURIComponent(url.pathname));
     if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
     if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
     if (!fs.existsSync(file)) { response.writeHead(404).end(); return; }
-    const stat = fs.statSync(file);
-    const modified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
+    const modified = copied;
     const since = Date.parse(request.headers["if-modified-since"] || "");
     if (!Number.isNaN(since) && modified.getTime() <= since) {
       response.writeHead(304, {"Last-Modified": modified.toUTCString()}).end();
@@ -502,7 +506,43 @@ function timeLimit(promise, seconds, what) {
 
 // ---- The first visit: every file once.
 
+// WebKitGTK's browser runs a private session under its driver, which keeps nothing between
+// requests (no HTTP cache at all); a pupil's first visit is in a profile that does. MiniBrowser
+// is started on its own with a fresh one, and the visit is over once the service worker has
+// asked for every file it keeps and a few seconds have passed without a request.
+async function firstVisitWebKit(server) {
+  if (!process.env.DISPLAY) throw new Error("WebKitGTK needs a display: run this under tests/roads/with-x");
+  const list = /const FILES = (\{[\s\S]*?\});/.exec(fs.readFileSync(path.join(site, "sw.js"), "utf8"));
+  if (!list) throw new RoadError("sw.js names no files it keeps (const FILES = {…})");
+  const kept = JSON.parse(list[1]);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pondrel-webkit-"));
+  const env = {...process.env, HOME: profile, XDG_DATA_HOME: path.join(profile, "data"),
+               XDG_CACHE_HOME: path.join(profile, "cache"), XDG_CONFIG_HOME: path.join(profile, "config")};
+  const browser = spawn("/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", [server.url + "index.html"],
+                        {env, stdio: "ignore"});
+  try {
+    const end = Date.now() + 60000;
+    let seen = -1, quietSince = Date.now();
+    for (;;) {
+      if (browser.exitCode !== null) throw new RoadError(`MiniBrowser exited with ${browser.exitCode}`);
+      const asked = new Set(server.requests.map(r => r.path.slice(1)));
+      if (server.requests.length !== seen) { seen = server.requests.length; quietSince = Date.now(); }
+      if (Object.keys(kept).every(f => asked.has(f)) && Date.now() - quietSince > 4000) break;
+      if (Date.now() > end) {
+        const missing = Object.keys(kept).filter(f => !asked.has(f));
+        throw new RoadError(`the service worker never asked for ${missing.join(", ") || "nothing more"} within 60 s`);
+      }
+      await sleep(100);
+    }
+  } finally {
+    browser.kill();
+    await sleep(500);
+    try { fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200}); } catch { /* left */ }
+  }
+}
+
 async function firstVisit(engine, server) {
+  if (engine === "webkit") return counted(server, await firstVisitWebKit(server));
   const session = await launch(engine);
   try {
     const url = server.url + "index.html";
@@ -519,6 +559,10 @@ async function firstVisit(engine, server) {
   } finally {
     await session.close();
   }
+  return counted(server);
+}
+
+function counted(server) {
   const counts = new Map();
   for (const r of server.requests) if (r.method === "GET") counts.set(r.path, (counts.get(r.path) ?? 0) + 1);
   return counts;

@@ -1,14 +1,38 @@
 // Keeps every file of the page, so that it opens offline after one visit. The cache's name
 // changes with the files, and the old one is dropped once the new one is complete.
 const CACHE = "pondrel-VERSION";
+// Each file with the SHA-256 of its bytes; the folder's address ("./") is index.html again.
 const FILES = "FILES";
+
+const hex = buffer => [...new Uint8Array(buffer)].map(b => b.toString(16).padStart(2, "0")).join("");
+
+// The page has just fetched most of these files, so the worker takes them from the browser's
+// HTTP cache as they are, even where the browser would ask the server again first (a folder
+// copied to its host minutes ago is "fresh" for seconds only): a first visit then fetches each
+// file once. A copy of another version (an earlier visit's) is fetched again from the server.
+async function current(file, digest) {
+  for (const mode of ["force-cache", "reload"]) {
+    const response = await fetch(new Request(file, {cache: mode}));
+    if (!response.ok) throw new Error(`${file}: ${response.status}`);
+    if (hex(await crypto.subtle.digest("SHA-256", await response.clone().arrayBuffer())) === digest) return response;
+  }
+  throw new Error(`${file} on the server is not the version this worker keeps`);
+}
 
 self.addEventListener("install", event => {
   // Where the browser can, it takes the page's files from the cache by itself, without a turn
   // through this worker. The page's own address goes through the worker below: it may carry a
   // figure, and the cache holds it without one.
   event.addRoutes?.({condition: {not: {requestMode: "navigate"}}, source: {cacheName: CACHE}}).catch(() => {});
-  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const responses = await Promise.all(Object.entries(FILES).map(async ([file, digest]) => [file, await current(file, digest)]));
+    const cache = await caches.open(CACHE);
+    for (const [file, response] of responses) {
+      if (file === "index.html") await cache.put("./", response.clone());
+      await cache.put(file, response);
+    }
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener("activate", event => {
