@@ -122,7 +122,8 @@ TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& 
         k.Centroid[2 * i] = CentroidOf(cuts[i].apex1, cuts[i].end1, cuts[i].end2);
         k.Centroid[2 * i + 1] = CentroidOf(cuts[i].apex2, cuts[i].end1, cuts[i].end2);
     }
-    const auto [g1, g2, g3, g4] = k.Centroid;
+    // Named one by one: a lambda below uses them, which a structured binding may not be in C++20.
+    const TRealPoint &g1 = k.Centroid[0], &g2 = k.Centroid[1], &g3 = k.Centroid[2], &g4 = k.Centroid[3];
     // SignedArea(G1, G2, ·) is linear along G3G4 and zero where it meets G1G2.
     const double s1 = SignedArea(g1, g2, g3);
     const double s2 = SignedArea(g1, g2, g4);
@@ -160,7 +161,8 @@ void ConstructCentroid() {
         TriangleCentroid(cuts[i].apex2, cuts[i].end1, cuts[i].end2, g[1]);
         for (const TRealPoint& centroid : g) s.MCirclePt(centroid, kMarkRadius);
     }
-    const auto [g1, g2, g3, g4] = k.Centroid;
+    // Named one by one: a lambda below uses them, which a structured binding may not be in C++20.
+    const TRealPoint &g1 = k.Centroid[0], &g2 = k.Centroid[1], &g3 = k.Centroid[2], &g4 = k.Centroid[3];
     PtG = k.G;
 
     s.SetPenColor(core::clRed);

@@ -4,7 +4,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <array>
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -32,9 +32,14 @@ inline Rational DecimalValue(const std::string& text) {
 }
 
 // The shortest decimal text that reads back as the double.
+// (The browser build's library has no floating-point to_chars.)
 inline std::string Shortest(double value) {
     char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return text;
 }
 
 using TFigureText = std::array<std::array<std::string, 2>, 4>;
