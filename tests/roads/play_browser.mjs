@@ -103,9 +103,9 @@ const ROWS = {P: "マウスの位置", A: "頂点A", B: "頂点B", C: "頂点C",
 
 function parseCheck(text) {
   if (text === "ended") return {what: "ended"};
-  const at = text.indexOf("=");
-  if (at < 0) throw new RoadError(`unknown check: ${text}`);
-  const what = text.slice(0, at).trim(), value = text.slice(at + 1).trim();
+  const sign = text.indexOf("=");
+  if (sign < 0) throw new RoadError(`unknown check: ${text}`);
+  const what = text.slice(0, sign).trim(), value = text.slice(sign + 1).trim();
   if (what in ROWS) {
     if (what === "G" && value === "hidden") return {what, hidden: true};
     const pair = value.split(",");
@@ -157,7 +157,7 @@ const READ_STATE = `() => {
   const ended = document.getElementById("Ended");
   return {focus, rows, go: go ? !go.disabled : null, note: note ? !note.closest("[hidden]") : null,
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
-          ended: !!ended && !ended.hidden, ready: document.body?.dataset.ready === "true"};
+          ended: !!ended && !ended.hidden};
 }`;
 
 const unpadded = text => text.replace(/^ +/, "");
@@ -235,7 +235,7 @@ function serve(folder) {
     requests.push(asked);
     response.on("finish", () => { asked.status = response.statusCode; });
     let file = path.join(folder, decodeURIComponent(url.pathname));
-    if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
+    if (file !== folder && !file.startsWith(folder + path.sep)) { response.writeHead(403).end(); return; }
     if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
     if (!fs.existsSync(file)) { response.writeHead(404).end(); return; }
     const modified = copied;
@@ -418,11 +418,15 @@ async function waitReady(session, url) {
 
 // ---- Playing a road.
 
+// A page that closes itself as the program ends takes its browsing context with it.
+const CLOSED = /no such window|no such frame|discarded|detached|target window already closed/i;
+
 async function perform(session, actions, what) {
   try {
     await session.perform(actions);
   } catch (error) {
-    throw new RoadError(`the driver could not ${what}: ${error.message}`);
+    if (CLOSED.test(error.message) && (await readState(session)).closed) return;
+    throw new RoadError(`the driver could not ${what}: ${error.message.split("\n")[0]}`);
   }
 }
 
@@ -450,9 +454,17 @@ async function take(session, step, server) {
     }
     case "tap": {
       const [x, y] = await at(session, PLANE_POINT, ...step.plane);
-      return perform(session, [{type: "pointer", id: "finger", parameters: {pointerType: "touch"}, actions: [
+      // A driver may take a touch pointer's actions and press a mouse instead (WebKitGTK's does):
+      // the kind of pointer the page is pressed with is noted, and anything but a finger fails.
+      await session.run(`() => { window.roadsPointer = "none";
+        addEventListener("pointerdown", e => { window.roadsPointer = e.pointerType; }, {capture: true, once: true}); }`);
+      await perform(session, [{type: "pointer", id: "finger", parameters: {pointerType: "touch"}, actions: [
         {type: "pointerMove", x, y, origin: "viewport", duration: 0},
         {type: "pointerDown", button: 0}, {type: "pointerUp", button: 0}]}], "tap (a touch pointer)");
+      const pressed = await session.run("() => window.roadsPointer");
+      if (pressed !== "touch")
+        throw new RoadError(`the driver cannot tap: its touch pointer pressed the page as pointerType "${pressed}"`);
+      return;
     }
   }
 }
@@ -462,7 +474,7 @@ async function readState(session) {
   try {
     return await session.run(READ_STATE);
   } catch (error) {
-    if (/no such window|detached|closed|discarded/i.test(error.message)) return {closed: true};
+    if (CLOSED.test(error.message)) return {closed: true};
     throw error;
   }
 }
@@ -475,7 +487,11 @@ async function play(engine, lines, server) {
       await waitReady(session, server.url + "index.html");
     }
     for (const line of lines) {
-      await take(session, line.step, server);
+      try {
+        await take(session, line.step, server);
+      } catch (error) {
+        throw new RoadError(`line ${line.number} \`${line.text}\`: ${error.message}`);
+      }
       const end = Date.now() + CHECK_SECONDS * 1000;
       let state;
       for (;;) {
