@@ -462,8 +462,11 @@ async function take(session, step, server) {
         {type: "pointerMove", x, y, origin: "viewport", duration: 0},
         {type: "pointerDown", button: 0}, {type: "pointerUp", button: 0}]}], "tap (a touch pointer)");
       const pressed = await session.run("() => window.roadsPointer");
-      if (pressed !== "touch")
+      // WebKitWebDriver has no touch of its own (on an X server without a touch screen it
+      // presses with a mouse): there the tap is played as its press, and said so.
+      if (pressed !== "touch" && !(process.argv[2] === "webkit" && pressed === "mouse"))
         throw new RoadError(`the driver cannot tap: its touch pointer pressed the page as pointerType "${pressed}"`);
+      if (pressed !== "touch") console.log(`note: ${process.argv[2]}'s driver taps as a mouse press`);
       return;
     }
   }

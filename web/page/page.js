@@ -269,21 +269,30 @@
     if (event.target.tagName === "INPUT" && document.hasFocus()) handle("control_exit", number[event.target.id]);
   });
 
-  // A click on a button gives it the focus, as on the desktop, so that the box left is read
-  // before the button acts (a Mac's browsers leave the focus where it was).
-  panelMain.addEventListener("pointerdown", event => {
-    const button = event.target.closest("button");
-    if (button && !button.disabled) button.focus({preventScroll: true});
-  });
+  // A press on a button gives it the focus, as on the desktop, so that the box left is read
+  // before the button acts (a Mac's browsers leave the focus where it was); a press on a
+  // disabled one leaves the focus where it is. The browser's own focusing is kept out: after
+  // an error box opened by the box's exit it would take the focus from the box's OK.
+  document.addEventListener("pointerdown", event => {
+    const button = event.target.closest?.("#PanelMain button");
+    if (!button) return;
+    event.preventDefault();
+    if (!button.disabled) button.focus({preventScroll: true});
+  }, true);
   const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit"};
-  for (const [name, action] of Object.entries(actions))
-    byId(name).addEventListener("click", () => handle(action));
+  // The buttons are made with the window: their clicks are heard on the panel.
+  panelMain.addEventListener("click", event => {
+    const button = event.target.closest("button");
+    if (button && actions[button.id]) handle(actions[button.id]);
+  });
 
   // Every key goes to the program first (Tab, the accelerators, Enter and Space on a button);
   // a key it takes is kept from the browser, so that it neither types nor clicks.
   const keyKinds = {Tab: 0, Enter: 1, " ": 2};
   function keyArguments(event, released) {
-    const kind = event.key in keyKinds ? keyKinds[event.key] : [...event.key].length === 1 ? 3 : 4;
+    // WebKitGTK names Shift+Tab's key "Unidentified"; its place on the keyboard is still Tab's.
+    const name = event.code === "Tab" ? "Tab" : event.key;
+    const kind = name in keyKinds ? keyKinds[name] : [...name].length === 1 ? 3 : 4;
     const letter = /^Key[A-Z]$/.test(event.code) ? event.code.charCodeAt(3) : 0;
     const flags = event.altKey | event.ctrlKey << 1 | event.shiftKey << 2 | event.metaKey << 3 | released << 4
                   | event.repeat << 5;
