@@ -273,6 +273,11 @@ void TMainWindow::LimitSize() {
     setMaximumSize(LargestScreen());
 }
 
+void TMainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    Guard(*this, [this] { form_.FormMove(); });
+}
+
 void TMainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // A size set from outside past the limits (by another program, on a window system that

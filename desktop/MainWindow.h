@@ -72,6 +72,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A window moved under a still pointer (by the window manager, as when it maximises and moves
+    // the window apart from resizing it) has the plane move under the pointer too.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // The widgets of the first N controls of the list, as their class.

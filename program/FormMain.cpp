@@ -31,6 +31,7 @@ void TFormMain::FormCreate() {
 void TFormMain::MivoImageMouseMove(int x, int y) { THandling h(*this); TrackMouse(x, y); }
 void TFormMain::MivoImageMouseDown(int, int) { THandling h(*this); PlaceVertex(); }
 void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPointer(); }
+void TFormMain::FormMove() { THandling h(*this); TrackPointer(); }
 void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); RefreshFigure(); } }
 void TFormMain::PanelAClick(int tag) { THandling h(*this); SelectVertex(core::ToByte(tag)); }
 void TFormMain::BitBtnGoClick() { THandling h(*this); ConstructCentroid(); ShowCentroid(); }

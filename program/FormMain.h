@@ -33,6 +33,8 @@ public:
     void MivoImageMouseDown(int x, int y);
     // The surface has taken a new size; its picture is blank.
     void MivoImageResize();
+    // The window has moved on the screen, and the plane with it, under the pointer.
+    void FormMove();
     // A coordinate box has lost the focus to another control of the window.
     void EditXAExit();
     // A row's panel was clicked; tag is the panel's Tag.
