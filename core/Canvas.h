@@ -74,9 +74,13 @@ public:
     // The colour value of a pixel; outside the picture, $FFFFFFFF.
     TColor Pixel(int x, int y);
 
+    // The picture's pixels, for a routine that draws on them itself. It reports what it
+    // changed with Changed, as the canvas's own operations do, for the platform to show.
+    TRaster& Pixels() { return Raster(); }
+    void Changed(const TRect& rect);
+
 private:
     TRaster& Raster();
-    void Changed(const TRect& rect);
 
     TImage& owner_;
     TColor penColor_ = clBlack;

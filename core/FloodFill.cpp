@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #ifdef __SSE2__
@@ -13,23 +14,30 @@ namespace core {
 
 namespace {
 
-// One row of the picture and its row of the visited mask. The mask keeps the fill finite
-// and exact even when the fill colour itself belongs to the area.
+// One row of the picture and its row of the visited mask (null when the fill needs none).
 struct Span {
     TPixel* px;
     unsigned char* seen;
 };
 
+// The area and the fill. Masked: the fill colour itself belongs to the area, so a filled pixel
+// cannot be told from an open one by its colour and a mask of visited pixels keeps the fill
+// finite and exact. Otherwise a pixel leaves the area as it is filled, and no mask is needed.
+template <bool Masked>
 struct Area {
     TPixel key;     // the border colour, or the surface colour
     bool border;  // fill what is not the border, or what is the surface
     TPixel fill;
+    int left, right;  // the columns the fill may reach, right excluded
 
     bool In(TPixel px) const { return border ? px != key : px == key; }
-    bool Open(const Span& r, int x) const { return !r.seen[x] && In(r.px[x]); }
+    bool Open(const Span& r, int x) const {
+        if constexpr (Masked) return !r.seen[x] && In(r.px[x]);
+        else return In(r.px[x]);
+    }
     void Fill(const Span& r, int x) const {
         r.px[x] = fill;
-        r.seen[x] = 1;
+        if constexpr (Masked) r.seen[x] = 1;
     }
 
     // Four pixels at a time: the lanes that are not in the area, as a 4-bit mask; their marks
@@ -50,23 +58,26 @@ struct Area {
     void Store4(TPixel* p) const { std::fill_n(p, 4, fill); }
 #endif
     static std::uint32_t Seen4(const unsigned char* s) {
+        if constexpr (!Masked) return 0;
         std::uint32_t v;
         std::memcpy(&v, s, 4);
         return v;
     }
-    static void Mark(unsigned char* s, int n) { std::memset(s, 1, n); }
+    static void Mark(unsigned char* s, int n) {
+        if constexpr (Masked) std::memset(s, 1, n);
+    }
 
-    // Fills the run that starts at from and returns its end: the first x in [from, to) that
-    // is not open, or to.
-    int FillRight(const Span& r, int from, int to) const {
+    // Fills the run that starts at from and returns its end: the first x in [from, right) that
+    // is not open, or right.
+    int FillRight(const Span& r, int from) const {
         int x = from;
-        for (; x + 8 <= to; x += 8) {
+        for (; x + 8 <= right; x += 8) {
             if (Seen4(r.seen + x) | Seen4(r.seen + x + 4) | OutMask(r.px + x) | OutMask(r.px + x + 4)) break;
             Store4(r.px + x);
             Store4(r.px + x + 4);
             Mark(r.seen + x, 8);
         }
-        for (; x < to && Open(r, x); ++x) Fill(r, x);
+        for (; x < right && Open(r, x); ++x) Fill(r, x);
         return x;
     }
 
@@ -74,12 +85,12 @@ struct Area {
     // filled; from + 1 when the pixel at from is not open.
     int FillLeft(const Span& r, int from) const {
         int x = from + 1;  // the leftmost pixel filled so far
-        for (; x - 4 >= 0; x -= 4) {
+        for (; x - 4 >= left; x -= 4) {
             if (Seen4(r.seen + x - 4) | OutMask(r.px + x - 4)) break;
             Store4(r.px + x - 4);
             Mark(r.seen + x - 4, 4);
         }
-        for (; x > 0 && Open(r, x - 1); --x) Fill(r, x - 1);
+        for (; x > left && Open(r, x - 1); --x) Fill(r, x - 1);
         return x;
     }
 
@@ -102,28 +113,22 @@ struct Segment {
     int y, left, right, dy;
 };
 
-}  // namespace
-
 // Span fill after Heckbert's seed fill: an explicit stack, so that a picture of any size
 // cannot exhaust the call stack, and each row scanned only where its parent span did not
-// already cover it. Four-connected, so that an eight-connected outline closes.
-bool TRaster::FloodFill(int x, int y, TPixel key, TFillStyle style, TPixel fill) {
-    // Nothing to do is decided first, reading the seed without touching the mask.
-    if (!Contains(x, y)) return false;
-    const Area area{key, style == TFillStyle::fsBorder, fill};
-    if (!area.In(Row(y)[x])) return false;
-
-    const int w = width_, h = height_;
-    // Reused between fills: a fresh allocation of this size would cost page faults each time.
-    static thread_local std::vector<unsigned char> visited;
-    visited.assign(static_cast<std::size_t>(w) * h, 0);
+// already cover it. Four-connected, so that an eight-connected outline closes. The seed is open.
+template <bool Masked>
+void FillArea(TRaster& raster, int x, int y, const Area<Masked>& area, int top, int bottom) {
+    // The mask covers the rectangle's rows and is the fill's alone: it is not kept for the next.
+    std::unique_ptr<unsigned char[]> visited;
+    const std::size_t w = static_cast<std::size_t>(raster.Width());
+    if constexpr (Masked) visited.reset(new unsigned char[w * (bottom - top)]());
     auto span = [&](int r) {
-        return Span{Row(r), visited.data() + static_cast<std::size_t>(r) * w};
+        return Span{raster.Row(r), Masked ? visited.get() + static_cast<std::size_t>(r - top) * w : nullptr};
     };
 
     std::vector<Segment> stack;
     auto push = [&](int from, int left, int right, int dy) {
-        if (from + dy >= 0 && from + dy < h) stack.push_back({from, left, right, dy});
+        if (from + dy >= top && from + dy < bottom) stack.push_back({from, left, right, dy});
     };
     push(y, x, x, 1);
     push(y + 1, x, x, -1);
@@ -141,12 +146,32 @@ bool TRaster::FloodFill(int x, int y, TPixel key, TFillStyle style, TPixel fill)
             start = area.SkipClosed(line, s.left + 1, s.right + 1);
         }
         while (start <= s.right) {
-            const int end = area.FillRight(line, std::max(start, s.left + 1), w) - 1;
+            const int end = area.FillRight(line, std::max(start, s.left + 1)) - 1;
             push(row, start, end, s.dy);
             if (end > s.right) push(row, s.right + 1, end, -s.dy);  // leaks back right
             start = area.SkipClosed(line, end + 1, s.right + 1);
         }
     }
+}
+
+}  // namespace
+
+bool TRaster::FloodFill(int x, int y, TPixel key, TFillStyle style, TPixel fill) {
+    return FloodFill(x, y, key, style, fill, {0, 0, width_, height_});
+}
+
+bool TRaster::FloodFill(int x, int y, TPixel key, TFillStyle style, TPixel fill, TRect within) {
+    // Nothing to do is decided first, reading the seed alone.
+    within = {std::max(within.left, 0), std::max(within.top, 0), std::min(within.right, width_),
+              std::min(within.bottom, height_)};
+    if (x < within.left || y < within.top || x >= within.right || y >= within.bottom) return false;
+    const bool border = style == TFillStyle::fsBorder;
+    const Area<false> plain{key, border, fill, within.left, within.right};
+    if (!plain.In(Row(y)[x])) return false;
+    if (plain.In(fill))
+        FillArea(*this, x, y, Area<true>{key, border, fill, within.left, within.right}, within.top, within.bottom);
+    else
+        FillArea(*this, x, y, plain, within.top, within.bottom);
     return true;
 }
 

@@ -27,6 +27,16 @@ public:
     const TRaster& Picture() const { return raster_; }
     bool HasPicture() const { return raster_.Width() > 0; }
 
+    // The colour of a new picture, and of the picture after a change of size; white unless set.
+    TPixel Blank() const { return blank_; }
+    void SetBlank(TPixel color);
+    // The rectangle outside which every pixel still holds the blank colour: empty for a new
+    // picture and after a change of size, it grows with every change, until the owner says
+    // (Settle) that it has made every pixel outside a rectangle blank again. An owner that
+    // draws again only where the picture has changed takes this as where that is.
+    const TRect& Unsettled() const { return unsettled_; }
+    void Settle(const TRect& unsettled);
+
     // The picture has taken a new size and is blank.
     std::function<void()> OnResize;
     // Pixels inside the rectangle have changed.
@@ -45,6 +55,8 @@ private:
     void Changed(const TRect& rect);
 
     int width_ = 0, height_ = 0;
+    TPixel blank_ = ToPixelOf(clWhite);
+    TRect unsettled_;
     TRaster raster_;
     TCanvas canvas_;
 };

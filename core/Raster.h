@@ -73,6 +73,9 @@ public:
     // The four-connected area around the seed that the style describes, filled with the colour.
     // Returns whether there was anything to fill; when not, no pixel was read but the seed's.
     bool FloodFill(int x, int y, TPixel key, TFillStyle style, TPixel fill);
+    // The same inside the rectangle alone, as if the picture ended at its edges: nothing
+    // outside it is read or written. A seed outside it fills nothing.
+    bool FloodFill(int x, int y, TPixel key, TFillStyle style, TPixel fill, TRect within);
 
 private:
     std::size_t Count() const { return static_cast<std::size_t>(width_) * height_; }

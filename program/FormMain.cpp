@@ -13,6 +13,9 @@ TFormMain* FormMain = nullptr;
 TFormMain::TFormMain(TWindow& window) : window_(window) {
     FormMain = this;
     MivoImage.SetDots(kDots);
+    // A new picture, and one of a new size, is the plane outside the plate: a refresh then
+    // draws only where the figure is.
+    MivoImage.SetBlank(core::ToPixelOf(kOutsideColour));
     MivoImage.OnResize = [this] { MivoImageResize(); };
     MivoImage.OnChange = [this](const core::TRect& rect) { window_.PictureChanged(rect); };
 }

@@ -5,7 +5,9 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 namespace pondrel {
 
@@ -18,6 +20,9 @@ TRealPoint PtA, PtB, PtC, PtD, PtMouse;
 std::uint8_t CurVertex = 0;
 
 namespace {
+
+// The outline's pen.
+constexpr int kPlatePen = 2;
 
 // The eight vertex coordinates, in the order of the boxes.
 std::array<double*, 8> Coordinates() {
@@ -68,20 +73,102 @@ void WriteVertices() {
     Window().SetVisible(TControl::PanelG, false);
 }
 
+namespace {
+
+// The closed outline D-A-B-C-D, and the brush set for the outside's fill.
+void DrawOutline(TMivoImage& s) {
+    s.SetPenColor(core::clBlue);
+    s.SetPenWidth(kPlatePen);
+    s.MMoveToPt(PtD);
+    for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) s.MLineToPt(p);
+    s.SetBrushColor(kOutsideColour);
+}
+
+// The plate redrawn only where the picture changes. Let the box be every pixel the outline can
+// reach, and the frame the box with a ring of one pixel around it. When the frame lies inside
+// the picture and the top-left pixel outside the box, everything outside the box is one
+// connected area with no outline in it, holding the seed: the border fill colours all of it.
+// Inside the frame, it reaches exactly what a fill of the frame alone from the frame's corner
+// reaches, since a way out of the box passes through the ring. So the pixels outside the
+// frame are the outside's colour, which the picture's settled part already holds (the image's
+// blank colour), and only what has changed since and the frame are drawn again. Returns
+// false, having drawn nothing, where that does not hold: the whole plate is then drawn as
+// before, and raises any error at the same step as before.
+bool RedrawPlateWhereChanged(TMivoImage& s) {
+    core::TCanvas& canvas = s.Canvas();
+    core::TRaster& picture = canvas.Pixels();
+    const core::TPixel plate = core::ToPixelOf(kPlateColour), outside = core::ToPixelOf(kOutsideColour);
+    if (s.Blank() != outside || canvas.BrushStyle() != core::TBrushStyle::bsSolid) return false;
+    long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
+    int seedX, seedY;
+    try {
+        for (const TRealPoint& p : {PtD, PtA, PtB, PtC}) {
+            double wx, wy;
+            int px, py;
+            s.ModelToWorld(p.X, p.Y, wx, wy);
+            s.WorldToPixel(wx, wy, px, py);
+            left = std::min<long long>(left, px);
+            right = std::max<long long>(right, px);
+            top = std::min<long long>(top, py);
+            bottom = std::max<long long>(bottom, py);
+        }
+        TRealPoint corner;
+        double wx, wy;
+        s.PixelToModelPt(0, 0, corner);
+        s.ModelToWorld(corner.X, corner.Y, wx, wy);
+        s.WorldToPixel(wx, wy, seedX, seedY);
+    } catch (...) {
+        return false;
+    }
+    // As far as the canvas says a line of the plate's pen reaches past its ends, and the ring.
+    const long long reach = kPlatePen / 2 + 1;
+    left -= reach + 1;
+    top -= reach + 1;
+    right += reach + 2;
+    bottom += reach + 2;
+    if (left < 0 || top < 0 || right > picture.Width() || bottom > picture.Height()) return false;
+    const core::TRect frame{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                            static_cast<int>(bottom)};
+    if (!picture.Contains(seedX, seedY) ||
+        (seedX > frame.left && seedX < frame.right - 1 && seedY > frame.top && seedY < frame.bottom - 1))
+        return false;
+
+    // What has changed since the picture was last settled becomes the outside again, and the
+    // frame the plate: each pixel written once.
+    const core::TRect was = s.Unsettled();
+    const int midTop = std::max(was.top, frame.top), midBottom = std::min(was.bottom, frame.bottom);
+    picture.FillRect({was.left, was.top, was.right, std::min(was.bottom, frame.top)}, outside);
+    picture.FillRect({was.left, midTop, std::min(was.right, frame.left), midBottom}, outside);
+    picture.FillRect({std::max(was.left, frame.right), midTop, was.right, midBottom}, outside);
+    picture.FillRect({was.left, std::max(was.top, frame.bottom), was.right, was.bottom}, outside);
+    picture.FillRect(frame, plate);
+    canvas.Changed(was);
+    canvas.Changed(frame);
+
+    DrawOutline(s);
+    // The frame holds only the plate's colour and the outline: the plate-coloured area around
+    // its corner is the area the border fill takes.
+    picture.FloodFill(frame.left, frame.top, plate, TFillStyle::fsSurface, outside, frame);
+    s.Settle(frame);
+    return true;
+}
+
+}  // namespace
+
 void DrawQuadrilateral() {
     ConstructionDrawn = false;
     TMivoImage& s = FormMain->MivoImage;
     s.SetFontColor(core::clBlue);
-    s.FillBackground(kPlateColour);
-    s.SetPenColor(core::clBlue);
-    s.SetPenWidth(2);
-    s.MMoveToPt(PtD);
-    for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) s.MLineToPt(p);
-    // Everything reachable from the top-left pixel without crossing the outline is outside.
-    s.SetBrushColor(kOutsideColour);
-    TRealPoint corner;
-    s.PixelToModelPt(0, 0, corner);
-    s.MFloodFillPt(corner, core::clBlue, TFillStyle::fsBorder);
+    if (!RedrawPlateWhereChanged(s)) {
+        s.FillBackground(kPlateColour);
+        DrawOutline(s);
+        // Everything reachable from the top-left pixel without crossing the outline is outside.
+        // The picture holds only the plate's colour and the outline's, so that area is the
+        // plate-coloured one around the pixel, which a fill finds with no record of its own.
+        TRealPoint corner;
+        s.PixelToModelPt(0, 0, corner);
+        s.MFloodFillPt(corner, kPlateColour, TFillStyle::fsSurface);
+    }
     s.SetBrushColor(kPlateColour);
     s.MTextOutPt(PtA, "A");
     s.MTextOutPt(PtB, "B");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,41 @@ TEST(Canvas, PictureIsCreatedOnFirstUseAtTheControlSizeAndFollowsItsSize) {
     EXPECT_EQ(std::vector<int>({whole.right, whole.bottom}), std::vector<int>({60, 40}));
     EXPECT_EQ(resized, 1);
     EXPECT_EQ(image.Canvas().Pixel(5, 5), kWhite) << "blank, to be drawn again by its owner";
+}
+
+// An owner that redraws only where its picture changed asks the image where that is: outside
+// Unsettled every pixel is still the blank colour, in a new picture, after a new size, and
+// after the owner has settled it.
+TEST(Canvas, UnsettledHoldsEveryChangeSinceThePictureWasLastBlankOutsideIt) {
+    TImage image;
+    image.SetSize(40, 30);
+    image.SetBlank(ToPixelOf(kFill));
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        TRect unsettled;
+        bool blank;  // every pixel is the blank colour
+    } rows[] = {
+        {"a new picture", [&] { image.Canvas().ClipRect(); }, {}, true},
+        {"a line", [&] { image.Canvas().LineTo(10, 5); }, {0, 0, 12, 7}, false},
+        {"a line beside it", [&] { image.Canvas().LineTo(20, 5); }, {0, 0, 22, 7}, false},
+        {"settled around the lines", [&] { image.Settle({0, 0, 21, 6}); }, {0, 0, 21, 6}, false},
+        {"a filled rectangle", [&] { image.Canvas().FillRect({30, 20, 35, 25}); }, {0, 0, 35, 25}, false},
+        {"a new size", [&] { image.SetSize(20, 10); }, {}, true},
+        {"a new blank colour", [&] { image.SetBlank(ToPixelOf(kWhite)); }, {0, 0, 20, 10}, false},
+        {"settled as nothing", [&] { image.Settle({5, 5, 5, 9}); }, {}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.step();
+        const TRect u = image.Unsettled();
+        EXPECT_EQ(std::vector<int>({u.left, u.top, u.right, u.bottom}),
+                  std::vector<int>({row.unsettled.left, row.unsettled.top, row.unsettled.right, row.unsettled.bottom}));
+        const TRaster& r = image.Picture();
+        bool blank = true;
+        for (int y = 0; y < r.Height(); ++y) blank = blank && std::all_of(r.Row(y), r.Row(y) + r.Width(), [&](TPixel p) { return p == image.Blank(); });
+        EXPECT_EQ(blank, row.blank);
+    }
 }
 
 // A platform repaints only what a change reports: every pixel a step changed lies inside the

@@ -46,26 +46,61 @@ TRaster PlainFill(TRaster r, int sx, int sy, TPixel key, TFillStyle style, TPixe
     return r;
 }
 
+// A picture of random walls in the border colour and others, the fill colour among them.
+TRaster RandomPicture(std::mt19937& random) {
+    const TPixel palette[] = {kWhite, kBorder, kFill, ToPixel(0x123456)};
+    // Widths around the four- and eight-pixel steps of the vectorised runs.
+    const int w = std::uniform_int_distribution(1, 75)(random), h = std::uniform_int_distribution(1, 40)(random);
+    TRaster r(w, h, kWhite);
+    // Sparse walls leave large areas; dense ones leave a maze of small pockets.
+    std::bernoulli_distribution wall(std::uniform_real_distribution(0.05, 0.6)(random));
+    std::uniform_int_distribution<int> other(1, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) r.Row(y)[x] = palette[wall(random) ? other(random) : 0];
+    return r;
+}
+
 }  // namespace
 
 TEST(FloodFill, AgreesWithAPlainBreadthFirstFillOnRandomPictures) {
     std::mt19937 random(20261215);
-    const TPixel palette[] = {kWhite, kBorder, kFill, ToPixel(0x123456)};  // the fill colour among them
     for (int round = 0; round < 400; ++round) {
-        // Widths around the four- and eight-pixel steps of the vectorised runs.
-        const int w = std::uniform_int_distribution(1, 75)(random), h = std::uniform_int_distribution(1, 40)(random);
-        TRaster r(w, h, kWhite);
-        // Sparse walls leave large areas; dense ones leave a maze of small pockets.
-        std::bernoulli_distribution wall(std::uniform_real_distribution(0.05, 0.6)(random));
-        std::uniform_int_distribution<int> other(1, 3);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) r.Row(y)[x] = palette[wall(random) ? other(random) : 0];
+        TRaster r = RandomPicture(random);
+        const int w = r.Width(), h = r.Height();
         const int sx = std::uniform_int_distribution(-1, w)(random), sy = std::uniform_int_distribution(-1, h)(random);
         const TFillStyle style = round % 2 ? TFillStyle::fsSurface : TFillStyle::fsBorder;
         const TPixel key = style == TFillStyle::fsBorder ? kBorder : r.At(std::clamp(sx, 0, w - 1), std::clamp(sy, 0, h - 1));
         const TRaster expected = PlainFill(r, sx, sy, key, style, kFill);
         r.FloodFill(sx, sy, key, style, kFill);
         ASSERT_TRUE(Same(r, expected)) << "round " << round << ", " << w << " × " << h << ", seed " << sx << "," << sy;
+    }
+}
+
+// A fill inside a rectangle is the fill of the rectangle cut out as a picture of its own, put
+// back; the rest of the picture is neither read nor written. Rectangles reach past the picture.
+TEST(FloodFill, InsideARectangleFillsAsIfThePictureEndedThere) {
+    std::mt19937 random(20260611);
+    for (int round = 0; round < 400; ++round) {
+        TRaster r = RandomPicture(random);
+        const int w = r.Width(), h = r.Height();
+        auto between = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(random); };
+        const int left = between(-2, w - 1), top = between(-2, h - 1);
+        const TRect within{left, top, between(std::max(left + 1, 1), w + 2), between(std::max(top + 1, 1), h + 2)};
+        const TRect inside{std::max(left, 0), std::max(top, 0), std::min(within.right, w), std::min(within.bottom, h)};
+        const int sx = between(inside.left - 1, inside.right), sy = between(inside.top - 1, inside.bottom);
+        const TFillStyle style = round % 2 ? TFillStyle::fsSurface : TFillStyle::fsBorder;
+        const TPixel key = style == TFillStyle::fsBorder ? kBorder : r.At(std::clamp(sx, 0, w - 1), std::clamp(sy, 0, h - 1));
+        TRaster cut(inside.right - inside.left, inside.bottom - inside.top, kWhite);
+        for (int y = inside.top; y < inside.bottom; ++y)
+            std::copy(r.Row(y) + inside.left, r.Row(y) + inside.right, cut.Row(y - inside.top));
+        const TRaster filled = PlainFill(cut, sx - inside.left, sy - inside.top, key, style, kFill);
+        TRaster expected = r;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            std::copy(filled.Row(y - inside.top), filled.Row(y - inside.top) + filled.Width(), expected.Row(y) + inside.left);
+        r.FloodFill(sx, sy, key, style, kFill, within);
+        ASSERT_TRUE(Same(r, expected)) << "round " << round << ", " << w << " × " << h << ", seed " << sx << "," << sy
+                                       << " inside " << within.left << "," << within.top << " – " << within.right << ","
+                                       << within.bottom;
     }
 }
 
