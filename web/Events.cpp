@@ -108,7 +108,9 @@ EMSCRIPTEN_KEEPALIVE const char* pondrel_open(const char* list, int length, int 
     if (length >= 0) {
         texts.emplace();
         if (auto wrong = pondrel::ReadVertexList(std::string_view(list, length), *texts, "vertices=")) {
-            error = *wrong;
+            // Returned as a C string: a NUL the message quotes is shown as \0.
+            error.clear();
+            for (char c : *wrong) error += c ? std::string(1, c) : std::string("\\0");
             return error.c_str();
         }
     }

@@ -145,6 +145,23 @@ class Window(PageTest):
         self.assertEqual(plane, [(629 - 481) // 2, (498 - 453) // 2, 481, 453])
 
 
+    def test_the_plane_follows_a_resize_made_while_an_error_box_was_open(self):
+        self.open("?vertices=0,0+4,0+4,2+0,4&go")
+        self.type_into("頂点A x座標", "abc")
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.wait_until("document.querySelector('dialog').open", "leaving the box raised no error")
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1058, "height": 700, "deviceScaleFactor": 1, "mobile": False})
+        time.sleep(0.3)
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.wait_until("!document.querySelector('dialog').open", "OK did not close the dialog")
+        sizes = "const c = document.querySelector('[aria-label=\"座標平面\"]'), s = c.parentElement;" \
+                "return [c.width, c.height, s.clientWidth, s.clientHeight];"
+        self.wait_until(f"(() => {{ {sizes.replace('return', 'const v =')}; return v[0] === v[2] && v[1] === v[3]; }})()",
+                        "the plane kept its size from before: " + repr(self.driver.execute_script(sizes)))
+        self.assertEqual(self.driver.execute_script(sizes)[:2], [1058 - 129, 700 - 16])
+
+
 class Classroom(PageTest):
     FIGURE = "?vertices=0,0+4,0+4,2+0,4&go"
 
@@ -162,6 +179,31 @@ class Classroom(PageTest):
         self.assertIn("vertices=", link)
         self.open(link.split("/")[-1])
         self.assertEqual(self.picture().tobytes(), shown.tobytes(), "the link opens the same figure")
+
+    def test_the_link_carries_what_was_typed_as_values(self):
+        # An "&", "#" or "?" typed into a box stays part of its value in the link: read back, the
+        # address gives the same eight texts and no Go.
+        self.open()
+        box = self.control("頂点A x座標")
+        ActionChains(self.driver).click(box).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL) \
+            .send_keys("1&go#frag?x=1").send_keys(Keys.TAB).perform()
+        self.wait_until("document.querySelector('dialog').open", "the box's text was read as a number")
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        link = self.driver.find_element(By.ID, "FigureLink")
+        self.wait_until("document.getElementById('FigureLink').href.includes('frag')", "the link did not follow the box")
+        read = self.driver.execute_script(
+            "const q = new URL(arguments[0]).searchParams;"
+            "return [q.get('vertices').split(' ').map(p => p.split(',')), q.has('go'), new URL(arguments[0]).hash];",
+            link.get_attribute("href"))
+        self.assertEqual(read, [[["1&go#frag?x=1", "0.00"], ["0.00", "0.00"], ["0.00", "0.00"], ["0.00", "0.00"]],
+                                False, ""])
+
+    def test_a_nul_in_the_address_is_a_bad_character(self):
+        # The address's text reaches the program whole: a NUL does not end it early.
+        self.open("?vertices=5%00abc,0+4,0+4,2+0,4")
+        self.assertEqual(self.control("頂点A x座標").get_attribute("value"), " 0.00", "the list was refused")
+        warnings = [e["message"] for e in self.console() if "vertices=" in e["message"]]
+        self.assertTrue(any("U+0000" in w for w in warnings), warnings)
 
     def test_ctrl_shift_s_downloads_the_picture_and_ctrl_shift_c_copies_it(self):
         from PIL import Image
