@@ -7,6 +7,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <array>
+#include <chrono>
+#include <cstring>
+#include <vector>
 #include <benchmark/benchmark.h>
 
 using namespace pondrel;
@@ -69,17 +72,34 @@ BENCHMARK(BM_Go)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregate
 
 // Redrawing the figure for a new size of the plane, as a resize of the window does: the plate,
 // its fill and labels, and the construction. Each step changes the size by one pixel, so every
-// step makes a new picture and draws it in full.
+// step makes a new picture and draws it in full. The picture's memory of both sizes is touched
+// before the timing, as a window resized by hand reuses it: the first touch of fresh memory is
+// the system's cost, not the redraw's. Beside each step, interleaved with it, its floor: one
+// memset of a buffer of the picture's size.
 void BM_RedrawForNewSize(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     Window w;
     w.Enter(kWorkedExample);
     w.form.Form().BitBtnGoClick();
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    std::vector<unsigned char> floor(bytes, 1);
+    for (int k = 0; k < 2; ++k) w.form.MivoImage->resize(width - k, height);
+    Clock::duration redraw{}, memset{};
     int i = 0;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         // The surface alone is resized: the window's layout would cap it at the screen's size.
-        w.form.MivoImage->resize(width - (i++ & 1), height);
+        w.form.MivoImage->resize(width - (++i & 1), height);
         benchmark::DoNotOptimize(w.form.Form().MivoImage.Picture().Bytes());
+        const Clock::time_point drawn = Clock::now();
+        std::memset(floor.data(), i & 0xFF, bytes);
+        benchmark::DoNotOptimize(floor.data());
+        benchmark::ClobberMemory();
+        const Clock::time_point set = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+        redraw += drawn - start;
+        memset += set - drawn;
     }
     if (!ConstructionDrawn) state.SkipWithError("the construction was not drawn");
     const double megapixels = width * static_cast<double>(height) / 1e6;
@@ -87,6 +107,8 @@ void BM_RedrawForNewSize(benchmark::State& state) {
     // Processor time per step and megapixel.
     state.counters["per_MP"] = benchmark::Counter(megapixels, benchmark::Counter::kIsIterationInvariantRate |
                                                                   benchmark::Counter::kInvert);
+    state.counters["memset_ms"] = std::chrono::duration<double, std::milli>(memset).count() / i;
+    state.counters["x_memset"] = std::chrono::duration<double>(redraw) / std::chrono::duration<double>(memset);
 }
 // About half a megapixel, full HD and 4K.
 BENCHMARK(BM_RedrawForNewSize)
@@ -94,6 +116,7 @@ BENCHMARK(BM_RedrawForNewSize)
     ->Args({1920, 1080})
     ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
