@@ -141,6 +141,9 @@ TBounds TMainWindow::Bounds(TControl control) const {
 }
 
 void TMainWindow::Move(TControl control, int left, int top) { Control(control)->move(left, top); }
+void TMainWindow::Place(TControl control, TBounds bounds) {
+    Control(control)->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
 
 void TMainWindow::PictureChanged(const core::TRect& rect) {
     if (MivoImage) MivoImage->Changed(rect);

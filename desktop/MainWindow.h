@@ -65,6 +65,7 @@ public:
     void SetToolTip(TControl control, const std::string& text) override;
     TBounds Bounds(TControl control) const override;
     void Move(TControl control, int left, int top) override;
+    void Place(TControl control, TBounds bounds) override;
     void PictureChanged(const core::TRect& rect) override;
     std::optional<core::TPoint> PointerOnPlane() const override;
     void ShowError(const std::string& message) override;

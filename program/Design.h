@@ -22,6 +22,10 @@ inline constexpr char kProgramName[] = "pondrel";
 inline constexpr TSize kDesignSize{758, 498};
 inline constexpr int kPanelMainWidth = 129;
 inline constexpr TSize kDesignSurfaceSize{kDesignSize.Width - kPanelMainWidth, kDesignSize.Height};
+// A browser's plane is never smaller than at design size: on a screen too small for it the page
+// shows part of it and scrolls, so that every figure the design size holds can be brought whole
+// into view at 50 pixels a unit.
+inline constexpr TSize kSmallestPagePlane = kDesignSurfaceSize;
 
 // The plane: its origin at the surface's centre pixel (rounded down), 50 pixels a unit.
 inline constexpr int kDots = 50;

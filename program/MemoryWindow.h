@@ -57,6 +57,7 @@ public:
         controls[c].bounds.Left = left;
         controls[c].bounds.Top = top;
     }
+    void Place(TControl c, TBounds bounds) override { controls[c].bounds = bounds; }
     void PictureChanged(const core::TRect& rect) override { changes.push_back(rect); }
     std::optional<core::TPoint> PointerOnPlane() const override { return pointer; }
     void ShowError(const std::string& message) override { errors.push_back(message); }

@@ -1,9 +1,11 @@
 #include "program/SetsumeiText.h"
 
-
 #include "core/Errors.h"
+#include "program/Design.h"
 #include "program/Focus.h"
 #include "program/PondrelU.h"
+
+#include <algorithm>
 
 namespace pondrel {
 
@@ -50,6 +52,24 @@ void CentreNote() {
     const TMivoImage& surface = FormMain->MivoImage;
     Window().Move(TControl::MemoSetsumei, core::ISub(surface.Width(), note.Width) / 2,
                   core::ISub(surface.Height(), note.Height) / 2);
+}
+
+TBounds NoteInView(TBounds note, TBounds view) {
+    if (view.Width <= 0 || view.Height <= 0) return note;
+    if (note.Left >= view.Left && note.Top >= view.Top && note.Right() <= view.Right() && note.Bottom() <= view.Bottom()
+        && note.Width == std::min(kNote.Width, view.Width) && note.Height == std::min(kNote.Height, view.Height))
+        return note;
+    TBounds placed{0, 0, std::min(kNote.Width, view.Width), std::min(kNote.Height, view.Height)};
+    placed.Left = std::clamp(note.Left, view.Left, view.Right() - placed.Width);
+    placed.Top = std::clamp(note.Top, view.Top, view.Bottom() - placed.Height);
+    return placed;
+}
+
+void KeepNoteInView(TBounds view) {
+    if (!Window().Visible(TControl::MemoSetsumei)) return;
+    const TBounds note = Window().Bounds(TControl::MemoSetsumei);
+    const TBounds placed = NoteInView(note, view);
+    if (placed != note) Window().Place(TControl::MemoSetsumei, placed);
 }
 
 void ShowNote() {

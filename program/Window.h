@@ -59,6 +59,8 @@ public:
     virtual void SetToolTip(TControl control, const std::string& text) = 0;
     virtual TBounds Bounds(TControl control) const = 0;
     virtual void Move(TControl control, int left, int top) = 0;
+    // Moves the control and gives it a new size.
+    virtual void Place(TControl control, TBounds bounds) = 0;
     // The plane's picture has changed inside the rectangle.
     virtual void PictureChanged(const core::TRect& rect) = 0;
     // The picture's pixel under the pointer, when the pointer is over the plane.

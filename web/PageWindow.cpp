@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 #include "program/Design.h"
+#include "program/Guard.h"
+#include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
 
 #include <emscripten/emscripten.h>
@@ -44,8 +46,10 @@ EM_JS(void, page_place, (int id, int left, int top, int width, int height),
       { Module.page.place(id, left, top, width, height); });
 EM_JS(void, page_look, (int id, const char* colour, const char* family, int pixels, int bold),
       { Module.page.look(id, UTF8ToString(colour), UTF8ToString(family), pixels, bold !== 0); });
-EM_JS(void, page_design, (int panelWidth, int exitHeight, int minimumWidth, int minimumHeight, const char* title),
-      { Module.page.design(panelWidth, exitHeight, minimumWidth, minimumHeight, UTF8ToString(title)); });
+EM_JS(void, page_design, (int panelWidth, int exitHeight, int minimumWidth, int minimumHeight, int planeWidth,
+                          int planeHeight, const char* title),
+      { Module.page.design(panelWidth, exitHeight, minimumWidth, minimumHeight, planeWidth, planeHeight,
+                           UTF8ToString(title)); });
 EM_JS(void, page_name, (int id, const char* name), { Module.page.name(id, UTF8ToString(name)); });
 EM_JS(void, page_tag, (int id, int tag), { Module.page.tag(id, tag); });
 EM_JS(void, page_tab, (int id, int index), { Module.page.tab(id, index); });
@@ -88,7 +92,8 @@ namespace web {
 TPageWindow::TPageWindow() {
     using namespace pondrel;
     for (std::size_t i = 0; i < std::size(kControlNames); ++i) page_control(static_cast<int>(i), kControlNames[i]);
-    page_design(kPanelMainWidth, kExitHeight, kMinimumSize.Width, kMinimumSize.Height, kProgramName);
+    page_design(kPanelMainWidth, kExitHeight, kMinimumSize.Width, kMinimumSize.Height, kSmallestPagePlane.Width,
+                kSmallestPagePlane.Height, kProgramName);
     const auto look = [](TControl control, core::TColor colour, TFaceRole role) {
         const TFace& face = FaceOf(role);
         page_look(Id(control), Css(colour).c_str(), face.family, face.pixels, face.bold);
@@ -153,6 +158,9 @@ pondrel::TBounds TPageWindow::Bounds(TControl control) const {
 }
 
 void TPageWindow::Move(TControl control, int left, int top) { page_move(Id(control), left, top); }
+void TPageWindow::Place(TControl control, pondrel::TBounds b) {
+    page_place(Id(control), b.Left, b.Top, b.Width, b.Height);
+}
 
 void TPageWindow::PictureChanged(const core::TRect& rect) { page_changed(rect.left, rect.top, rect.right, rect.bottom); }
 
@@ -166,3 +174,10 @@ void TPageWindow::ShowError(const std::string& message) { page_show_error(core::
 void TPageWindow::Close() { page_close(); }
 
 }  // namespace web
+
+// The part of the plane the page shows (in the plane's pixels) has changed, or the note has
+// been shown: the program keeps the note within it.
+extern "C" EMSCRIPTEN_KEEPALIVE void pondrel_plane_view(int left, int top, int width, int height) {
+    if (pondrel::FormMain)
+        pondrel::Guard(pondrel::Window(), [&] { pondrel::KeepNoteInView({left, top, width, height}); });
+}

@@ -23,6 +23,7 @@ public:
     void SetToolTip(pondrel::TControl control, const std::string& text) override;
     pondrel::TBounds Bounds(pondrel::TControl control) const override;
     void Move(pondrel::TControl control, int left, int top) override;
+    void Place(pondrel::TControl control, pondrel::TBounds bounds) override;
     void PictureChanged(const core::TRect& rect) override;
     std::optional<core::TPoint> PointerOnPlane() const override;
     void ShowError(const std::string& message) override;

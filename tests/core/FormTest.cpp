@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 #include "program/Guard.h"
 #include "program/PondrelU.h"
+#include "program/SetsumeiText.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,42 @@ TEST(Guard, PassesEveryErrorToTheWindowAndNothingOn) {
     Guard(window, [] { throw std::runtime_error("plain"); });
     Guard(window, [] { throw 42; });
     EXPECT_EQ(window.errors, (std::vector<std::string>{"0 による浮動小数点数除算", "plain", core::kUnexpectedError}));
+}
+
+// A page that shows only part of the plane keeps the note within that part.
+TEST(NoteInView, KeepsItsPlaceWhereTheViewHoldsIt) {
+    const TBounds centred{74, 22, 481, 453};
+    EXPECT_EQ(NoteInView(centred, {0, 0, 629, 498}), centred);
+    EXPECT_EQ(NoteInView(centred, {0, 0, 1900, 1000}), centred);
+    EXPECT_EQ(NoteInView(centred, {74, 22, 481, 453}), centred);
+}
+
+TEST(NoteInView, ShrinksToANarrowViewAndMovesTheLeastIntoIt) {
+    // A phone held upright scrolls a plane 629 wide through 261 columns, its middle in view.
+    EXPECT_EQ(NoteInView({74, 22, 481, 453}, {184, 0, 261, 828}), (TBounds{184, 22, 261, 453}));
+    // A view scrolled below the note's place.
+    EXPECT_EQ(NoteInView({74, 22, 481, 453}, {0, 300, 700, 390}), (TBounds{74, 300, 481, 390}));
+    // Scrolled to the right of it: the note's right edge at the view's.
+    EXPECT_EQ(NoteInView({74, 22, 481, 453}, {100, 0, 600, 498}), (TBounds{100, 22, 481, 453}));
+}
+
+TEST(NoteInView, GrowsBackToItsDesignedSize) {
+    // An iPad turned to landscape and back.
+    const TBounds shrunk = NoteInView({105, 355, 481, 453}, {0, 0, 1051, 804});
+    EXPECT_EQ(shrunk, (TBounds{105, 351, 481, 453}));
+    const TBounds narrow = NoteInView({184, 22, 261, 453}, {0, 0, 629, 498});
+    EXPECT_EQ(narrow, (TBounds{148, 22, 481, 453}));
+    // A view with nothing in it leaves the note where it is.
+    EXPECT_EQ(NoteInView(narrow, {0, 0, 0, 0}), narrow);
+}
+
+TEST_F(Form, TheNoteIsKeptInViewOnlyWhileShown) {
+    Guard(window, [&] { KeepNoteInView({0, 100, 300, 300}); });
+    EXPECT_EQ(window.Bounds(TControl::MemoSetsumei), (TBounds{0, 100, 300, 300}));
+    HideNote();
+    Guard(window, [&] { KeepNoteInView({0, 0, 629, 498}); });
+    EXPECT_EQ(window.Bounds(TControl::MemoSetsumei), (TBounds{0, 100, 300, 300}));
+    EXPECT_TRUE(window.errors.empty());
 }
 
 }  // namespace

@@ -98,8 +98,8 @@
 
   const page = {
     control(id, name) { controls[id] = make(name); number[name] = id; },
-    design(panelWidth, exitHeight, minimumWidth, minimumHeight, title) {
-      design = {panelWidth, exitHeight, minimumWidth, minimumHeight, title};
+    design(panelWidth, exitHeight, minimumWidth, minimumHeight, planeWidth, planeHeight, title) {
+      design = {panelWidth, exitHeight, minimumWidth, minimumHeight, planeWidth, planeHeight, title};
       panelMain.style.width = panelWidth + "px";
       byId("PanelExit").style.height = exitHeight + "px";
       byId("FormMain").style.minWidth = minimumWidth + "px";
@@ -111,6 +111,13 @@
       Object.assign(element.style, {left: left + "px", top: top + "px", width: width + "px", height: height + "px"});
       // A row's caption is centred in it, between its borders.
       if (element.classList.contains("row")) element.style.lineHeight = height - 2 + "px";
+      // The note as first placed is its designed size; made smaller for a small view, its text
+      // scrolls inside it.
+      if (element.id === "MemoSetsumei") {
+        element.dataset.designed ??= [width, height].join();
+        const [w, h] = element.dataset.designed.split(",").map(Number);
+        element.classList.toggle("scrolls", width < w || height < h);
+      }
     },
     look(id, colour, family, pixels, bold) {
       const face = assets.faces.find(f => f.desktop === family);
@@ -151,7 +158,11 @@
       box.select();
       box.scrollLeft = 0;
     },
-    setToolTip(id, text) { if (text) controls[id].title = text; else controls[id].removeAttribute("title"); },
+    setToolTip(id, text) {
+      if (text) controls[id].title = text; else controls[id].removeAttribute("title");
+      // Where nothing hovers (a touch screen), the line below the window shows why Go is off.
+      if (controls[id].id === "BitBtnGo") byId("GoWhy").textContent = text;
+    },
     bounds(id) {
       const element = controls[id];
       if (element === plane) return [0, 0, ...surfaceSize()];
@@ -210,6 +221,7 @@
     showFromStart();
     flush();
     updateLink();
+    if (name !== "plane_view") keepNoteInView();
     if (errors.length) showError();
     return answer;
   }
@@ -232,7 +244,16 @@
   plane.addEventListener("pointerleave", () => { pointer = null; });
   // A press on the plane leaves the focus where it is, as the desktop's surface does.
   plane.addEventListener("pointerdown", event => {
+    // A finger's press may start a pan of a plane larger than its view: the tap's lift places
+    // (the press is still kept from the browser, so that the focus stays where it is).
+    if (event.pointerType === "touch") { event.preventDefault(); return; }
     event.preventDefault();
+    pointer = pixel(event);
+    handle("mouse_move", ...pointer);
+    handle("mouse_down", ...pointer);
+  });
+  plane.addEventListener("pointerup", event => {
+    if (event.pointerType !== "touch") return;
     pointer = pixel(event);
     handle("mouse_move", ...pointer);
     handle("mouse_down", ...pointer);
@@ -243,7 +264,15 @@
   plane.addEventListener("click", event => event.preventDefault());
 
   const note = byId("MemoSetsumei");
-  note.addEventListener("pointerdown", event => { event.preventDefault(); handle("note_exit"); });
+  // A finger may be scrolling a note made smaller than its text: its tap (the click) hides it.
+  let noteTouched = false;
+  note.addEventListener("pointerdown", event => {
+    noteTouched = event.pointerType === "touch";
+    if (noteTouched) return;
+    event.preventDefault();
+    handle("note_exit");
+  });
+  note.addEventListener("click", () => { if (noteTouched) handle("note_exit"); });
   // As for the boxes below: the page losing the focus (another tab or program) is no exit.
   note.addEventListener("blur", () => { if (document.hasFocus()) handle("control_exit", number.MemoSetsumei); });
   // While its window is behind another, Firefox moves the focus without a blur: when the page
@@ -359,13 +388,50 @@
   }
 
   // ---- The plane follows the page's size, as the desktop's follows the window.
-  function surfaceSize() { return [surface.clientWidth, surface.clientHeight]; }
+  // Never smaller than the program's smallest plane: a smaller surface shows a part of it and
+  // scrolls (and pans under a finger), the origin in the middle of the view at first.
+  function surfaceSize() {
+    return [Math.max(surface.clientWidth, design?.planeWidth ?? 0), Math.max(surface.clientHeight, design?.planeHeight ?? 0)];
+  }
+  let centredFor = "";
   function followSize() {
     if (!module || ended) return;
     const [width, height] = surfaceSize();
     if (width !== plane.width || height !== plane.height) handle("resize", width, height);
+    if (centredFor !== `${width}×${height}`) {
+      centredFor = `${width}×${height}`;
+      surface.scrollLeft = (width - surface.clientWidth) / 2;
+      surface.scrollTop = (height - surface.clientHeight) / 2;
+    }
+    pannable();
+    keepNoteInView();
   }
   new ResizeObserver(followSize).observe(surface);
+  // A finger pans the plane, or the page, only where there is more of it than the screen shows;
+  // otherwise its moves over the plane are the pointer's, as a mouse's are.
+  function pannable() {
+    const page = document.documentElement;
+    surface.classList.toggle("pans", surface.scrollWidth > surface.clientWidth || surface.scrollHeight > surface.clientHeight
+                                     || page.scrollWidth > page.clientWidth || page.scrollHeight > page.clientHeight);
+  }
+
+  // The part of the plane in view: the surface's inside, less what the page has scrolled away,
+  // in the plane's pixels.
+  function planeView() {
+    const page = document.documentElement, box = surface.getBoundingClientRect(), at = plane.getBoundingClientRect();
+    const left = Math.max(box.left + surface.clientLeft, 0), top = Math.max(box.top + surface.clientTop, 0);
+    const right = Math.min(box.left + surface.clientLeft + surface.clientWidth, page.clientWidth);
+    const bottom = Math.min(box.top + surface.clientTop + surface.clientHeight, page.clientHeight);
+    const l = Math.ceil(left - at.left), t = Math.ceil(top - at.top);
+    return [l, t, Math.max(0, Math.floor(right - at.left) - l), Math.max(0, Math.floor(bottom - at.top) - t)];
+  }
+  // The program keeps the note within it whenever it shows.
+  function keepNoteInView() {
+    if (module && !ended && !note.hidden) handle("plane_view", ...planeView());
+  }
+  surface.addEventListener("scroll", keepNoteInView, {passive: true});
+  addEventListener("scroll", keepNoteInView, {passive: true});
+  new ResizeObserver(followSize).observe(document.documentElement);
 
   byId("Restart").addEventListener("click", () => location.reload());
 
@@ -384,6 +450,7 @@
     await facesIn;
     module.page = page;
     handle("start");
+    followSize();
     // The note is first in the tab order and holds the focus when the window first shows.
     controls[number.MemoSetsumei].focus({preventScroll: true});
     figureFromAddress();
