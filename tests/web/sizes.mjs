@@ -153,8 +153,14 @@ async function setSize(engine, session, size) {
 }
 
 // A phone's viewport is the page's own (its viewport tag), once it is there.
-async function checkSize(session, size) {
+class NarrowerThanTheWindow extends Error {}
+
+async function checkSize(engine, session, size) {
   const [w, h, ratio] = await session.run("() => [innerWidth, innerHeight, devicePixelRatio]");
+  // MiniBrowser's window goes no narrower than its toolbar (447 CSS px): narrower screens are
+  // measured in the other two engines, and said so here.
+  if (engine === "webkit" && w > size.width && h === size.height)
+    throw new NarrowerThanTheWindow(`MiniBrowser's window is no narrower than ${w} CSS px`);
   if (w !== size.width || h !== size.height) throw new Error(`the viewport is ${w} × ${h}, not ${size.width} × ${size.height}`);
   return ratio;
 }
@@ -200,7 +206,7 @@ async function visit(engine, session, server, size, shots) {
     await session.goto(server.url + "index.html" + FIGURE);
     await waitReady(session, FIGURE);
   }
-  await checkSize(session, size);
+  await checkSize(engine, session, size);
   const problems = [];
   const note = await until(session, NOTE_IN_VIEW);
   problems.push(...note.map(p => (size.turned ? "turned: " : "at start: ") + p));
@@ -238,6 +244,10 @@ async function main() {
         try {
           problems = await visit(engine, session, server, size, shots);
         } catch (error) {
+          if (error instanceof NarrowerThanTheWindow) {
+            console.log(`not in this engine: ${label}: ${error.message}`);
+            continue;
+          }
           problems = [String(error.message ?? error).split("\n")[0]];
         }
         if (problems.length) {
