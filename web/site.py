@@ -131,12 +131,16 @@ def main():
     # The service worker's list: every file the page needs with the hash of its bytes (the worker
     # checks the copies it keeps), and a cache named by all of them. The icons are the browser's:
     # it keeps the ones it shows for an installed app itself.
-    files = ["index.html", "pondrel.wasm", "manifest.webmanifest", "licences.html"]
+    # The manifest is the browser's to fetch, at a moment of its choosing: the worker keeps it as
+    # written here rather than fetching it a second time.
+    files = ["index.html", "pondrel.wasm", "licences.html"]
     files += [face[k] for face in faces for k in ("woff2", "ttf") if k in face]
     hashes = {f: hashlib.sha256((out / f).read_bytes()).hexdigest() for f in files}
     digest = hashlib.sha256("".join(hashes.values()).encode())
     worker = (page / "sw.js").read_text(encoding="utf-8")
+    digest.update((out / "manifest.webmanifest").read_bytes())
     worker = worker.replace('"FILES"', json.dumps(hashes, indent=1)).replace("VERSION", a.version + "-" + digest.hexdigest()[:12])
+    worker = worker.replace('"MANIFEST"', json.dumps((out / "manifest.webmanifest").read_text(encoding="utf-8")))
     (out / "sw.js").write_text(worker, encoding="utf-8")
 
     # The file that stands alone.

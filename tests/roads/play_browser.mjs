@@ -498,7 +498,15 @@ async function play(engine, lines, server) {
       const end = Date.now() + CHECK_SECONDS * 1000;
       let state;
       for (;;) {
-        state = await readState(session);
+        // A driver may fail one reading now and then (WebKitWebDriver's "Could not parse script
+        // result" on a loaded machine): read again until the time is up.
+        try {
+          state = await readState(session);
+        } catch (error) {
+          if (Date.now() > end) throw error;
+          await sleep(50);
+          continue;
+        }
         if (line.checks.every(check => holds(check, state))) {
           if (process.env.PONDREL_ROADS_VERBOSE) console.log(`  ${line.number}: ${line.text}\n    ${describe(state)}`);
           break;

@@ -3,6 +3,8 @@
 const CACHE = "pondrel-VERSION";
 // Each file with the SHA-256 of its bytes; the folder's address ("./") is index.html again.
 const FILES = "FILES";
+// The app's manifest as written, kept without a fetch of its own.
+const MANIFEST = "MANIFEST";
 
 const hex = buffer => [...new Uint8Array(buffer)].map(b => b.toString(16).padStart(2, "0")).join("");
 
@@ -27,6 +29,8 @@ self.addEventListener("install", event => {
   event.waitUntil((async () => {
     const responses = await Promise.all(Object.entries(FILES).map(async ([file, digest]) => [file, await current(file, digest)]));
     const cache = await caches.open(CACHE);
+    await cache.put("manifest.webmanifest",
+                    new Response(MANIFEST, {headers: {"Content-Type": "application/manifest+json"}}));
     for (const [file, response] of responses) {
       if (file === "index.html") await cache.put("./", response.clone());
       await cache.put(file, response);
