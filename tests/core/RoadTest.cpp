@@ -92,10 +92,7 @@ struct Road : Form {
         const TControl from = window.focus;
         if (from == to) return;
         window.ClickInto(to);
-        if (IsBox(from) && from != TControl::EditXG && from != TControl::EditYG)
-            Guard(window, [&] { form.EditXAExit(); });
-        else if (from == TControl::MemoSetsumei)
-            Guard(window, [&] { form.MemoSetsumeiExit(); });
+        Guard(window, [&] { form.ControlExit(from); });
     }
     void Click(const std::string& name) {
         if (ErrorOpen()) return;
