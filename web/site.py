@@ -14,6 +14,7 @@ import hashlib
 import html
 import json
 import pathlib
+import re
 import shutil
 
 # The licences of the faces as Debian ships them, by the subsets that use them.
@@ -25,6 +26,8 @@ LICENCES = [
 ]
 # The program's icon at the sizes browsers use for a tab and an installed app, and its drawing.
 ICON_SIDES = [32, 128, 256]
+# What every page needs of the browser (web/page/check.js tells a pupil when one is missing).
+NEEDS = ["WebAssembly", "<dialog>", "ResizeObserver"]
 # The module and the picture's face, asked for at the top of the page and handed to the page's
 # first fetch of each (the module's streaming compile among them). A preload "as fetch" does the
 # same in Chromium and Firefox, but WebKit's fetch() takes a preloaded file only through its HTTP
@@ -55,14 +58,36 @@ def font_faces(faces, url):
         for f in faces)
 
 
-def page_html(template, faces_css, css, assets, glue, script, head="", licences="licences.html", extra=""):
+def page_html(template, faces_css, css, assets, check, glue, script, head="", licences="licences.html", extra=""):
     """The page with its style and scripts inlined: the first picture waits for none of them.
-    The faces' rules have a style element of their own, which the benchmark's floor page reuses."""
-    head += f'<style id="faces">\n{faces_css}</style>\n<style>\n{css}</style>'
+    The faces' rules have a style element of their own, which the benchmark's floor page reuses.
+    The check of what the browser offers comes first, told what this page needs."""
+    needs = NEEDS + (["DecompressionStream"] if assets["wasm"] else [])
+    head = (f"<script>\n{check.replace('NEEDS', json.dumps(needs))}</script>\n" + head
+            + f'<style id="faces">\n{faces_css}</style>\n<style>\n{css}</style>')
     body = (f"<script>window.pondrelAssets = {json.dumps(assets)};</script>\n"
             f"<script>\n{glue}</script>\n<script>\n{script}</script>")
-    return (template.replace("<!--HEAD-->", head).replace("<!--SCRIPTS-->", body)
-            .replace("<!--LICENCES-->", licences).replace("<!--EXTRA-->", extra))
+    return with_policy(template.replace("<!--HEAD-->", head).replace("<!--SCRIPTS-->", body)
+                       .replace("<!--LICENCES-->", licences).replace("<!--EXTRA-->", extra))
+
+
+def with_policy(page):
+    """The page with a security policy that admits its own inline scripts and styles by their
+    hashes and nothing else of the kind: a later change that writes markup from a pupil's text,
+    or loads a script from elsewhere, is refused by the browser rather than run. The module is
+    compiled from the page's own bytes ('wasm-unsafe-eval'); the faces and the tab's icon are
+    files of the site or inlined data."""
+    def hashes(tag):
+        bodies = re.findall(rf"<{tag}(?:\s[^>]*)?>(.*?)</{tag}>", page, flags=re.S)
+        return " ".join(sorted({"'sha256-" + base64.b64encode(hashlib.sha256(b.encode()).digest()).decode() + "'"
+                                for b in bodies}))
+    policy = ("default-src 'none'; "
+              f"script-src {hashes('script')} 'wasm-unsafe-eval'; style-src {hashes('style')}; "
+              "font-src 'self' data:; img-src 'self' data:; connect-src 'self'; "
+              "manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'")
+    meta = f'<meta http-equiv="Content-Security-Policy" content="{policy}">'
+    # First in the head, so that it governs everything after it.
+    return page.replace('<meta charset="utf-8">', '<meta charset="utf-8">\n' + meta, 1)
 
 
 def licences_html():
@@ -83,6 +108,7 @@ def main():
     template = (page / "index.html").read_text(encoding="utf-8")
     css = (page / "page.css").read_text(encoding="utf-8")
     script = (page / "page.js").read_text(encoding="utf-8")
+    check = (page / "check.js").read_text(encoding="utf-8")
     glue = module.read_text(encoding="utf-8")
     icons = pathlib.Path(a.icons)
     licences = licences_html()
@@ -103,10 +129,10 @@ def main():
     shutil.copyfile(icons / "pondrel.svg", out / "icons/pondrel.svg")
     icon_files.append((0, "icons/pondrel.svg"))
     shutil.copyfile(wasm, out / "pondrel.wasm")
-    (out / "licences.html").write_text(
-        "<!DOCTYPE html><html lang=ja><meta charset=utf-8><title>Fonts and licences</title>"
+    (out / "licences.html").write_text(with_policy(
+        '<!DOCTYPE html><html lang=ja><meta charset="utf-8"><title>Fonts and licences</title>'
         "<style>body{font:14px sans-serif;color:#000;background:#fff}pre{white-space:pre-wrap}</style>\n"
-        + licences + "\n</html>\n", encoding="utf-8")
+        + licences + "\n</html>\n"), encoding="utf-8")
     manifest = {
         "name": "ポンドレル", "short_name": "ポンドレル", "lang": "ja", "start_url": "./", "scope": "./",
         "display": "standalone", "background_color": "#f0f0f0", "theme_color": "#f0f0f0",
@@ -125,7 +151,7 @@ def main():
     head = ('<link rel="manifest" href="manifest.webmanifest">\n'
             f'<link rel="icon" href="{data_url(out / icon_files[0][1], "image/png")}">\n'
             + "\n".join(preloads) + "\n" + EARLY_FETCH.replace("EARLY", json.dumps(early)))
-    index = page_html(template, font_faces(faces, lambda p: p), css, assets, glue, script, head)
+    index = page_html(template, font_faces(faces, lambda p: p), css, assets, check, glue, script, head)
     (out / "index.html").write_text(index, encoding="utf-8")
 
     # The service worker's list: every file the page needs with the hash of its bytes (the worker
@@ -153,7 +179,7 @@ def main():
         "fonts": {face["ttf"]: packed(out / face["ttf"]) for face in faces if "ttf" in face},
     }
     single = page_html(template, font_faces(faces, lambda p: data_url(out / p, "font/woff2")), css, inline_assets,
-                       glue, script, head=f'<link rel="icon" href="{data_url(out / icon_files[0][1], "image/png")}">\n',
+                       check, glue, script, head=f'<link rel="icon" href="{data_url(out / icon_files[0][1], "image/png")}">\n',
                        licences="#licences", extra=f'<section id="licences">\n{licences}\n</section>')
     (out / "pondrel.html").write_text(single, encoding="utf-8")
 

@@ -629,10 +629,37 @@ async function loadedBehind(engine, server) {
   }
 }
 
+// ---- The pages' security policy: each page starts with nothing refused, and a script slipped
+// into it is refused and reported (web/page/check.js keeps what the policy refused).
+
+async function policy(engine, server, page) {
+  const session = await launch(engine);
+  try {
+    const url = server.url + page + "?vertices=0,0+4,0+4,2+0,4&go";
+    await session.goto(url);
+    await waitReady(session, url);
+    const atStart = await session.run("() => window.pondrelRefused");
+    if (!Array.isArray(atStart) || atStart.length)
+      throw new RoadError(`${page}: the policy refused ${JSON.stringify(atStart)} of the page's own`);
+    await session.run(`() => { window.ran = false; const s = document.createElement("script");
+      s.textContent = "window.ran = true"; document.body.append(s); }`);
+    const end = Date.now() + CHECK_SECONDS * 1000;
+    for (;;) {
+      const [ran, refused] = await session.run("() => [window.ran, window.pondrelRefused]");
+      if (ran) throw new RoadError(`${page}: a script slipped into the page ran`);
+      if (refused.length) return;
+      if (Date.now() > end) throw new RoadError(`${page}: the policy reported nothing of a script slipped in`);
+      await sleep(50);
+    }
+  } finally {
+    await session.close();
+  }
+}
+
 async function main() {
   const [engine, ...rest] = process.argv.slice(2);
   if (!(engine in ENGINES)) {
-    console.error("usage: node play_browser.mjs chromium|firefox|webkit [ROAD …] | --first-visit | --loaded-behind");
+    console.error("usage: node play_browser.mjs chromium|firefox|webkit [ROAD …] | --first-visit | --loaded-behind | --policy");
     process.exit(2);
   }
   if (!fs.existsSync(path.join(site, "index.html"))) {
@@ -652,6 +679,15 @@ async function main() {
         report(true, "loaded-behind");
       } catch (error) {
         report(false, "loaded-behind", error.message);
+      }
+    } else if (rest[0] === "--policy") {
+      for (const page of ["index.html", "pondrel.html"]) {
+        try {
+          await timeLimit(policy(engine, server, page), ROAD_SECONDS, page);
+          report(true, `policy ${page}`);
+        } catch (error) {
+          report(false, `policy ${page}`, error.message);
+        }
       }
     } else if (rest[0] === "--first-visit") {
       try {

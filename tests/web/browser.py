@@ -77,8 +77,11 @@ class PageTest(unittest.TestCase):
     VIEWPORT = (758, 498 + 16)
 
     def setUp(self):
-        self.driver = chromium()
+        self.start_browser()
         self.addCleanup(self.close_browser)
+
+    def start_browser(self):
+        self.driver = chromium()
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": self.VIEWPORT[0], "height": self.VIEWPORT[1], "deviceScaleFactor": 1, "mobile": False})
 

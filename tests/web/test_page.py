@@ -66,5 +66,70 @@ class StandingAlone(PageTest):
         self.assertLessEqual((SITE / "pondrel.html").stat().st_size, 600 * 1024)
 
 
+# Each page (the served one, and the one that stands alone) with each feature a browser may lack.
+OLD_BROWSERS = [
+    ("index.html", "WebAssembly", "delete window.WebAssembly"),
+    ("index.html", "<dialog>", "delete HTMLDialogElement.prototype.showModal"),
+    ("index.html", "ResizeObserver", "delete window.ResizeObserver"),
+    ("pondrel.html", "DecompressionStream", "delete window.DecompressionStream"),
+    ("pondrel.html", "WebAssembly", "window.WebAssembly = undefined"),
+]
+
+
+class OldBrowsers(PageTest):
+    def test_a_missing_feature_is_named_in_japanese_instead_of_a_blank_page(self):
+        for page, feature, removal in OLD_BROWSERS:
+            with self.subTest(page=page, feature=feature):
+                # A fresh browser for each case: the removal stays with the one it was given to.
+                self.close_browser()
+                self.start_browser()
+                self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": removal})
+                self.open(page, ready=False)
+                self.wait_until("!document.getElementById('Unsupported').hidden", "the page said nothing")
+                said = self.driver.find_element("id", "Unsupported")
+                self.assertTrue(said.is_displayed())
+                self.assertIn(f"ポンドレルが使う {feature} が、このブラウザにはありません。", said.text)
+                self.assertIn("Safari の 16.4 以降", said.text)
+                self.assertFalse(self.driver.find_element("id", "FormMain").is_displayed())
+                self.assertNoConsoleErrors()
+
+    def test_the_served_page_needs_no_decompression(self):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.DecompressionStream"})
+        self.open("index.html")
+        self.assertTrue(self.driver.find_element("id", "Unsupported").get_attribute("hidden") is not None)
+
+
+# What a later change might slip into the page: each is refused and reported, and none runs.
+INJECTIONS = [
+    ("script-src-elem", "const s = document.createElement('script'); s.textContent = 'window.ran = true'; "
+                        "document.body.append(s);"),
+    ("script-src-elem", "const s = document.createElement('script'); s.src = 'https://example.invalid/x.js'; "
+                        "s.onload = () => { window.ran = true; }; document.body.append(s);"),
+    ("style-src-elem", "const s = document.createElement('style'); s.textContent = 'body { --ran: 1 }'; "
+                       "document.head.append(s); window.ran = getComputedStyle(document.body).getPropertyValue('--ran') !== '';"),
+    ("img-src", "const i = new Image(); i.onload = () => { window.ran = true; }; i.src = 'http://127.0.0.2:9/x.png';"),
+    ("script-src", "setTimeout('window.ran = true');"),
+]
+
+
+class SecurityPolicy(PageTest):
+    def test_each_page_satisfies_its_policy_and_refuses_what_it_does_not_hold(self):
+        for page in ("index.html", "pondrel.html"):
+            self.open(page)
+            # The worked example, so that the program's whole road (its error box too) has run.
+            self.driver.execute_script("history.replaceState(null, '', '?vertices=0,0+4,0+4,2+0,4&go')")
+            self.driver.refresh()
+            self.wait_until("document.body.dataset.ready === 'true'", "the page did not start again")
+            self.assertEqual(self.driver.execute_script("return window.pondrelRefused"), [], page)
+            self.assertNoConsoleErrors()
+            for directive, injection in INJECTIONS:
+                with self.subTest(page=page, injection=injection):
+                    self.driver.execute_script("window.ran = false; window.pondrelRefused.length = 0;" + injection)
+                    self.wait_until("window.pondrelRefused.length > 0", "the policy reported nothing")
+                    self.assertEqual(self.driver.execute_script("return [window.ran, window.pondrelRefused]"),
+                                     [False, [directive]])
+            self.console()  # what the refusals said, read before the next page
+
+
 if __name__ == "__main__":
     unittest.main()

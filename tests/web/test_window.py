@@ -116,6 +116,29 @@ class Window(PageTest):
         self.assertEqual((self.value("マウスの位置 x座標"), self.value("マウスの位置 y座標")), ("-5.00", " 4.00"))
         self.assertTrue(self.control("説明文").is_displayed(), "a tap beside the note leaves it")
 
+    def test_under_a_finger_go_says_why_it_is_off_and_the_targets_are_large(self):
+        # A crossed figure: Go is off, and its reason is in its tooltip, which a finger never sees.
+        crossed = "?vertices=0,0+4,4+4,0+0,4"
+        sizes = "return [...document.querySelectorAll('#PanelMain input, #PanelMain button')]" \
+                ".filter(e => !e.closest('[hidden]')).map(e => [e.getAttribute('aria-label') || e.textContent, e.offsetWidth, e.offsetHeight])"
+        why = "const w = document.getElementById('GoWhy'); return w.offsetHeight ? w.textContent : null"
+        reason = "return document.getElementById('BitBtnGo').title"
+        self.open(crossed)
+        self.assertNotEqual(self.driver.execute_script(reason), "")
+        self.assertIsNone(self.driver.execute_script(why), "a mouse's page shows no reason line")
+        self.assertIn(["頂点A x座標", 39, 20], self.driver.execute_script(sizes), "the design's boxes for a mouse")
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.driver.execute_cdp_cmd("Emulation.setEmitTouchEventsForMouse", {"enabled": True, "configuration": "mobile"})
+        self.open(crossed)
+        self.assertTrue(self.driver.execute_script("return matchMedia('(hover: none) and (pointer: coarse)').matches"))
+        self.assertEqual(self.driver.execute_script(why), self.driver.execute_script(reason))
+        small = [s for s in self.driver.execute_script(sizes) if s[1] < 24 or s[2] < 24]
+        self.assertEqual(small, [], "every box and button is at least 24 × 24 under a finger")
+        # Mended from the keyboard (B's y, then C's), Go turns on and the line goes with its reason.
+        ActionChains(self.driver).send_keys(Keys.TAB * 4, "0", Keys.TAB * 2, "4", Keys.TAB).perform()
+        self.wait_until("!document.getElementById('BitBtnGo').disabled", "Go did not turn on")
+        self.assertIsNone(self.driver.execute_script(why))
+
     def test_the_page_losing_the_focus_is_no_exit(self):
         # Another tab taking the focus leaves the note, and the box being typed in, as they were:
         # only another control of the window taking the focus is an exit.

@@ -3,6 +3,8 @@
 "use strict";
 
 (() => {
+  // A browser without what the program needs says so instead (check.js).
+  if (window.pondrelUnsupported) return;
   const assets = window.pondrelAssets;
   const byId = id => document.getElementById(id);
   const plane = byId("MivoImage"), surface = byId("Surface"), panelMain = byId("PanelMain");
