@@ -26,4 +26,5 @@ set(PONDREL_CORE_SOURCES
   program/DecimalArea.cpp
   program/Centroid.cpp
   program/Centres.cpp
+  program/ExactCentre.cpp
 )

@@ -155,8 +155,8 @@ int RunWithoutWindow(const TClassroom& classroom) {
                                                                  QString::fromStdString(core::FormatFloat52(PtG.Y)));
         std::fputs(text.toLocal8Bit().constData(), stdout);
         // Go was on, so the plate has an area and G its fractions.
-        const TExactPoint g = *DecimalCentroid({PtA, PtB, PtC, PtD});
-        std::fputs((FractionText(g[0]) + " " + FractionText(g[1]) + "\n").c_str(), stdout);
+        const auto g = *ExactCentroidText({PtA, PtB, PtC, PtD});
+        std::fputs((g[0] + " " + g[1] + "\n").c_str(), stdout);
     }
     return 0;
 }

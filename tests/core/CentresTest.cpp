@@ -6,6 +6,7 @@
 
 #include "core/NumberText.h"
 #include "program/Centres.h"
+#include "program/ExactCentre.h"
 #include "program/Design.h"
 
 #include <algorithm>
