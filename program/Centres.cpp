@@ -73,7 +73,8 @@ std::vector<std::string> CentresCaption() {
 
 // The caption stands in the bottom-left corner of the plane, left-aligned, its last line
 // kCaptionMargin above the bottom edge: a figure is drawn around the origin at the centre, so
-// the corner is where it least often is, and the top edge is left to the construction's stages.
+// the corner is where it least often is, and the top edge is left for the captions of the
+// construction drawn step by step.
 // Each line is in the colour of the point it names, on the plane's colour.
 void DrawCentres() {
     if (!AverageShown && !ExactShown) return;
