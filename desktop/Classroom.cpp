@@ -2,6 +2,7 @@
 
 #include "desktop/MainWindow.h"
 #include "desktop/PictureFile.h"
+#include "program/Centres.h"
 #include "program/PondrelU.h"
 #include "core/NumberText.h"
 #include "platform/ErrorBox.h"
@@ -84,6 +85,7 @@ void ShowStartFigure(const TCoordinateTexts& texts) {
 }
 
 bool StartWithFigure(const TClassroom& classroom) {
+    if (classroom.Average || classroom.Exact) FormMain->ShowCentres(classroom.Average, classroom.Exact);
     if (!classroom.Vertices) return true;
     try {
         ShowStartFigure(*classroom.Vertices);
@@ -152,6 +154,9 @@ int RunWithoutWindow(const TClassroom& classroom) {
                                                                  QString::fromStdString(core::FormatFloat52(PtG.X)),
                                                                  QString::fromStdString(core::FormatFloat52(PtG.Y)));
         std::fputs(text.toLocal8Bit().constData(), stdout);
+        // Go was on, so the plate has an area and G its fractions.
+        const auto g = *ExactCentroidText({PtA, PtB, PtC, PtD});
+        std::fputs((g[0] + " " + g[1] + "\n").c_str(), stdout);
     }
     return 0;
 }

@@ -25,6 +25,8 @@ struct TClassroom {
     QString Export;
     int ExportScale = 1;
     bool PrintCentroid = false;
+    // The vertices' average marked, G shown as fractions (program/Centres.h).
+    bool Average = false, Exact = false;
 
     // Export and the centroid's print need no window and no display.
     bool WithoutWindow() const { return !Export.isEmpty() || PrintCentroid; }
@@ -46,7 +48,8 @@ QString ClassroomHelp();
 // the refresh raises: a figure too large to draw.
 void ShowStartFigure(const TCoordinateTexts& texts);
 
-// For the window on screen: shows the figure given, if any, before the window is shown;
+// For the window on screen: shows the centres asked for and the figure given, if any, before the
+// window is shown;
 // false after saying on stderr that it is too large to draw.
 bool StartWithFigure(const TClassroom& classroom);
 // Presses Go, when asked, once the window is up; says on stderr why Go is off instead.

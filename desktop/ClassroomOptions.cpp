@@ -61,7 +61,13 @@ QList<QCommandLineOption> ClassroomOptions() {
          QStringLiteral("n")},
         {QStringLiteral("print-centroid"),
          QStringLiteral("Prints the centre of gravity G as \"x y\" in full precision, then as the G row shows it, "
-                        "and exits. Needs no display.")},
+                        "then exactly as fractions (16/9 14/9), and exits. Needs no display.")},
+        {QStringLiteral("average"),
+         QStringLiteral("Marks the average of the four vertices M = (A+B+C+D)/4 in green beside G, with a caption "
+                        "naming the two centres (the F9 key, the 平均 switch). With --export too.")},
+        {QStringLiteral("exact"),
+         QStringLiteral("Shows G after Go exactly, as fractions, in the caption: G = (16/9, 14/9) (the F2 key, "
+                        "the 分数 switch). With --export too.")},
     };
 }
 
@@ -82,6 +88,8 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     }
     read.Go = parser.isSet(QStringLiteral("go"));
     read.PrintCentroid = parser.isSet(QStringLiteral("print-centroid"));
+    read.Average = parser.isSet(QStringLiteral("average"));
+    read.Exact = parser.isSet(QStringLiteral("exact"));
     if (parser.isSet(QStringLiteral("export"))) {
         read.Export = parser.value(QStringLiteral("export"));
         if (read.Export.isEmpty()) return QStringLiteral("--export needs a file name.");
@@ -115,7 +123,9 @@ QString ClassroomHelp() {
         "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go --export - | lp\n"
         "      writes the PNG to standard output, here to the printer.\n"
         "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --print-centroid\n"
-        "      prints G: 1.7777777777777775 1.5555555555555556, then  1.78  1.56.\n"
+        "      prints G: 1.7777777777777775 1.5555555555555556, then  1.78  1.56, then 16/9 14/9.\n"
+        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go --average --exact --export two-centres.png\n"
+        "      draws G and the vertices' average M side by side, with G as fractions.\n"
         "In the window, Ctrl+Shift+C copies the picture and Ctrl+Shift+S saves it as PNG.\n"
         "On a projector, run at a whole-number scale so that every pixel stays sharp:\n"
         "  QT_SCALE_FACTOR=2 pondrel\n"

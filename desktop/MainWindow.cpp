@@ -107,6 +107,7 @@ std::string TMainWindow::Text(TControl control) const {
     QWidget* w = Control(control);
     if (auto* box = qobject_cast<TEdit*>(w)) return box->text().toStdString();
     if (auto* panel = qobject_cast<TPanel*>(w)) return panel->Caption().toStdString();
+    if (auto* button = qobject_cast<TBitBtn*>(w)) return button->text().toStdString();
     return {};
 }
 
@@ -114,6 +115,7 @@ void TMainWindow::SetText(TControl control, const std::string& text) {
     QWidget* w = Control(control);
     if (auto* box = qobject_cast<TEdit*>(w)) box->SetText(QString::fromStdString(text));
     else if (auto* panel = qobject_cast<TPanel*>(w)) panel->SetCaption(QString::fromStdString(text));
+    else if (auto* button = qobject_cast<TBitBtn*>(w)) button->setText(QString::fromStdString(text));
 }
 
 bool TMainWindow::Enabled(TControl control) const { return Control(control)->isEnabled(); }
@@ -187,6 +189,14 @@ void TMainWindow::CreateControls() {
     BitBtnGo->setFont(Font(TFaceRole::Go));
     SetColour(BitBtnGo, QPalette::ButtonText, kGoColour);
     BitBtnGo->setGeometry(ToQRect(kGo));
+    // The switches take their captions from the program at the form's creation.
+    BitBtnAverage = new TBitBtn(PanelMain, {});
+    BitBtnAverage->setGeometry(ToQRect(kAverage));
+    SetColour(BitBtnAverage, QPalette::ButtonText, kAverageColour);
+    BitBtnExact = new TBitBtn(PanelMain, {});
+    BitBtnExact->setGeometry(ToQRect(kExact));
+    SetColour(BitBtnExact, QPalette::ButtonText, kGoColour);
+    for (TBitBtn* button : {BitBtnAverage, BitBtnExact}) button->setFont(Font(TFaceRole::Go));
 
     PanelExit = new TPanel(PanelMain);
     PanelExit->SetOuterBevel(false);
@@ -221,7 +231,7 @@ void TMainWindow::CreateControls() {
 // their own and the row letters are drawn on the panels behind them.
 void TMainWindow::NameForScreenReaders() {
     for (TControl control : kBoxes) Control(control)->setAccessibleName(QString::fromStdString(AccessibleName(control)));
-    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei})
+    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact})
         Control(control)->setAccessibleName(QString::fromStdString(AccessibleName(control)));
 }
 
@@ -246,6 +256,8 @@ void TMainWindow::ConnectHandlers() {
     Connect(BitBtnGo, &TBitBtn::clicked, this, [&f] { f.BitBtnGoClick(); });
     Connect(BitBtnSetsumei, &TBitBtn::clicked, this, [&f] { f.BitBtnSetsumeiClick(); });
     Connect(BitBtnExit, &TBitBtn::clicked, this, [&f] { f.BitBtnExitClick(); });
+    Connect(BitBtnAverage, &TBitBtn::clicked, this, [&f] { f.BitBtnAverageClick(); });
+    Connect(BitBtnExact, &TBitBtn::clicked, this, [&f] { f.BitBtnExactClick(); });
     Connect(MemoSetsumei, &TMemo::Click, this, [&f] { f.MemoSetsumeiExit(); });
     Connect(MemoSetsumei, &TMemo::Exit, this, [&f] { f.ControlExit(TControl::MemoSetsumei); });
 }

@@ -40,6 +40,7 @@ public:
     TEdit *EditXC = nullptr, *EditYC = nullptr, *EditXD = nullptr, *EditYD = nullptr, *EditXG = nullptr,
           *EditYG = nullptr;
     TBitBtn* BitBtnGo = nullptr;
+    TBitBtn *BitBtnAverage = nullptr, *BitBtnExact = nullptr;
     TPanel* PanelExit = nullptr;
     TBitBtn *BitBtnSetsumei = nullptr, *BitBtnExit = nullptr;
     TMemo* MemoSetsumei = nullptr;

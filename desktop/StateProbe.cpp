@@ -46,6 +46,9 @@ QJsonObject State(const TMainWindow& window) {
     state[QStringLiteral("go")] = window.Enabled(TControl::BitBtnGo);
     state[QStringLiteral("G")] = window.Visible(TControl::PanelG);
     state[QStringLiteral("note")] = window.Visible(TControl::MemoSetsumei);
+    // A switch is on when its caption shows the mark for it.
+    state[QStringLiteral("average")] = window.Text(TControl::BitBtnAverage).starts_with(kSwitchOn);
+    state[QStringLiteral("exact")] = window.Text(TControl::BitBtnExact).starts_with(kSwitchOn);
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     state[QStringLiteral("error")] = box ? QJsonValue(box->text()) : QJsonValue();
     return state;

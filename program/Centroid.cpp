@@ -1,5 +1,7 @@
 #include "program/PondrelU.h"
 
+#include "program/Centres.h"
+
 #include "core/Errors.h"
 #include "core/NumberText.h"
 
@@ -178,6 +180,7 @@ void ConstructCentroid() {
     s.MLineToPt(g4);
     s.SetPenWidth(2);
     s.MCirclePt(PtG, kMarkRadius);
+    DrawCentres();
 }
 
 void ShowCentroid() {

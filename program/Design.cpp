@@ -32,6 +32,8 @@ std::string AccessibleName(TControl control) {
         return std::string(kRowNames[row]) + (control == kBoxes[2 * row] ? " x座標" : " y座標");
     for (const TButton& button : kButtons)
         if (button.control == control) return CaptionText(button.caption);
+    for (const TSwitch& s : kSwitches)
+        if (s.control == control) return s.name;
     if (control == TControl::MivoImage) return kPlaneName;
     if (control == TControl::MemoSetsumei) return kNoteName;
     return {};

@@ -40,8 +40,11 @@ inline constexpr TBounds kBoxX{26, 10, 39, 20}, kBoxY{73, 10, 39, 20};  // in a 
 inline constexpr TBounds kGo{31, 286, 77, 29};                         // in the panel
 inline constexpr int kExitHeight = 111;
 inline constexpr TBounds kSetsumei{28, 2, 77, 29}, kExit{26, 71, 77, 29};  // in the exit panel
-// The smallest window keeps Go clear above the exit panel and a plane to click on.
-inline constexpr TSize kMinimumSize{kPanelMainWidth + 200, kGo.Bottom() + 8 + kExitHeight + 1};
+// Below Go, side by side: the switches of the vertices' average and of G as fractions.
+inline constexpr TBounds kAverage{8, 323, 55, 25}, kExact{66, 323, 55, 25};  // in the panel
+// The smallest window keeps Go and the switches below it clear above the exit panel and a plane
+// to click on.
+inline constexpr TSize kMinimumSize{kPanelMainWidth + 200, kExact.Bottom() + 8 + kExitHeight + 1};
 
 // The note at creation, before it is centred over the surface, and its pale yellow.
 inline constexpr TBounds kNote{86, 16, 481, 453};
@@ -66,7 +69,9 @@ inline constexpr int kVertexBoxCount = 8;
 inline constexpr TControl kTabOrder[] = {
     TControl::MemoSetsumei, TControl::EditXA, TControl::EditYA, TControl::EditXB, TControl::EditYB,
     TControl::EditXC, TControl::EditYC, TControl::EditXD, TControl::EditYD, TControl::BitBtnGo,
-    TControl::EditXG, TControl::EditYG, TControl::BitBtnExit, TControl::BitBtnSetsumei, TControl::EditXP,
+    TControl::EditXG, TControl::EditYG, TControl::BitBtnExit,
+    // The switches after Exit, so that Tab and Shift+Tab through the rest go as they always have.
+    TControl::BitBtnAverage, TControl::BitBtnExact, TControl::BitBtnSetsumei, TControl::EditXP,
     TControl::EditYP};
 // Only the vertices' rows take typing; the read-out P and the centre G are read-only.
 inline constexpr bool kRowEditable[kRowCount] = {false, true, true, true, true, false};
@@ -88,6 +93,22 @@ inline constexpr TButton kButtons[] = {
 inline constexpr core::TColor kRowColour[kRowCount] = {core::clBlack, core::clBlue, core::clBlue,
                                                        core::clBlue,  core::clBlue, core::clRed};
 inline constexpr core::TColor kGoColour = core::clRed, kSetsumeiColour = core::clLime, kExitColour = core::clYellow;
+
+// The switches below Go: each shows or hides something on the plane, drawn in Go's face; a
+// screen reader names what it shows, and the caption's mark says whether it is shown.
+struct TSwitch {
+    TControl control;
+    const char* caption;
+    const char* name;
+    const char* toolTip;  // what it shows, and its key
+};
+inline constexpr TSwitch kSwitches[] = {
+    {TControl::BitBtnAverage, "平均", "頂点の平均を表示", "4つの頂点の平均 M=(A+B+C+D)/4 を出す・消す (F9)"},
+    {TControl::BitBtnExact, "分数", "重心を分数で表示", "実行のあと、重心Gを分数で出す・消す (F2)"}};
+inline constexpr char kSwitchOn[] = "●", kSwitchOff[] = "○";
+inline std::string SwitchCaption(const TSwitch& s, bool on) { return (on ? kSwitchOn : kSwitchOff) + std::string(s.caption); }
+// The other centre, the average of the four vertices, is marked and captioned in this colour.
+inline constexpr core::TColor kAverageColour = 0x008000;  // green
 
 // The faces of the window, by the controls that use them.
 enum class TFaceRole { Window, Row, Box, Go, HelpExit, Note };
@@ -134,6 +155,8 @@ constexpr bool IsReadOnly(TControl box) { return !kRowEditable[RowOfBox(box)]; }
 constexpr bool IsButton(TControl control) {
     for (const TButton& button : kButtons)
         if (button.control == control) return true;
+    for (const TSwitch& s : kSwitches)
+        if (s.control == control) return true;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "program/FormMain.h"
 
 #include "core/Errors.h"
+#include "program/Centres.h"
 #include "program/Design.h"
 #include "program/Focus.h"
 #include "program/PondrelU.h"
@@ -27,6 +28,7 @@ TFormMain::~TFormMain() {
 void TFormMain::FormCreate() {
     THandling handling(*this);
     CentreNote();
+    StartCentres();
     RefreshFigure();
     SelectVertex(0);
 }
@@ -41,6 +43,9 @@ void TFormMain::BitBtnGoClick() { THandling h(*this); ConstructCentroid(); ShowC
 void TFormMain::BitBtnSetsumeiClick() { THandling h(*this); ShowNote(); }
 void TFormMain::MemoSetsumeiExit() { if (!handling_) { THandling h(*this); HideNote(); } }
 void TFormMain::BitBtnExitClick() { THandling h(*this); window_.Close(); }
+void TFormMain::BitBtnAverageClick() { THandling h(*this); SwitchAverage(); }
+void TFormMain::BitBtnExactClick() { THandling h(*this); SwitchExact(); }
+void TFormMain::ShowCentres(bool average, bool exact) { THandling h(*this); pondrel::ShowCentres(average, exact); }
 void TFormMain::ControlExit(TControl control) {
     if (control == TControl::MemoSetsumei) MemoSetsumeiExit();
     else if (HasExit(control)) EditXAExit();

@@ -44,6 +44,11 @@ public:
     // The note was clicked or has lost the focus.
     void MemoSetsumeiExit();
     void BitBtnExitClick();
+    // The switches below Go: the vertices' average marked, G shown as fractions.
+    void BitBtnAverageClick();
+    void BitBtnExactClick();
+    // Asked for from outside (the command line, the page's address): both shown or hidden.
+    void ShowCentres(bool average, bool exact);
     // A control has lost the focus to another control of the window: the exit of a coordinate
     // box (EditXAExit) or of the note (MemoSetsumeiExit); the others have none.
     void ControlExit(TControl control);

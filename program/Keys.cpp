@@ -22,15 +22,26 @@ void Press(TControl button) {
     case TControl::BitBtnGo: FormMain->BitBtnGoClick(); break;
     case TControl::BitBtnSetsumei: FormMain->BitBtnSetsumeiClick(); break;
     case TControl::BitBtnExit: FormMain->BitBtnExitClick(); break;
+    case TControl::BitBtnAverage: FormMain->BitBtnAverageClick(); break;
+    case TControl::BitBtnExact: FormMain->BitBtnExactClick(); break;
     default: break;
     }
 }
 
 bool Plain(const TKeyPress& key) { return !key.Alt && !key.Ctrl && !key.Meta && !key.Shift; }
 
+// The switch a function key presses, or Window for none.
+TControl SwitchOf(const TKeyPress& key) {
+    if (!Plain(key)) return TControl::Window;
+    if (key.Function == 9) return TControl::BitBtnAverage;
+    if (key.Function == 2) return TControl::BitBtnExact;
+    return TControl::Window;
+}
+
 }  // namespace
 
 bool TakesKey(const TKeyPress& key) {
+    if (SwitchOf(key) != TControl::Window) return true;
     if (key.Alt) return key.Key == TKey::Character || key.Key == TKey::Space;
     if (key.Ctrl || key.Meta) return false;
     if (key.Key == TKey::Tab) return !key.Release;
@@ -53,6 +64,10 @@ void KeyAction(const TKeyPress& key) {
         return;
     }
     if (key.Repeat) return;
+    if (const TControl s = SwitchOf(key); s != TControl::Window) {
+        if (!key.Release) Press(s);
+        return;
+    }
     if (key.Alt) {
         if (!key.Release && !key.Ctrl && !key.Meta) Press(ButtonOf(key.Letter));
         return;

@@ -10,6 +10,8 @@
 // - While a button has the focus, a plain letter does what Alt with it does, Enter presses the
 //   focused button at its press and Space at its release.
 // - A key held down repeats nothing that presses a button.
+// - F9 and F2 alone press the switches below Go (the vertices' average, G as fractions) wherever
+//   the focus is: no box and no button uses them.
 #include <cstdint>
 
 namespace pondrel {
@@ -30,6 +32,7 @@ struct TKeyPress {
     bool Alt = false, Ctrl = false, Shift = false, Meta = false;
     bool Release = false;
     bool Repeat = false;  // the key is held down and the system repeats it
+    std::uint8_t Function = 0;  // n for the function key Fn, 0 for any other key
 };
 
 // Whether the program takes the key: decided without changing anything.

@@ -1,5 +1,6 @@
 #include "program/PondrelU.h"
 
+#include "program/Centres.h"
 #include "program/Design.h"
 
 #include "core/Errors.h"
@@ -174,6 +175,7 @@ void DrawQuadrilateral() {
     s.MTextOutPt(PtB, "B");
     s.MTextOutPt(PtC, "C");
     s.MTextOutPt(PtD, "D");
+    DrawCentres();
 }
 
 double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3) {

@@ -17,6 +17,7 @@ namespace pondrel {
     X(EditYD) X(EditXG) X(EditYG)                                                               \
     X(PanelP) X(PanelA) X(PanelB) X(PanelC) X(PanelD) X(PanelG)                                 \
     X(BitBtnGo) X(BitBtnSetsumei) X(BitBtnExit)                                                 \
+    X(BitBtnAverage) X(BitBtnExact)                                                             \
     X(MemoSetsumei)                                                                             \
     X(MivoImage)
 

@@ -27,7 +27,8 @@ TEST_F(WindowTest, ScreenReaderNamesEveryBoxThePlaneAndTheNote) {
         {f().EditXG, "重心G x座標"},        {f().EditYG, "重心G y座標"},
         {f().MivoImage, "座標平面"},        {f().MemoSetsumei, "説明文"},
         {f().BitBtnGo, "実行 G"},           {f().BitBtnSetsumei, "説明 H"},
-        {f().BitBtnExit, "終了 X"},
+        {f().BitBtnExit, "終了 X"},         {f().BitBtnAverage, "頂点の平均を表示"},
+        {f().BitBtnExact, "重心を分数で表示"},
     };
     for (const auto& row : rows) EXPECT_EQ(AccessibleName(row.control), QString::fromUtf8(row.name));
 }

@@ -59,6 +59,22 @@ TEST_F(ProgramClassroomTest, ExportsTheWindowsPictureWithoutADisplay) {
     }
 }
 
+// The two centres and G's fractions, asked for on the command line, are the window's with both
+// switches pressed.
+TEST_F(ProgramClassroomTest, ExportsTheTwoCentresAsTheWindowShowsThem) {
+    QTest::mouseClick(f().BitBtnAverage, Qt::LeftButton);
+    QTest::mouseClick(f().BitBtnExact, Qt::LeftButton);
+    const QString file = folder.filePath(QStringLiteral("centres.png"));
+    const TRun run = RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--go"),
+                                  QStringLiteral("--average"), QStringLiteral("--exact"), QStringLiteral("--export"), file});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage exported = QImage(file).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(exported == Picture());
+    EXPECT_EQ(RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--go"), QStringLiteral("--export"),
+                           folder.filePath(QStringLiteral("plain.png"))}).exitCode, 0);
+    EXPECT_FALSE(QImage(folder.filePath(QStringLiteral("plain.png"))).convertToFormat(QImage::Format_RGB32) == exported);
+}
+
 // Qt hints letters differently when it scales the screen; the picture's letters stay as they are.
 TEST_F(ProgramClassroomTest, ExportIsTheSameUnderAProjectorsScaleFactor) {
     const QString file = folder.filePath(QStringLiteral("scaled.png"));
@@ -70,29 +86,30 @@ TEST_F(ProgramClassroomTest, ExportIsTheSameUnderAProjectorsScaleFactor) {
     EXPECT_TRUE(QImage(file).convertToFormat(QImage::Format_RGB32) == Picture());
 }
 
-TEST_F(ProgramClassroomTest, PrintsTheCentroidInFullAndAsTheRowShowsIt) {
+TEST_F(ProgramClassroomTest, PrintsTheCentroidInFullAsTheRowShowsItAndExactly) {
     const TRun run = RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--print-centroid")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
-    EXPECT_EQ(run.out, QStringLiteral("1.7777777777777775 1.5555555555555556\n%1 %2\n").arg(f().EditXG->text(),
-                                                                                          f().EditYG->text()));
-    EXPECT_EQ(run.out.section(u'\n', 1), QStringLiteral(" 1.78  1.56\n"));
+    EXPECT_EQ(run.out, QStringLiteral("1.7777777777777775 1.5555555555555556\n%1 %2\n16/9 14/9\n").arg(f().EditXG->text(),
+                                                                                                    f().EditYG->text()));
+    EXPECT_EQ(run.out.section(u'\n', 1, 1), QStringLiteral(" 1.78  1.56"));
     // The full line reads back as the window's G, to the last bit.
     const QStringList full = run.out.section(u'\n', 0, 0).split(u' ');
     EXPECT_EQ(full[0].toDouble(), PtG.X);
     EXPECT_EQ(full[1].toDouble(), PtG.Y);
 }
 
-// Plain decimals a pupil can read, still the shortest that read back as the same double.
+// Plain decimals a pupil can read, still the shortest that read back as the same double; then
+// the fractions, whole numbers without a denominator and negative ones with their sign.
 TEST(ProgramClassroom, PrintsTheCentroidAsPlainDecimalsAndZeroWithoutASign) {
     const struct {
         const char* vertices;
         const char* out;
     } rows[] = {
-        {"-2,-1 2,-1 2,1 -2,1", "0 0\n 0.00  0.00\n"},
-        {"0,0 1e9,0 1e9,1 0,1", "500000000 0.49999999999999994\n500000000.00  0.50\n"},
-        {"0,0 1e-9,0 1e-9,1e-9 0,1e-9", "0.0000000005 0.0000000005\n 0.00  0.00\n"},
-        {"0,0 -4,0 -4,-2 0,-4", "-1.7777777777777775 -1.5555555555555556\n-1.78 -1.56\n"},
+        {"-2,-1 2,-1 2,1 -2,1", "0 0\n 0.00  0.00\n0 0\n"},
+        {"0,0 1e9,0 1e9,1 0,1", "500000000 0.49999999999999994\n500000000.00  0.50\n500000000 1/2\n"},
+        {"0,0 1e-9,0 1e-9,1e-9 0,1e-9", "0.0000000005 0.0000000005\n 0.00  0.00\n1/2000000000 1/2000000000\n"},
+        {"0,0 -4,0 -4,-2 0,-4", "-1.7777777777777775 -1.5555555555555556\n-1.78 -1.56\n-16/9 -14/9\n"},
     };
     for (const auto& row : rows) {
         const TRun run = RunHeadless({QStringLiteral("--vertices"), QString::fromUtf8(row.vertices),

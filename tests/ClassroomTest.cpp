@@ -67,6 +67,24 @@ TEST(VertexList, ReadsFourPairsByTheBoxesRules) {
     }
 }
 
+TEST(CommandLine, TheTwoCentresOptions) {
+    const struct {
+        QStringList words;
+        bool average, exact;
+    } rows[] = {
+        {{}, false, false},
+        {{QStringLiteral("--average")}, true, false},
+        {{QStringLiteral("--exact"), QStringLiteral("--go")}, false, true},
+        {{QStringLiteral("--exact"), QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--average")}, true, true},
+    };
+    for (const auto& row : rows) {
+        const TCommandLine line = ParseCommandLine(QStringList{QStringLiteral("pondrel")} + row.words);
+        ASSERT_EQ(int(line.Action), int(TCommandLine::TAction::Run)) << line.Text.toStdString();
+        EXPECT_EQ(line.Classroom.Average, row.average) << row.words.join(u' ').toStdString();
+        EXPECT_EQ(line.Classroom.Exact, row.exact) << row.words.join(u' ').toStdString();
+    }
+}
+
 TEST(CommandLine, ClassroomOptions) {
     const auto parse = [](std::initializer_list<const char*> words) {
         QStringList arguments{QStringLiteral("pondrel")};
@@ -129,6 +147,8 @@ TEST(CommandLine, ClassroomOptions) {
         {{"--go", "--go"}, "--go is given more than once."},
         {{"--print-centroid", "--vertices", "0,0 4,0 4,2 0,4", "--print-centroid"},
          "--print-centroid is given more than once."},
+        {{"--average", "--average"}, "--average is given more than once."},
+        {{"--exact=yes"}, "Unexpected value after '--exact'."},
         // A PNG written over a teacher's notes is refused before anything is written.
         {{"--export", "notes.txt"}, "--export writes PNG: the file name must end in .png (or be - for standard output), "
                                     "not 'notes.txt'."},

@@ -196,3 +196,21 @@ TEST_F(WindowTest, TabFromTheLastBoxChoosesTheNextControlAfterItsRefresh) {
         EXPECT_EQ(QApplication::focusWidget(), lands);
     }
 }
+
+// F9 and F2 press the switches below Go from any control, a box included, without typing or
+// moving the focus; with a modifier they are not theirs.
+TEST_F(WindowTest, FunctionKeysPressTheSwitchesWhereverTheFocusIs) {
+    TypeVertices(kRectangle);
+    Type(f().EditXA, QStringLiteral("-3"));
+    const Key f9{"F9", Qt::Key_F9, 0, Qt::NoModifier}, f2{"F2", Qt::Key_F2, 0, Qt::NoModifier};
+    for (const Key& k : {f9, f2, Key{"Shift+F9", Qt::Key_F9, 0, Qt::ShiftModifier}, Key{"Ctrl+F2", Qt::Key_F2, 0, Qt::ControlModifier}})
+        Send(f().EditXA, k);
+    EXPECT_EQ(f().BitBtnAverage->text(), QStringLiteral("●平均"));
+    EXPECT_EQ(f().BitBtnExact->text(), QStringLiteral("●分数"));
+    EXPECT_TRUE(f().EditXA->hasFocus());
+    EXPECT_EQ(f().EditXA->text(), QStringLiteral("-3"));
+    for (const Key& k : {f9, f2}) Send(f().EditXA, k);
+    EXPECT_EQ(f().BitBtnAverage->text(), QStringLiteral("○平均"));
+    EXPECT_EQ(f().BitBtnExact->text(), QStringLiteral("○分数"));
+    EXPECT_TRUE(errors.isEmpty());
+}

@@ -54,6 +54,8 @@ TEST_F(WindowTest, TheWindowSizeStaysUsable) {
     EXPECT_EQ(f().size(), f().minimumSize());
     const QRect go = f().BitBtnGo->geometry();
     EXPECT_LT(go.bottom(), f().PanelExit->geometry().top()) << "Go stays clear of the exit panel";
+    for (const QWidget* below : {f().BitBtnAverage, f().BitBtnExact})
+        EXPECT_LT(below->geometry().bottom(), f().PanelExit->geometry().top()) << "so do the switches below it";
     EXPECT_GT(f().MivoImage->width(), 100);
 
     QSize largest;

@@ -2,6 +2,7 @@
 // the desktop's events do, and the page's script calls them (page.js).
 #include "core/Canvas.h"
 #include "core/Font.h"
+#include "program/Centres.h"
 #include "program/FormMain.h"
 #include "program/Design.h"
 #include "program/Guard.h"
@@ -38,7 +39,8 @@ void Handle(Work&& work) {
 }
 
 // A key as the page reads it: its kind (TKey), its letter by place ('A' to 'Z', or 0) and
-// flags: 1 Alt, 2 Ctrl, 4 Shift, 8 Meta, 16 released, 32 repeated.
+// flags: 1 Alt, 2 Ctrl, 4 Shift, 8 Meta, 16 released, 32 repeated, and from bit 8 on the function
+// key's number.
 pondrel::TKeyPress KeyPress(int kind, int letter, int flags) {
     pondrel::TKeyPress key;
     key.Key = static_cast<pondrel::TKey>(kind);
@@ -49,6 +51,7 @@ pondrel::TKeyPress KeyPress(int kind, int letter, int flags) {
     key.Meta = flags & 8;
     key.Release = flags & 16;
     key.Repeat = flags & 32;
+    key.Function = static_cast<std::uint8_t>(flags >> 8);  // Fn as n, 0 for any other key
     return key;
 }
 
@@ -118,6 +121,14 @@ EMSCRIPTEN_KEEPALIVE const char* pondrel_open(const char* list, int length, int 
     return nullptr;
 }
 
+// The address's &average and &exact, before its figure.
+EMSCRIPTEN_KEEPALIVE void pondrel_centres(int average, int exact) {
+    Handle([&](pondrel::TFormMain& form) { form.ShowCentres(average, exact); });
+}
+
+// Which of them is shown (1 the average, 2 G's fractions), for the link to the figure.
+EMSCRIPTEN_KEEPALIVE int pondrel_centres_shown() { return pondrel::AverageShown | pondrel::ExactShown << 1; }
+
 // A control has lost the focus to another control of the window.
 EMSCRIPTEN_KEEPALIVE void pondrel_control_exit(int control) {
     Handle([&](pondrel::TFormMain& form) { form.ControlExit(static_cast<pondrel::TControl>(control)); });
@@ -129,6 +140,14 @@ EMSCRIPTEN_KEEPALIVE void pondrel_panel_click(int tag) {
 
 EMSCRIPTEN_KEEPALIVE void pondrel_go() {
     Handle([](pondrel::TFormMain& form) { form.BitBtnGoClick(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_average() {
+    Handle([](pondrel::TFormMain& form) { form.BitBtnAverageClick(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void pondrel_exact() {
+    Handle([](pondrel::TFormMain& form) { form.BitBtnExactClick(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void pondrel_help() {

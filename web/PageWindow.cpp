@@ -118,6 +118,10 @@ TPageWindow::TPageWindow() {
     page_place(Id(TControl::BitBtnSetsumei), kSetsumei.Left, kSetsumei.Top, kSetsumei.Width, kSetsumei.Height);
     page_place(Id(TControl::BitBtnExit), kExit.Left, kExit.Top, kExit.Width, kExit.Height);
     look(TControl::BitBtnGo, kGoColour, TFaceRole::Go);
+    page_place(Id(TControl::BitBtnAverage), kAverage.Left, kAverage.Top, kAverage.Width, kAverage.Height);
+    page_place(Id(TControl::BitBtnExact), kExact.Left, kExact.Top, kExact.Width, kExact.Height);
+    look(TControl::BitBtnAverage, kAverageColour, TFaceRole::Go);
+    look(TControl::BitBtnExact, kGoColour, TFaceRole::Go);
     look(TControl::BitBtnSetsumei, kSetsumeiColour, TFaceRole::HelpExit);
     look(TControl::BitBtnExit, kExitColour, TFaceRole::HelpExit);
     SetText(TControl::BitBtnGo, kGoCaption);
@@ -129,7 +133,7 @@ TPageWindow::TPageWindow() {
     for (const std::string& line : SetsumeiLines()) note += (note.empty() ? "" : "\n") + line;
     SetText(TControl::MemoSetsumei, note);
     for (std::size_t i = 0; i < std::size(kTabOrder); ++i) page_tab(Id(kTabOrder[i]), static_cast<int>(i) + 1);
-    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei})
+    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact})
         page_name(Id(control), AccessibleName(control).c_str());
 }
 

@@ -67,6 +67,7 @@ struct Road : Form {
         else if (name == "Space") key.Key = TKey::Space;
         else if (name.rfind("Alt+", 0) == 0) key = {TKey::Character, name[4], true};
         else if (name == "Ctrl+A") key = {TKey::Character, 'A', false, true};
+        else if (name == "F9" || name == "F2") key.Function = static_cast<std::uint8_t>(name[1] - '0');
         if (name == "Backspace") return Press(key, [&] { window.Backspace(); });
         if (name == "Ctrl+A") return Press(key, [&] { window.SelectAllByKey(); });
         if (name == "End") return Press(key, [&] { window.controls[window.focus].selected = false; });
@@ -103,6 +104,8 @@ struct Road : Form {
         if (control == TControl::BitBtnGo) Guard(window, [&] { form.BitBtnGoClick(); });
         if (control == TControl::BitBtnSetsumei) Guard(window, [&] { form.BitBtnSetsumeiClick(); });
         if (control == TControl::BitBtnExit) Guard(window, [&] { form.BitBtnExitClick(); });
+        if (control == TControl::BitBtnAverage) Guard(window, [&] { form.BitBtnAverageClick(); });
+        if (control == TControl::BitBtnExact) Guard(window, [&] { form.BitBtnExactClick(); });
     }
     // A press on the plane at a model point; the note lies over the plane and takes the presses
     // that land on it.
@@ -122,11 +125,14 @@ struct Road : Form {
     }
     void Open(const std::string& query) {
         std::string vertices;
-        bool go = false;
+        bool go = false, average = false, exact = false;
         for (const std::string& item : SplitOn(query.substr(1), '&')) {
             if (item.rfind("vertices=", 0) == 0) vertices = item.substr(9);
             if (item == "go") go = true;
+            if (item == "average") average = true;
+            if (item == "exact") exact = true;
         }
+        if (average || exact) Guard(window, [&] { form.ShowCentres(average, exact); });
         std::replace(vertices.begin(), vertices.end(), '+', ' ');
         TVertexTexts texts;
         ASSERT_EQ(ReadVertexList(vertices, texts, "vertices="), std::nullopt);
@@ -151,6 +157,9 @@ struct Road : Form {
         if (what == "focus") have = window.focus == TControl::Window ? "none" : AccessibleName(window.focus);
         else if (what == "go") have = window.Enabled(TControl::BitBtnGo) ? "on" : "off";
         else if (what == "note") have = window.Visible(TControl::MemoSetsumei) ? "shown" : "hidden";
+        else if (what == "average" || what == "exact")
+            have = window.Text(what == "average" ? TControl::BitBtnAverage : TControl::BitBtnExact).rfind(kSwitchOn, 0) == 0
+                       ? "on" : "off";
         else if (what == "error") have = ErrorOpen() ? core::ErrorBoxText(window.errors[closedErrors]) : "none";
         else if (what == "ended") return window.closed ? std::nullopt : std::optional<std::string>("not ended");
         else if (what == "G" && !window.Visible(TControl::PanelG)) have = "hidden";

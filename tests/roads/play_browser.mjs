@@ -36,7 +36,8 @@ const ROAD_SECONDS = 180;
 class RoadError extends Error {}
 
 const MODIFIERS = {Shift: "\uE008", Ctrl: "\uE009", Alt: "\uE00A"};
-const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010"};
+const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010", F2: "\uE032",
+              F9: "\uE039"};
 
 // A key name of the roads (Tab, Shift+Tab, Ctrl+A, Alt+G …) as the keys pressed, in order.
 function chord(name) {
@@ -112,9 +113,9 @@ function parseCheck(text) {
     if (pair.length !== 2) throw new RoadError(`${what} wants X,Y: ${text}`);
     return {what, pair};
   }
-  const allowed = {go: ["on", "off"], note: ["shown", "hidden"]};
+  const allowed = {go: ["on", "off"], note: ["shown", "hidden"], average: ["on", "off"], exact: ["on", "off"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
-  if (!["focus", "go", "note", "error"].includes(what)) throw new RoadError(`unknown check: ${text}`);
+  if (!["focus", "go", "note", "error", "average", "exact"].includes(what)) throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
 
@@ -153,11 +154,13 @@ const READ_STATE = `() => {
   }
   const go = [...document.querySelectorAll("button")].find(b => b.textContent.trim().startsWith("実行"));
   const note = named("説明文")[0];
+  // A switch is on when its caption starts with the mark for it.
+  const on = name => { const s = named(name)[0]; return s ? s.textContent.trim().startsWith("●") : null; };
   const dialog = document.querySelector("dialog[open]");
   const ended = document.getElementById("Ended");
   return {focus, rows, go: go ? !go.disabled : null, note: note ? !note.closest("[hidden]") : null,
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
-          ended: !!ended && !ended.hidden};
+          ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示")};
 }`;
 
 const unpadded = text => text.replace(/^ +/, "");
@@ -169,6 +172,7 @@ function holds(check, state) {
     case "focus": return state.focus === check.value;
     case "go": return state.go === (check.value === "on");
     case "note": return state.note === (check.value === "shown");
+    case "average": case "exact": return state[check.what] === (check.value === "on");
     case "error": return check.value === "none" ? state.error === null : state.error === check.value;
     default: {
       const row = state.rows[check.what];
@@ -193,6 +197,7 @@ function describe(state) {
   parts.push(`go=${state.go === null ? "(no button)" : state.go ? "on" : "off"}`);
   parts.push(`note=${state.note === null ? "(no note)" : state.note ? "shown" : "hidden"}`);
   parts.push(`error=${state.error === null ? "none" : state.error}`);
+  for (const what of ["average", "exact"]) parts.push(`${what}=${state[what] === null ? "(no switch)" : state[what] ? "on" : "off"}`);
   if (state.ended) parts.push("ended");
   return parts.join("; ");
 }

@@ -17,7 +17,8 @@ import time
 
 ROADS = pathlib.Path(__file__).resolve().parent
 KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "space", "Backspace": "BackSpace",
-        "End": "End", "Ctrl+A": "ctrl+a", "Alt+G": "alt+g", "Alt+H": "alt+h", "Alt+X": "alt+x", "Escape": "Escape"}
+        "End": "End", "Ctrl+A": "ctrl+a", "Alt+G": "alt+g", "Alt+H": "alt+h", "Alt+X": "alt+x", "Escape": "Escape",
+        "F9": "F9", "F2": "F2"}
 # The keys that type the characters the roads use, by their X names.
 CHARACTERS = {"-": "minus", ".": "period", ",": "comma", " ": "space", "+": "plus", "'": "apostrophe"}
 WAIT = 5.0
@@ -44,8 +45,8 @@ def query_figure(query):
     for item in query.lstrip("?").split("&"):
         if item.startswith("vertices="):
             arguments += ["--vertices", item[len("vertices="):].replace("+", " ")]
-        elif item == "go":
-            arguments.append("--go")
+        elif item in ("go", "average", "exact"):
+            arguments.append("--" + item)
     return arguments
 
 
@@ -129,6 +130,8 @@ def broken(check, state):
         have = "on" if state["go"] else "off"
     elif what == "note":
         have = "shown" if state["note"] else "hidden"
+    elif what in ("average", "exact"):
+        have = "on" if state[what] else "off"
     elif what == "error":
         have = state["error"] if state["error"] is not None else "none"
     elif what == "G" and not state["G"]:

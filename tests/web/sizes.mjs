@@ -38,7 +38,7 @@ const SIZES = [
 
 const CONTROLS = [
   ...["マウスの位置", "頂点A", "頂点B", "頂点C", "頂点D", "重心G"].flatMap(row => [`${row} x座標`, `${row} y座標`]),
-  "実行 G", "説明 H", "終了 X",
+  "実行 G", "説明 H", "終了 X", "頂点の平均を表示", "重心を分数で表示",
 ];
 
 // ---- Run in the page.

@@ -267,17 +267,20 @@ class Classroom(PageTest):
 
 @unittest.skipUnless(DESKTOP, "no desktop program to export with (PONDREL_DESKTOP)")
 class SamePixels(PageTest):
-    FIGURES = ["0,0 4,0 4,2 0,4", "-3,-2 2.5,-3 4,3.5 -1,2", "0,0 3,0 3,3 0,3"]
+    # Each figure with what else the address and the command line ask for: the two centres'
+    # caption brings the picture's face's Japanese letters.
+    FIGURES = [("0,0 4,0 4,2 0,4", []), ("-3,-2 2.5,-3 4,3.5 -1,2", []), ("0,0 3,0 3,3 0,3", []),
+               ("0,0 4,0 4,2 0,4", ["average", "exact"]), ("-3,-2 2.5,-3 4,3.5 -1,2", ["average"])]
 
     def test_the_plane_equals_the_desktop_export(self):
         from PIL import Image
-        for figure in self.FIGURES:
-            with self.subTest(figure=figure), tempfile.TemporaryDirectory() as folder:
+        for figure, asked in self.FIGURES:
+            with self.subTest(figure=figure, asked=asked), tempfile.TemporaryDirectory() as folder:
                 png = f"{folder}/figure.png"
-                subprocess.run([DESKTOP, "--vertices", figure, "--go", "--export", png], check=True,
-                               env={"QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"})
+                subprocess.run([DESKTOP, "--vertices", figure, "--go", *("--" + a for a in asked), "--export", png],
+                               check=True, env={"QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"})
                 desktop = Image.open(png).convert("RGBA")
-                self.open("?vertices=" + figure.replace(" ", "+") + "&go")
+                self.open("?vertices=" + figure.replace(" ", "+") + "&go" + "".join("&" + a for a in asked))
                 width, height, rgba = self.canvas_rgba()
                 self.assertEqual((width, height), desktop.size)
                 page = Image.frombytes("RGBA", (width, height), rgba)

@@ -91,7 +91,7 @@
     } else if (name.startsWith("BitBtn")) {
       element = document.createElement("button");
       element.type = "button";
-      if (name === "BitBtnGo") byId("PanelExit").before(element);
+      if (["BitBtnGo", "BitBtnAverage", "BitBtnExact"].includes(name)) byId("PanelExit").before(element);
       else byId("PanelExit").append(element);
     }
     element.id = name;
@@ -310,7 +310,8 @@
     event.preventDefault();
     if (!button.disabled) button.focus({preventScroll: true});
   }, true);
-  const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit"};
+  const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit", BitBtnAverage: "average",
+                   BitBtnExact: "exact"};
   // The buttons are made with the window: their clicks are heard on the panel.
   panelMain.addEventListener("click", event => {
     const button = event.target.closest("button");
@@ -325,8 +326,10 @@
     const name = event.code === "Tab" ? "Tab" : event.key;
     const kind = name in keyKinds ? keyKinds[name] : [...name].length === 1 ? 3 : 4;
     const letter = /^Key[A-Z]$/.test(event.code) ? event.code.charCodeAt(3) : 0;
+    // A function key by its place, F9 as 9.
+    const functionKey = /^F([1-9]|1[0-2])$/.test(event.code) ? Number(event.code.slice(1)) : 0;
     const flags = event.altKey | event.ctrlKey << 1 | event.shiftKey << 2 | event.metaKey << 3 | released << 4
-                  | event.repeat << 5;
+                  | event.repeat << 5 | functionKey << 8;
     return [kind, letter, flags];
   }
   for (const [type, released] of [["keydown", 0], ["keyup", 1]]) {
@@ -368,7 +371,9 @@
     const text = name => encodeURIComponent(page.text(number[name]).trim());
     const pairs = ["A", "B", "C", "D"].map(v => `${text("EditX" + v)},${text("EditY" + v)}`);
     const go = !controls[number.PanelG].hidden ? "&go" : "";
-    return location.href.split(/[?#]/)[0] + "?vertices=" + pairs.join("+") + go;
+    const shown = module._pondrel_centres_shown();
+    const centres = (shown & 1 ? "&average" : "") + (shown & 2 ? "&exact" : "");
+    return location.href.split(/[?#]/)[0] + "?vertices=" + pairs.join("+") + go + centres;
   }
   function updateLink() { if (module && number.PanelG !== undefined) byId("FigureLink").href = figureAddress(); }
   async function copyLink() {
@@ -376,9 +381,10 @@
   }
 
   // The figure in the address, as on the desktop's command line: ?vertices=0,0+4,0+4,2+0,4&go,
-  // read by the program's own reader.
+  // read by the program's own reader; &average and &exact as --average and --exact.
   function figureFromAddress() {
     const query = new URLSearchParams(location.search);
+    if (query.has("average") || query.has("exact")) handle("centres", query.has("average") ? 1 : 0, query.has("exact") ? 1 : 0);
     const vertices = query.get("vertices");
     if (vertices === null && !query.has("go")) return;
     const bytes = new TextEncoder().encode(vertices ?? "");
