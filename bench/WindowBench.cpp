@@ -33,10 +33,12 @@ struct Window {
         Enter(kWorkedExample);
         Paint();
     }
-    // What Qt has to paint, painted now, as the next frame would.
+    // What Qt has to paint, painted now, as the next frame would, and on an X server shown:
+    // the server has answered the new size before, and taken the pixels after.
     static void Paint() {
-        QApplication::processEvents();
+        QGuiApplication::sync();
         QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QGuiApplication::sync();
     }
     void Send(QEvent::Type type, QPoint p) {
         QMouseEvent e(type, p, form.MivoImage->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -149,7 +151,8 @@ void BM_BoxExit(benchmark::State& state) {
 BENCHMARK(BM_BoxExit) PONDREL_SCREENS PONDREL_REPEATED;
 
 // A new size of the window, one pixel narrower every other time, to the frame Qt paints for
-// it, after Go; beside it, interleaved, a bare Qt window taking the same sizes.
+// it, after Go; beside it, interleaved, a bare Qt window taking the same sizes. scripts/bench
+// runs it on an Xvfb with a 4K screen, where the frame is sent to the server as on a desktop.
 void BM_ResizeToDrawnFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Window w(state);
@@ -229,8 +232,10 @@ BENCHMARK(BM_RedrawForNewSize)
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A 4K screen, so that the window may take every screen's size.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN);
+    // Offscreen unless told (QT_QPA_PLATFORM=xcb on an X server, for a new size as a window
+    // manager makes it), with a 4K screen, so that the window may take every screen's size.
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty() || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN);
     QApplication app(argc, argv);
     platform::SetErrorSink([](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); });
     benchmark::Initialize(&argc, argv);

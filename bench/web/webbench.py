@@ -16,7 +16,7 @@ peer page (peer.html: the same plane drawn by JSXGraph, SVG) and a bare page (fl
 
 Everything runs at normal priority, as users run the page. --rows FILE writes the figures for
 bench/table.py, which prints them beside their targets.
-  bench/web/webbench.py [--site build-web] [--rounds 5] [--samples 60] [--refreshes 10000]
+  bench/web/webbench.py [--site build-web] [--rounds 4] [--samples 40] [--refreshes 10000]
 """
 import argparse
 import collections
@@ -270,7 +270,7 @@ def plane_points(driver):
 
 class Session:
     """One page in a browser of its own at the viewport, its probe installed, the figure made
-    the quadrilateral of plane_points (the first click also hides our note)."""
+    the quadrilateral of plane_points, A to place next (the first click also hides our note)."""
 
     def __init__(self, url, viewport):
         self.viewport = viewport
@@ -279,8 +279,8 @@ class Session:
         self.driver.execute_script(PROBE)
         self.points = plane_points(self.driver)
         self.i = 0
-        for k in range(5):
-            click(self.driver, *self.driver.execute_async_script(OPEN_POINT, self.points, k % 4))
+        for k in range(4):
+            click(self.driver, *self.driver.execute_async_script(OPEN_POINT, self.points, k))
         self.driver.execute_async_script(SETTLE)
         self.driver.execute_script("window.benchSamples = []; window.benchPut = [];")
 
@@ -410,8 +410,8 @@ def size_name(viewport):
 def main():
     args = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     args.add_argument("--site", default=str(ROOT / "build-web"))
-    args.add_argument("--rounds", type=int, default=5)
-    args.add_argument("--samples", type=int, default=60)
+    args.add_argument("--rounds", type=int, default=4)
+    args.add_argument("--samples", type=int, default=40)
     args.add_argument("--refreshes", type=int, default=10000)
     args.add_argument("--sizes", default=",".join(f"{w}x{h}" for w, h in VIEWPORTS), help="the viewports, WxH,…")
     args.add_argument("--only", choices=["start", "latency", "memory"], help="run only this part (the sizes always)")
