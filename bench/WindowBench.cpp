@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <vector>
 #include <benchmark/benchmark.h>
@@ -23,6 +25,20 @@ struct Window {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) qFatal("the window was never exposed");
         form.MemoSetsumei->hide();
+    }
+    // The window of a screen's size (the state's two arguments), showing the worked example.
+    explicit Window(const benchmark::State& state) : Window() {
+        form.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        Paint();
+        Enter(kWorkedExample);
+        Paint();
+    }
+    // What Qt has to paint, painted now, as the next frame would, and on an X server shown:
+    // the server has answered the new size before, and taken the pixels after.
+    static void Paint() {
+        QGuiApplication::sync();
+        QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QGuiApplication::sync();
     }
     void Send(QEvent::Type type, QPoint p) {
         QMouseEvent e(type, p, form.MivoImage->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -45,30 +61,127 @@ void BM_MouseMoveReadOut(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseMoveReadOut)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// A click's whole work: store, rewrite the boxes, refresh the figure, the validity test.
-void BM_Click(benchmark::State& state) {
-    Window w;
-    const QPoint corners[] = {{164, 349}, {464, 349}, {464, 249}, {314, 99}};
+// The 95th percentile of the repetitions, beside their median.
+double P95(const std::vector<double>& values) {
+    std::vector<double> v = values;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(std::ceil(0.95 * v.size())) - 1)];
+}
+
+// The classroom's screens, the window filling each: the plane takes what the panel leaves.
+#define PONDREL_SCREENS ->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160})
+#define PONDREL_REPEATED ->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(9)->ComputeStatistics("p95", P95)->ReportAggregatesOnly(true)
+
+// A step of the window's on a window of the screen's size (the state's two arguments), then
+// Qt's painting of what it changed into the window's backing store: the frame that shows it.
+// Beside each step, interleaved with it, its floor: one memset of as many bytes as the plane's
+// picture has. `prepare` runs untimed before each step.
+template <class Prepare, class Step>
+void BesideMemset(benchmark::State& state, Window& w, Prepare prepare, Step step) {
+    using Clock = std::chrono::steady_clock;
+    const core::TRaster& picture = w.form.Form().MivoImage.Picture();
+    const std::size_t bytes = static_cast<std::size_t>(picture.Width()) * picture.Height() * 4;
+    std::vector<unsigned char> floor(bytes, 1);
+    Clock::duration ours{}, memset{};
     int i = 0;
     for (auto _ : state) {
-        const QPoint p = corners[i++ & 3];
-        state.PauseTiming();
-        w.Send(QEvent::MouseMove, p);
-        state.ResumeTiming();
-        w.Send(QEvent::MouseButtonPress, p);
+        prepare(i);
+        w.Paint();
+        const Clock::time_point start = Clock::now();
+        step(i);
+        w.Paint();
+        const Clock::time_point drawn = Clock::now();
+        std::memset(floor.data(), ++i & 0xFF, bytes);
+        benchmark::DoNotOptimize(floor.data());
+        benchmark::ClobberMemory();
+        const Clock::time_point set = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+        ours += drawn - start;
+        memset += set - drawn;
     }
+    state.counters["MP"] = picture.Width() * static_cast<double>(picture.Height()) / 1e6;
+    state.counters["memset_ms"] = std::chrono::duration<double, std::milli>(memset).count() / i;
+    state.counters["x_memset"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(memset);
+}
+
+// Points on the plane around its middle, a few units apart: a convex figure, A to D.
+QPoint PlanePoint(const Window& w, int i) {
+    const QPoint middle(w.form.MivoImage->width() / 2, w.form.MivoImage->height() / 2);
+    const QPoint offsets[] = {{-300, -200}, {250, -150}, {200, 220}, {-260, 180}};
+    const int jitter = 7 * (i / 4 % 3);
+    return middle + offsets[i & 3] + QPoint(jitter, jitter);
+}
+
+// A click's whole work: store, rewrite the boxes, refresh the figure, the validity test.
+void BM_Click(benchmark::State& state) {
+    Window w(state);
+    BesideMemset(
+        state, w, [&](int i) { w.Send(QEvent::MouseMove, PlanePoint(w, i)); },
+        [&](int i) { w.Send(QEvent::MouseButtonPress, PlanePoint(w, i)); });
     benchmark::DoNotOptimize(PtA.X);
 }
-BENCHMARK(BM_Click)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Click) PONDREL_SCREENS PONDREL_REPEATED;
 
-// Go on the worked example: the construction and the read-out.
+// Go after a click: the construction and the read-out.
 void BM_Go(benchmark::State& state) {
-    Window w;
-    w.Enter(kWorkedExample);
-    for (auto _ : state) w.form.Form().BitBtnGoClick();
-    benchmark::DoNotOptimize(PtG.X);
+    Window w(state);
+    BesideMemset(
+        state, w,
+        [&](int i) {
+            w.Send(QEvent::MouseMove, PlanePoint(w, i));
+            w.Send(QEvent::MouseButtonPress, PlanePoint(w, i));
+        },
+        [&](int) { w.form.Form().BitBtnGoClick(); });
+    if (!ConstructionDrawn) state.SkipWithError("the construction was not drawn");
 }
-BENCHMARK(BM_Go)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Go) PONDREL_SCREENS PONDREL_REPEATED;
+
+// Leaving A's x box with a new value after Go.
+void BM_BoxExit(benchmark::State& state) {
+    Window w(state);
+    BesideMemset(
+        state, w,
+        [&](int i) {
+            w.form.Form().BitBtnGoClick();
+            w.form.VertexBoxes()[0]->setText(QString::number(-4 - i % 3));
+        },
+        [&](int) { w.form.Form().EditXAExit(); });
+    benchmark::DoNotOptimize(PtA.X);
+}
+BENCHMARK(BM_BoxExit) PONDREL_SCREENS PONDREL_REPEATED;
+
+// A new size of the window, one pixel narrower every other time, to the frame Qt paints for
+// it, after Go; beside it, interleaved, a bare Qt window taking the same sizes. scripts/bench
+// runs it on an Xvfb with a 4K screen, where the frame is sent to the server as on a desktop.
+void BM_ResizeToDrawnFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Window w(state);
+    w.form.Form().BitBtnGoClick();
+    QWidget bare;
+    bare.resize(w.form.size());
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&bare)) qFatal("the bare window was never exposed");
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Clock::duration ours{}, floor{};
+    int i = 0;
+    const auto resize = [](QWidget& window, QSize size) {
+        const Clock::time_point start = Clock::now();
+        window.resize(size);
+        Window::Paint();
+        return Clock::now() - start;
+    };
+    for (auto _ : state) {
+        const QSize size(width - (++i & 1), height);
+        const Clock::duration d = resize(w.form, size);
+        floor += resize(bare, size);
+        state.SetIterationTime(std::chrono::duration<double>(d).count());
+        ours += d;
+    }
+    if (w.form.width() != width - (i & 1) || !ConstructionDrawn) state.SkipWithError("the window did not take the size");
+    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(floor).count() / i;
+    state.counters["x_bare"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(floor);
+}
+BENCHMARK(BM_ResizeToDrawnFrame) PONDREL_SCREENS PONDREL_REPEATED;
 
 // Redrawing the figure for a new size of the plane, as a resize of the window does: the plate,
 // its fill and labels, and the construction. Each step changes the size by one pixel, so every
@@ -114,16 +227,15 @@ void BM_RedrawForNewSize(benchmark::State& state) {
 BENCHMARK(BM_RedrawForNewSize)
     ->Args({944, 531})
     ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+    ->Args({3840, 2160}) PONDREL_REPEATED;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told (QT_QPA_PLATFORM=xcb on an X server, for a new size as a window
+    // manager makes it), with a 4K screen, so that the window may take every screen's size.
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty() || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN);
     QApplication app(argc, argv);
     platform::SetErrorSink([](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); });
     benchmark::Initialize(&argc, argv);

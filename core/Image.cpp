@@ -43,7 +43,7 @@ void TImage::SetSize(int width, int height) {
     if (!HasPicture() || (raster_.Width() == std::max(width_, 1) && raster_.Height() == std::max(height_, 1)))
         return;
     raster_.Reset(std::max(width_, 1), std::max(height_, 1), blank_);
-    unsettled_ = {};
+    unsettled_ = gathered_ = {};
     Resized();
     // All of it to be shown, none of it unsettled.
     if (OnChange) OnChange({0, 0, raster_.Width(), raster_.Height()});
@@ -52,7 +52,17 @@ void TImage::SetSize(int width, int height) {
 
 void TImage::Changed(const TRect& rect) {
     unsettled_ = Union(unsettled_, rect);
-    if (OnChange) OnChange(rect);
+    if (gathering_) gathered_ = Union(gathered_, rect);
+    else if (OnChange) OnChange(rect);
+}
+
+TImage::TGatheredChanges::TGatheredChanges(TImage& image) : image_(image) { ++image_.gathering_; }
+
+TImage::TGatheredChanges::~TGatheredChanges() {
+    if (--image_.gathering_ > 0 || IsEmpty(image_.gathered_)) return;
+    const TRect gathered = image_.gathered_;
+    image_.gathered_ = {};
+    if (image_.OnChange) image_.OnChange(gathered);
 }
 
 }  // namespace core

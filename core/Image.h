@@ -45,6 +45,20 @@ public:
     // The platform is about to show the picture.
     virtual void Paint() {}
 
+    // While one lives, the changes are gathered and reported once, when the last one ends, as
+    // the rectangle that holds them all: a drawing of hundreds of short strokes (a circle is 120)
+    // costs the platform one report rather than one a stroke.
+    class TGatheredChanges {
+    public:
+        explicit TGatheredChanges(TImage& image);
+        ~TGatheredChanges();
+        TGatheredChanges(const TGatheredChanges&) = delete;
+        TGatheredChanges& operator=(const TGatheredChanges&) = delete;
+
+    private:
+        TImage& image_;
+    };
+
 protected:
     // The picture has just taken the new size, before OnResize.
     virtual void Resized() {}
@@ -57,6 +71,8 @@ private:
     int width_ = 0, height_ = 0;
     TPixel blank_ = ToPixelOf(clWhite);
     TRect unsettled_;
+    int gathering_ = 0;
+    TRect gathered_;
     TRaster raster_;
     TCanvas canvas_;
 };

@@ -153,6 +153,8 @@ void ConstructCentroid() {
     const TConstructionPoints k = CentroidConstruction(PtA, PtB, PtC, PtD);
     ConstructionDrawn = true;
     TMivoImage& s = FormMain->MivoImage;
+    // Its strokes all lie near the figure: one report shows them at once.
+    const core::TImage::TGatheredChanges gathered(s);
     // In each cut's colour, the medians from the diagonal's ends in both triangles and their
     // centroids marked.
     const auto cuts = Cuts(PtA, PtB, PtC, PtD);

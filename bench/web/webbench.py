@@ -1,19 +1,27 @@
 #!/usr/bin/python3
-"""The browser edition's speed and size, in Debian's headless Chromium on this machine:
+"""The browser edition's speed and size, in Debian's headless Chromium on this machine, beside a
+peer page (peer.html: the same plane drawn by JSXGraph, SVG) and a bare page (floor.html):
 
   sizes     every file a first visit transfers (the service worker's list and the worker
-            itself), raw and brotli at quality 11; pondrel.html, which stands alone;
-  start     navigation to the mark the page sets when the first picture is on the canvas and
-            the boxes take input, against floor.html (the same four faces declared the same
-            way, one canvas the plane's size with text in them), cold (a fresh profile) and warm (the second visit);
-  latency   a click on the plane and Tab out of a vertex box, from the input event's timeStamp
-            to the next animation frame after the page's handler, on a full-HD page;
+            itself), raw and brotli at quality 11, and how often the server was asked for each
+            on a first visit; pondrel.html, which stands alone;
+  start     navigation to the frame after the page's first picture (its pondrel-ready mark, the
+            faces in), cold (a fresh profile) and warm (the second visit), ours, the peer and the
+            floor in turn, at 1280×800, 1920×1080 and 3840×2160;
+  latency   a click on the plane, Go, Tab out of a vertex box and a new size of the page, from
+            the input's timeStamp to the next animation frame after the page's handler (a new
+            size: to the frame after the one that draws it), ours and the peer in turns of a few
+            samples each, at the same three sizes;
   memory    the WebAssembly heap and the JS heap before and after 10,000 refreshes.
 
-Everything runs at normal priority, as users run the page. Medians are the figures.
-  bench/web/webbench.py [--site build-web] [--rounds 9] [--samples 400] [--refreshes 10000]
+Everything runs at normal priority, as users run the page. --rows FILE writes the figures for
+bench/table.py, which prints them beside their targets.
+  bench/web/webbench.py [--site build-web] [--rounds 4] [--samples 40] [--refreshes 10000]
 """
 import argparse
+import collections
+import functools
+import http.server
 import json
 import os
 import pathlib
@@ -21,6 +29,7 @@ import shutil
 import statistics
 import sys
 import tempfile
+import threading
 import time
 
 import brotli
@@ -28,9 +37,10 @@ import brotli
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "web"))
-from browser import Server, chromium  # noqa: E402  (the tests' server and browser)
+from browser import QuietHandler, Server, chromium  # noqa: E402  (the tests' server and browser)
 
 FULL_HD = (1920, 1080)
+VIEWPORTS = ((1280, 800), FULL_HD, (3840, 2160))
 FRAME_MS = 1000 / 60
 MARK = "pondrel-ready"
 
@@ -90,8 +100,7 @@ performance.mark = (name, ...rest) => {
 
 def browser(viewport):
     driver = chromium(*viewport)
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": viewport[0], "height": viewport[1], "deviceScaleFactor": 1, "mobile": False})
+    set_viewport(driver, *viewport)
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
     return driver
 
@@ -113,18 +122,12 @@ def ready_ms(driver, url, timeout=30, mark=MARK):
     raise RuntimeError(f"{url} set no {MARK} mark in {timeout} s: {driver.get_log('browser')}")
 
 
-def faces_ms(driver):
-    """When the last of the faces had arrived, from the navigation's start."""
-    return driver.execute_script("return Math.max(0, ...performance.getEntriesByType('resource')"
-                                 ".filter(e => new URL(e.name).pathname.startsWith('/fonts/')).map(e => e.responseEnd));")
-
-
 def mark_ms(driver, mark):
     return driver.execute_script("const m = performance.getEntriesByName(arguments[0]); return m.length ? m[0].startTime : null;", mark)
 
 
-def plane_size(url):
-    driver = browser(FULL_HD)
+def plane_size(url, viewport):
+    driver = browser(viewport)
     try:
         ready_ms(driver, url)
         return driver.execute_script("const c = document.querySelector('[aria-label=\"座標平面\"]'); return [c.width, c.height];")
@@ -132,63 +135,79 @@ def plane_size(url):
         close(driver)
 
 
-def start_rounds(base, rounds, plane):
-    """Cold and warm times for the page and the floor, the two taking turns in each round so that
-    the machine's load falls on both alike. Each visit pair has a browser with a fresh profile."""
-    pages = {"page": base, "floor": f"{base}floor.html?w={plane[0]}&h={plane[1]}"}
-    times = {(name, kind): [] for name in list(pages) + ["ready", "wasm", "faces"] for kind in ("cold", "warm")}
-    fetched = set()
+class CountingServer(Server):
+    """The served folder, counting the requests for each path (a first visit asks once for each)."""
+
+    def __init__(self, folder):
+        counts = self.counts = collections.Counter()
+
+        class Handler(QuietHandler):
+            def do_GET(self):
+                counts[self.path.split("?")[0]] += 1
+                super().do_GET()
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=str(folder)))
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+
+def start_rounds(server, pages, viewport, rounds):
+    """Cold and warm times to the drawn frame for each page, the pages taking turns in each round
+    so that the machine's load falls on all alike; each page's visits have a browser with a fresh
+    profile. Ours's first visit counts the server's answers for each file until its service worker
+    is ready: the most any file was asked for in any round."""
+    times = {(name, kind): [] for name in pages for kind in ("cold", "warm")}
+    most = collections.Counter()
     for _ in range(rounds):
         for name, url in pages.items():
-            driver = browser(FULL_HD)
+            driver = browser(viewport)
             try:
+                server.counts.clear()
                 times[name, "cold"].append(ready_ms(driver, url, mark="bench-drawn"))
-                if name == "page":
-                    times["ready", "cold"].append(mark_ms(driver, MARK))
-                    times["wasm", "cold"].append(mark_ms(driver, "bench-wasm"))
-                    times["faces", "cold"].append(faces_ms(driver))
-                    fetched.update(driver.execute_script(
-                        "return performance.getEntriesByType('resource').map(e => new URL(e.name).pathname);"))
+                if name == "ours":
                     # The second visit is the one the service worker serves, once it is active.
                     driver.execute_async_script(
                         "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+                    for path, n in server.counts.items():
+                        most[path] = max(most[path], n)
                 times[name, "warm"].append(ready_ms(driver, url, mark="bench-drawn"))
-                if name == "page":
-                    times["ready", "warm"].append(mark_ms(driver, MARK))
-                    times["wasm", "warm"].append(mark_ms(driver, "bench-wasm"))
-                    times["faces", "warm"].append(faces_ms(driver))
             finally:
                 close(driver)
-    return times, fetched
+    return times, most
 
 
-# ---- Latency: input → the next frame after the handler.
+# ---- Latency: input → the next frame after the handler, ours and the peer in turns.
 
-# Listeners added after the page's own, on the same targets, run after them: the time they take
-# is the handler's; the next animation frame after them is the frame that shows the new picture.
+# Listeners added after the page's own, on the same targets or above them, run after them: the
+# time they take is the handler's; the next animation frame after them is the frame that shows
+# the new picture. A new size is handled in the frame its resize event starts (ours draws in a
+# ResizeObserver's callback, after that frame's animation callbacks): the frame after is waited for.
 PROBE = """
 const plane = document.querySelector('[aria-label="座標平面"]');
 window.benchSamples = [];
-window.benchSlow = [];
-function probe(event) {
+function probe(kind, event, frames) {
   const handled = performance.now();
-  requestAnimationFrame(() => window.benchSamples.push([event.type, handled - event.timeStamp,
-                                                        performance.now() - event.timeStamp]));
+  const after = () => window.benchSamples.push([kind, handled - event.timeStamp, performance.now() - event.timeStamp]);
+  requestAnimationFrame(frames === 2 ? () => requestAnimationFrame(after) : after);
 }
-plane.addEventListener("pointerdown", probe);
-document.addEventListener("keydown", event => { if (event.key === "Tab") probe(event); });
-// The Event Timing API's view: events whose input-to-next-paint took 16 ms or more.
-new PerformanceObserver(list => {
-  for (const e of list.getEntries())
-    if (e.name === "pointerdown" || e.name === "keydown") window.benchSlow.push([e.name, e.duration]);
-}).observe({type: "event", durationThreshold: 16, buffered: false});
+plane.addEventListener("pointerdown", event => probe("click", event, 1));
+document.addEventListener("click", event => { if (event.target.id === "BitBtnGo") probe("go", event, 1); });
+document.addEventListener("keydown", event => { if (event.key === "Tab") probe("exit", event, 1); });
+window.addEventListener("resize", event => probe("resize", event, 2));
+// How much of the canvas each step puts: the changed rectangle, not the plane.
+const put = CanvasRenderingContext2D.prototype.putImageData;
+window.benchPut = [];
+CanvasRenderingContext2D.prototype.putImageData = function (data, x, y, left, top, width, height) {
+  window.benchPut.push(width === undefined ? data.width * data.height : width * height);
+  return put.apply(this, arguments);
+};
 """
 
 # Waits for the frame after the one the last input drew, so that samples do not overlap.
 SETTLE = "const done = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(done));"
 
-
-# The same wait, then the next of the points (from the i-th on) where the plane is uncovered: the
+# The same wait, then the next of the points (from the i-th on) where the plane is uncovered: our
 # note shows again beside the figure now and then.
 OPEN_POINT = """
 const [points, i] = arguments, done = arguments[arguments.length - 1];
@@ -201,6 +220,20 @@ requestAnimationFrame(() => requestAnimationFrame(() => {
   done(points[i % points.length]);
 }));
 """
+
+# The same wait, then the middle of Go.
+GO_BUTTON = """
+const done = arguments[arguments.length - 1];
+requestAnimationFrame(() => requestAnimationFrame(() => {
+  const r = document.getElementById("BitBtnGo").getBoundingClientRect();
+  done([r.left + r.width / 2, r.top + r.height / 2]);
+}));
+"""
+
+BOX = "document.querySelector('[aria-label=\"頂点A x座標\"]')"
+
+KINDS = (("click", "click on the plane"), ("go", "Go"), ("exit", "Tab out of a vertex box"),
+         ("resize", "a new size, to the frame after"))
 
 
 def mouse(driver, kind, x, y):
@@ -221,8 +254,13 @@ def tab(driver):
             "type": kind, "key": "Tab", "code": "Tab", "windowsVirtualKeyCode": 9, "nativeVirtualKeyCode": 9})
 
 
+def set_viewport(driver, width, height):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+
 def plane_points(driver):
-    """Points on the plane around its middle, a few units apart, for the selected vertex."""
+    """A convex quadrilateral's corners around the plane's middle, A to D clockwise from the top left."""
     left, top, width, height = driver.execute_script(
         "const r = document.querySelector('[aria-label=\"座標平面\"]').getBoundingClientRect();"
         "return [r.left, r.top, r.width, r.height];")
@@ -230,30 +268,60 @@ def plane_points(driver):
     return [(cx + dx + 0.5, cy + dy + 0.5) for dx, dy in ((-300, -200), (250, -150), (200, 220), (-260, 180))]
 
 
-def latency(base, samples):
-    driver = browser(FULL_HD)
-    try:
-        ready_ms(driver, base + "?vertices=0,0+4,0+4,2+0,4")
-        driver.execute_script(PROBE)
-        points = plane_points(driver)
-        click(driver, *points[0])  # the first click hides the note, which covers the middle
-        driver.execute_async_script(SETTLE)
-        driver.execute_script("window.benchSamples = []; window.benchSlow = [];")
-        for i in range(samples):
-            click(driver, *driver.execute_async_script(OPEN_POINT, points, i))
-        # Tab out of A's x box, its value changed each time and the figure valid.
-        box = "document.querySelector('[aria-label=\"頂点A x座標\"]')"
-        for i in range(samples):
-            driver.execute_script(f"const b = {box}; b.focus(); b.value = '{-1 - i % 3}';")
-            tab(driver)
-            driver.execute_async_script(SETTLE)
-        got = driver.execute_script("return [window.benchSamples, window.benchSlow];")
-        errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+class Session:
+    """One page in a browser of its own at the viewport, its probe installed, the figure made
+    the quadrilateral of plane_points, A to place next (the first click also hides our note)."""
+
+    def __init__(self, url, viewport):
+        self.viewport = viewport
+        self.driver = browser(viewport)
+        ready_ms(self.driver, url)
+        self.driver.execute_script(PROBE)
+        self.points = plane_points(self.driver)
+        self.i = 0
+        for k in range(4):
+            click(self.driver, *self.driver.execute_async_script(OPEN_POINT, self.points, k))
+        self.driver.execute_async_script(SETTLE)
+        self.driver.execute_script("window.benchSamples = []; window.benchPut = [];")
+
+    def step(self):
+        """A click placing the next vertex near its corner, Go, Tab out of A's x box with a new
+        value, and a new width of the page, one pixel narrower every other time."""
+        d, i = self.driver, self.i
+        self.i += 1
+        jitter = 7 * (i // 4 % 3)
+        points = [(x + jitter, y + jitter) for x, y in self.points]
+        click(d, *d.execute_async_script(OPEN_POINT, points, i % 4))
+        click(d, *d.execute_async_script(GO_BUTTON))
+        d.execute_async_script(SETTLE)
+        d.execute_script(f"const b = {BOX}; b.focus(); b.value = '{-4 - i % 3}';")
+        tab(d)
+        d.execute_async_script(SETTLE)
+        set_viewport(d, self.viewport[0] - (i & 1 ^ 1), self.viewport[1])
+        d.execute_async_script(SETTLE)
+
+    def samples(self):
+        errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
         if errors:
             raise RuntimeError(f"the console reported errors: {errors}")
-        return got
+        return self.driver.execute_script("return [window.benchSamples, window.benchPut];")
+
+    def close(self):
+        close(self.driver)
+
+
+def latency(pages, viewport, samples, turn=5):
+    """Samples of each kind for each page, the pages taking turns of a few steps each."""
+    sessions = {name: Session(url, viewport) for name, url in pages.items()}
+    try:
+        for _ in range(max(1, samples // turn)):
+            for session in sessions.values():
+                for _ in range(turn):
+                    session.step()
+        return {name: session.samples() for name, session in sessions.items()}
     finally:
-        close(driver)
+        for session in sessions.values():
+            session.close()
 
 
 def percentile(values, p):
@@ -317,39 +385,64 @@ def memory(base, refreshes):
         close(driver)
 
 
-# ---- The table.
+# ---- The figures.
 
 def verdict(ok):
-    return "ok" if ok else "OVER"
+    return "met" if ok else "MISSED"
+
+
+def spread(values, p, parts=3):
+    """The percentile over each third of the run, in the order taken: how much the machine moved it."""
+    size = max(1, len(values) // parts)
+    each = [percentile(values[k:k + size], p) for k in range(0, size * parts, size) if values[k:k + size]]
+    return min(each), max(each)
+
+
+def summary(values):
+    return {"p50": percentile(values, 50), "p95": percentile(values, 95), "n": len(values),
+            "p50_spread": spread(values, 50), "p95_spread": spread(values, 95)}
+
+
+def size_name(viewport):
+    return f"{viewport[0]}×{viewport[1]}"
 
 
 def main():
     args = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     args.add_argument("--site", default=str(ROOT / "build-web"))
-    args.add_argument("--rounds", type=int, default=9)
-    args.add_argument("--samples", type=int, default=400)
+    args.add_argument("--rounds", type=int, default=4)
+    args.add_argument("--samples", type=int, default=40)
     args.add_argument("--refreshes", type=int, default=10000)
+    args.add_argument("--sizes", default=",".join(f"{w}x{h}" for w, h in VIEWPORTS), help="the viewports, WxH,…")
     args.add_argument("--only", choices=["start", "latency", "memory"], help="run only this part (the sizes always)")
+    args.add_argument("--rows", help="write the figures to this file as JSON, for bench/table.py")
     a = args.parse_args()
     site = pathlib.Path(a.site)
     if not (site / "index.html").exists():
         sys.exit(f"{site}/index.html is not built (scripts/web)")
+    peer = HERE / "node_modules" / "jsxgraph" / "distrib"
+    if not (peer / "jsxgraphcore.js").exists():
+        sys.exit(f"{peer} is missing: npm ci in {HERE} (scripts/bench does it)")
+    viewports = [tuple(int(n) for n in v.split("x")) for v in a.sizes.split(",")]
+    rows = []
 
     load_before = os.getloadavg()
     print(f"Browser edition, headless Chromium; {os.cpu_count()} cores, load average before "
           + " ".join(f"{x:.2f}" for x in load_before))
 
-    rows, single = sizes(site)
-    raw, packed = sum(r[1] for r in rows), sum(r[2] for r in rows)
-    print(f"\nSizes, a first visit ({len(rows)} files; brotli quality 11):")
+    files, single = sizes(site)
+    raw, packed = sum(r[1] for r in files), sum(r[2] for r in files)
+    print(f"\nSizes, a first visit ({len(files)} files; brotli quality 11):")
     print(f"  {'file':<28}{'raw':>11}{'brotli':>11}")
-    for name, r, b in sorted(rows, key=lambda r: -r[2]):
+    for name, r, b in sorted(files, key=lambda r: -r[2]):
         print(f"  {name:<28}{kb(r):>11}{kb(b):>11}")
     print(f"  {'total':<28}{kb(raw):>11}{kb(packed):>11}   target ≤ 300 KB brotli: {verdict(packed <= 300_000)}")
     print(f"  {'pondrel.html (stands alone)':<28}{kb(single[0]):>11}{kb(single[1]):>11}"
           f"   target ≤ 600 KB raw: {verdict(single[0] <= 600_000)}")
+    rows.append({"measure": "first visit, brotli total", "unit": "KB", "ours": {"value": packed / 1000},
+                 "target": "≤ 300 KB", "met": packed <= 300_000})
 
-    # The floor is served beside the site's files, from a folder of links to both.
+    # The floor and the peer are served beside the site's files, from a folder of links to them.
     with tempfile.TemporaryDirectory(prefix="pondrel-webbench-") as folder:
         served = pathlib.Path(folder)
         for entry in site.iterdir():
@@ -359,57 +452,71 @@ def main():
         faces = faces[:faces.index("</style>") + len("</style>")]
         (served / "floor.html").write_text((HERE / "floor.html").read_text(encoding="utf-8")
                                            .replace("<!--FACES-->", faces), encoding="utf-8")
-        server = Server(served)
+        (served / "peer.html").symlink_to(HERE / "peer.html")
+        (served / "jsxgraph").symlink_to(peer)
+        server = CountingServer(served)
+        runs = lambda part: a.only in (None, part)
+        figure = "?vertices=0,0+4,0+4,2+0,4"
         try:
-            runs = lambda part: a.only in (None, part)
-            plane = plane_size(server.url)
-            times, fetched = start_rounds(server.url, a.rounds, plane) if runs("start") else (None, set())
-            samples, slow = latency(server.url, a.samples) if runs("latency") else (None, None)
-            readings, value = memory(server.url, a.refreshes) if runs("memory") else (None, None)
+            for viewport in viewports:
+                plane = plane_size(server.url, viewport)
+                size = size_name(viewport)
+                print(f"\n{size}, plane {plane[0]}×{plane[1]}")
+                if runs("start"):
+                    pages = {"ours": server.url, "peer": f"{server.url}peer.html{figure}",
+                             "floor": f"{server.url}floor.html?w={plane[0]}&h={plane[1]}"}
+                    times, most = start_rounds(server, pages, viewport, a.rounds)
+                    print(f"  Start, navigation → the frame after the first picture (faces in), medians of {a.rounds}"
+                          f" rounds, ours, the peer and the floor in turn:")
+                    for kind in ("cold", "warm"):
+                        med = {name: statistics.median(times[name, kind]) for name in pages}
+                        ranges = {name: (min(times[name, kind]), max(times[name, kind])) for name in pages}
+                        print(f"  {kind:<6}" + "".join(f"{name} {med[name]:.0f} ms ({ranges[name][0]:.0f}–{ranges[name][1]:.0f})   "
+                                                       for name in pages))
+                        rows.append({"measure": f"browser {size}: start, {kind}", "unit": "ms",
+                                     "ours": {"p50": med["ours"], "range": ranges["ours"]},
+                                     "peer": {"name": "JSXGraph", "p50": med["peer"], "range": ranges["peer"]},
+                                     "floor": {"name": "bare page", "p50": med["floor"]}})
+                    twice = sorted(f"{path} ({n}×)" for path, n in most.items() if n > 1)
+                    print(f"  a first visit asked for {len(most)} paths, each once: {verdict(not twice)}"
+                          + (f" — more than once: {', '.join(twice)}" if twice else ""))
+                    rows.append({"measure": f"browser {size}: first visit, each file fetched once", "unit": "",
+                                 "ours": {"value": max(most.values(), default=0)}, "target": "each once",
+                                 "met": not twice, "note": ", ".join(twice)})
+                if runs("latency"):
+                    got = latency({"ours": server.url + figure, "peer": f"{server.url}peer.html{figure}"},
+                                  viewport, a.samples)
+                    print(f"  Input → next animation frame after the handler (ms), {a.samples} samples each, in turns"
+                          f" of 5:\n  {'':<32}{'ours p50':>9}{'p95':>7}{'peer p50':>10}{'p95':>7}{'ratio p95':>10}")
+                    (got_ours, put), (got_peer, _) = got["ours"], got["peer"]
+                    for kind, label in KINDS:
+                        ours = [s[2] for s in got_ours if s[0] == kind]
+                        theirs = [s[2] for s in got_peer if s[0] == kind]
+                        if not ours or not theirs:
+                            print(f"  {label:<32} no samples (ours {len(ours)}, peer {len(theirs)})")
+                            continue
+                        o, t = summary(ours), summary(theirs)
+                        print(f"  {label:<32}{o['p50']:>9.1f}{o['p95']:>7.1f}{t['p50']:>10.1f}{t['p95']:>7.1f}"
+                              f"{o['p95'] / t['p95']:>9.2f}×   ({o['n']} and {t['n']} samples)")
+                        row = {"measure": f"browser {size}: {label}", "unit": "ms", "ours": o,
+                               "peer": {"name": "JSXGraph", **t}}
+                        if kind in ("click", "go") and viewport == (3840, 2160):
+                            row["target"] = "p95 ≤ 16.7 ms and ≤ 1.0× JSXGraph"
+                            row["met"] = o["p95"] <= FRAME_MS and o["p95"] <= t["p95"]
+                        elif kind in ("click", "go") and viewport == (1280, 800):
+                            row["target"] = "ahead of JSXGraph (p50 and p95)"
+                            row["met"] = o["p50"] < t["p50"] and o["p95"] < t["p95"]
+                        rows.append(row)
+                    # A new size puts the whole plane; the other steps only what changed.
+                    plane_pixels = plane[0] * plane[1]
+                    print(f"  ours put on the canvas {len(put)} times, a median {percentile(put, 50) / plane_pixels:.1%}"
+                          f" of the plane (the largest {max(put) / plane_pixels:.0%}, a new size)")
+            if runs("memory"):
+                readings, value = memory(server.url, a.refreshes)
         finally:
             server.stop()
 
-    unlisted = sorted(p.lstrip("/") for p in fetched if p.lstrip("/") not in {r[0] for r in rows})
-    if unlisted:
-        print(f"  the page fetched files the list lacks: {', '.join(unlisted)}")
-
-    if times:
-        print(f"\nStart, navigation → the picture on the canvas and the boxes enabled (the page's {MARK} mark), and"
-              f"\n  → drawn (the frame after the faces in use are in; the floor's likewise), full HD, plane"
-              f" {plane[0]}×{plane[1]};\n  medians of {a.rounds} rounds, page and floor in turn, each in a fresh profile, then a second visit:")
-        print(f"  {'':<6}{'page ready':>11}{'drawn':>8}{'floor':>8}{'ratio':>7}{'':<6}{'drawn min–max':>14}"
-              f"   page's module ready, last face in")
-        for kind in ("cold", "warm"):
-            ours, floor = statistics.median(times["page", kind]), statistics.median(times["floor", kind])
-            spread = f"{min(times['page', kind]):.0f}–{max(times['page', kind]):.0f} ms"
-            print(f"  {kind:<6}{statistics.median(times['ready', kind]):>9.0f}ms{ours:>6.0f}ms{floor:>6.0f}ms"
-                  f"{ours / floor:>6.2f}× {verdict(ours <= 2 * floor):<5}{spread:>14}"
-                  f"   {statistics.median(times['wasm', kind]):.0f} ms, {statistics.median(times['faces', kind]):.0f} ms")
-        print("  target ≤ 2× the floor (indicatively ≤ 500 ms on an idle machine)")
-
-    if samples is not None:
-        print(f"\nInput → next animation frame after the handler (event.timeStamp to performance.now() in that"
-              f"\n  frame's requestAnimationFrame; input sent by CDP Input.dispatch*), full HD, {a.samples} samples each:")
-        print(f"  {'':<22}{'p50':>8}{'p95':>8}{'max':>8}  {'handler p95':>11}   target p95 ≤ 16.7 ms")
-        for kind, label in (("pointerdown", "click on the plane"), ("keydown", "Tab out of a box")):
-            frame = [s[2] for s in samples if s[0] == kind]
-            handler = [s[1] for s in samples if s[0] == kind]
-            if not frame:
-                print(f"  {label:<22} no samples")
-                continue
-            p95 = percentile(frame, 95)
-            print(f"  {label:<22}{percentile(frame, 50):>6.1f}ms{p95:>6.1f}ms{max(frame):>6.1f}ms  "
-                  f"{percentile(handler, 95):>9.1f}ms   {verdict(p95 <= FRAME_MS)}   ({len(frame)} samples)")
-        # The Event Timing API reports only what takes 16 ms or more, to the next paint, in 8 ms steps.
-        for kind, label in (("pointerdown", "clicks"), ("keydown", "Tabs")):
-            durations = [s[1] for s in slow if s[0] == kind]
-            unseen = [0] * max(0, a.samples - len(durations))
-            p95 = percentile(durations + unseen, 95)
-            print(f"  Event Timing, input → next paint (8 ms steps, only ≥ 16 ms reported): {label} {len(durations)} of"
-                  f" {a.samples} at 16 ms or more, p95 {f'{p95:.0f} ms' if p95 else 'under 16 ms'},"
-                  f" max {max(durations + [0]):.0f} ms")
-
-    if readings:
+    if runs("memory"):
         print(f"\nMemory over {a.refreshes} refreshes (a vertex box left with a valid figure, and a click), full HD:")
         print(f"  {'refreshes':>10}{'wasm heap':>14}{'JS heap':>12}")
         for done, wasm, js in readings:
@@ -420,9 +527,13 @@ def main():
             return f"{'+' if after >= before else '−'}{kb(abs(after - before))}"
         print(f"  wasm heap flat: {verdict(flat)}; JS heap after GC {change(readings[0][2], readings[-1][2])} in all,"
               f" {change(readings[-2][2], readings[-1][2])} in the last quarter (A's x box at the end: '{value}')")
+        rows.append({"measure": f"browser 1920×1080: wasm heap over {a.refreshes} refreshes", "unit": "MB",
+                     "ours": {"value": readings[-1][1] / 1e6}, "target": "flat", "met": flat})
 
     load_after = os.getloadavg()
     print("\nLoad average after " + " ".join(f"{x:.2f}" for x in load_after))
+    if a.rows:
+        pathlib.Path(a.rows).write_text(json.dumps(rows, ensure_ascii=False, indent=1), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -346,4 +346,36 @@ TEST_F(Form, AStepReportsOnlyWhereTheOldAndTheNewFigureAre) {
     }
 }
 
+// The construction is hundreds of short strokes (each mark a circle of 120): a platform told of
+// each would repaint as many rectangles. Go tells of one, and it holds every pixel Go changed.
+TEST_F(Form, GoReportsItsConstructionAsOneRectangleHoldingEveryChange) {
+    const std::array<const char*, 8> figures[] = {
+        {"0", "0", "4", "0", "4", "2", "0", "4"},
+        {"-5", "-4", "5", "-4", "5", "4", "-5", "4"},
+        {"-3", "-1", "2", "-2", "0.5", "0", "1", "3"},
+    };
+    for (const auto& figure : figures) {
+        SCOPED_TRACE(figure[0] + std::string(",") + figure[1]);
+        TypeVertices(figure);
+        const core::TRaster before = form.MivoImage.Picture();
+        window.changes.clear();
+        Guard(window, [&] { form.BitBtnGoClick(); });
+        ASSERT_TRUE(window.errors.empty()) << window.errors.front();
+        ASSERT_TRUE(ConstructionDrawn);
+        const core::TRaster& after = form.MivoImage.Picture();
+        core::TRect changed{after.Width(), after.Height(), 0, 0};
+        for (int y = 0; y < after.Height(); ++y)
+            for (int x = 0; x < after.Width(); ++x)
+                if (after.Row(y)[x] != before.Row(y)[x])
+                    changed = {std::min(changed.left, x), std::min(changed.top, y), std::max(changed.right, x + 1),
+                               std::max(changed.bottom, y + 1)};
+        ASSERT_LT(changed.left, changed.right);
+        ASSERT_EQ(window.changes.size(), 1u);
+        const core::TRect& r = window.changes.front();
+        EXPECT_TRUE(r.left <= changed.left && r.top <= changed.top && r.right >= changed.right && r.bottom >= changed.bottom)
+            << "reported " << r.left << "," << r.top << " – " << r.right << "," << r.bottom << ", changed "
+            << changed.left << "," << changed.top << " – " << changed.right << "," << changed.bottom;
+    }
+}
+
 }  // namespace
