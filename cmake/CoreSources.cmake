@@ -25,4 +25,6 @@ set(PONDREL_CORE_SOURCES
   program/GoVerdict.cpp
   program/DecimalArea.cpp
   program/Centroid.cpp
+  program/Steps.cpp
+  program/Drag.cpp
 )

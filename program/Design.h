@@ -40,6 +40,8 @@ inline constexpr TBounds kBoxX{26, 10, 39, 20}, kBoxY{73, 10, 39, 20};  // in a 
 inline constexpr TBounds kGo{31, 286, 77, 29};                         // in the panel
 inline constexpr int kExitHeight = 111;
 inline constexpr TBounds kSetsumei{28, 2, 77, 29}, kExit{26, 71, 77, 29};  // in the exit panel
+// The step buttons (◀ ▶) in the room the exit panel leaves between 説明 and 終了.
+inline constexpr TBounds kPrev{28, 36, 37, 29}, kNext{68, 36, 37, 29};  // in the exit panel
 // The smallest window keeps Go clear above the exit panel and a plane to click on.
 inline constexpr TSize kMinimumSize{kPanelMainWidth + 200, kGo.Bottom() + 8 + kExitHeight + 1};
 
@@ -66,8 +68,8 @@ inline constexpr int kVertexBoxCount = 8;
 inline constexpr TControl kTabOrder[] = {
     TControl::MemoSetsumei, TControl::EditXA, TControl::EditYA, TControl::EditXB, TControl::EditYB,
     TControl::EditXC, TControl::EditYC, TControl::EditXD, TControl::EditYD, TControl::BitBtnGo,
-    TControl::EditXG, TControl::EditYG, TControl::BitBtnExit, TControl::BitBtnSetsumei, TControl::EditXP,
-    TControl::EditYP};
+    TControl::EditXG, TControl::EditYG, TControl::BitBtnExit, TControl::BitBtnPrev, TControl::BitBtnNext,
+    TControl::BitBtnSetsumei, TControl::EditXP, TControl::EditYP};
 // Only the vertices' rows take typing; the read-out P and the centre G are read-only.
 inline constexpr bool kRowEditable[kRowCount] = {false, true, true, true, true, false};
 // The names a screen reader announces for the boxes, row by row, then " x座標" or " y座標".
@@ -78,12 +80,19 @@ inline constexpr char kNoteName[] = "説明文";
 inline constexpr char kGoCaption[] = "実行 &G";
 inline constexpr char kSetsumeiCaption[] = "説明 &H";
 inline constexpr char kExitCaption[] = "終了 &X";
+// The step buttons' captions, drawn in Go's face, and the names a screen reader announces.
+inline constexpr char kPrevCaption[] = "◀";
+inline constexpr char kNextCaption[] = "▶";
+inline constexpr char kPrevName[] = "前の段階";
+inline constexpr char kNextName[] = "次の段階";
 struct TButton {
     TControl control;
     const char* caption;
+    const char* name = nullptr;  // for screen readers, where the caption says too little
 };
 inline constexpr TButton kButtons[] = {
-    {TControl::BitBtnGo, kGoCaption}, {TControl::BitBtnSetsumei, kSetsumeiCaption}, {TControl::BitBtnExit, kExitCaption}};
+    {TControl::BitBtnGo, kGoCaption}, {TControl::BitBtnSetsumei, kSetsumeiCaption}, {TControl::BitBtnExit, kExitCaption},
+    {TControl::BitBtnPrev, kPrevCaption, kPrevName}, {TControl::BitBtnNext, kNextCaption, kNextName}};
 // The captions' and boxes' colours.
 inline constexpr core::TColor kRowColour[kRowCount] = {core::clBlack, core::clBlue, core::clBlue,
                                                        core::clBlue,  core::clBlue, core::clRed};

@@ -22,15 +22,21 @@ void Press(TControl button) {
     case TControl::BitBtnGo: FormMain->BitBtnGoClick(); break;
     case TControl::BitBtnSetsumei: FormMain->BitBtnSetsumeiClick(); break;
     case TControl::BitBtnExit: FormMain->BitBtnExitClick(); break;
+    case TControl::BitBtnPrev: FormMain->BitBtnPrevClick(); break;
+    case TControl::BitBtnNext: FormMain->BitBtnNextClick(); break;
     default: break;
     }
 }
 
 bool Plain(const TKeyPress& key) { return !key.Alt && !key.Ctrl && !key.Meta && !key.Shift; }
 
+constexpr int kStepKey = 8;
+bool StepKey(const TKeyPress& key) { return key.Function == kStepKey && !key.Alt && !key.Ctrl && !key.Meta; }
+
 }  // namespace
 
 bool TakesKey(const TKeyPress& key) {
+    if (StepKey(key)) return !key.Release;
     if (key.Alt) return key.Key == TKey::Character || key.Key == TKey::Space;
     if (key.Ctrl || key.Meta) return false;
     if (key.Key == TKey::Tab) return !key.Release;
@@ -48,6 +54,10 @@ bool TakesKey(const TKeyPress& key) {
 
 void KeyAction(const TKeyPress& key) {
     if (!TakesKey(key)) return;
+    if (StepKey(key)) {
+        FormMain->StepKey(!key.Shift);
+        return;
+    }
     if (key.Key == TKey::Tab) {
         TabFocus(!key.Shift);
         return;

@@ -10,6 +10,8 @@
 // - While a button has the focus, a plain letter does what Alt with it does, Enter presses the
 //   focused button at its press and Space at its release.
 // - A key held down repeats nothing that presses a button.
+// - F8 shows the construction's next stage and Shift+F8 its previous one (program/Steps.h), from
+//   anywhere in the window; no control uses them.
 #include <cstdint>
 
 namespace pondrel {
@@ -30,6 +32,8 @@ struct TKeyPress {
     bool Alt = false, Ctrl = false, Shift = false, Meta = false;
     bool Release = false;
     bool Repeat = false;  // the key is held down and the system repeats it
+    // 1 to 12 for the function keys F1 to F12 (Key is Other); 0 for any other key.
+    int Function = 0;
 };
 
 // Whether the program takes the key: decided without changing anything.

@@ -17,6 +17,7 @@ namespace pondrel {
     X(EditYD) X(EditXG) X(EditYG)                                                               \
     X(PanelP) X(PanelA) X(PanelB) X(PanelC) X(PanelD) X(PanelG)                                 \
     X(BitBtnGo) X(BitBtnSetsumei) X(BitBtnExit)                                                 \
+    X(BitBtnPrev) X(BitBtnNext)                                                                 \
     X(MemoSetsumei)                                                                             \
     X(MivoImage)
 
