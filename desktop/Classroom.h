@@ -20,6 +20,8 @@ inline const QString kStandardOutput = QStringLiteral("-");
 struct TClassroom {
     std::optional<TCoordinateTexts> Vertices;
     bool Go = false;
+    // A stage of the construction to show instead of the whole (1 to kStageCount); 0 for none.
+    int Stage = 0;
     // A PNG to write instead of opening the window, enlarged ExportScale times: a file whose
     // name ends in .png, or kStandardOutput.
     QString Export;
@@ -49,7 +51,8 @@ void ShowStartFigure(const TCoordinateTexts& texts);
 // For the window on screen: shows the figure given, if any, before the window is shown;
 // false after saying on stderr that it is too large to draw.
 bool StartWithFigure(const TClassroom& classroom);
-// Presses Go, when asked, once the window is up; says on stderr why Go is off instead.
+// Presses Go, or shows the stage, when asked, once the window is up; says on stderr why Go is off
+// instead.
 void GoOnceUp(const TClassroom& classroom);
 
 // Whether descriptor 1 is open. Asked first thing: once it is closed, the next file the program

@@ -46,6 +46,8 @@ QJsonObject State(const TMainWindow& window) {
     state[QStringLiteral("go")] = window.Enabled(TControl::BitBtnGo);
     state[QStringLiteral("G")] = window.Visible(TControl::PanelG);
     state[QStringLiteral("note")] = window.Visible(TControl::MemoSetsumei);
+    // The stage the plane's caption names ("6. …"), as a screen reader hears it; 0 for none.
+    state[QStringLiteral("stage")] = window.MivoImage->toolTip().section(u'.', 0, 0).toInt();
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     state[QStringLiteral("error")] = box ? QJsonValue(box->text()) : QJsonValue();
     return state;

@@ -17,6 +17,7 @@ TKeyPress ToKeyPress(const QKeyEvent& event) {
     else if (code == Qt::Key_Space) key.Key = TKey::Space;
     else if (code > Qt::Key_Space && code <= Qt::Key_AsciiTilde) key.Key = TKey::Character;
     // Qt names a letter key by its letter in capitals whatever Shift does.
+    if (code >= Qt::Key_F1 && code <= Qt::Key_F12) key.Function = 1 + (code - Qt::Key_F1);
     if (code >= Qt::Key_A && code <= Qt::Key_Z) key.Letter = static_cast<char>('A' + (code - Qt::Key_A));
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     key.Alt = modifiers & Qt::AltModifier;

@@ -125,6 +125,14 @@ void DrawStage(int stage) {
     ConstructionDrawn = false;
     DrawCaption(StageCaption(stage));
     StageShown = stage;
+    // A screen reader reads the caption as the plane's description.
+    Window().SetToolTip(TControl::MivoImage, StageCaption(stage));
+}
+
+void EndStage() {
+    if (StageShown == kPlateOnly) return;
+    StageShown = kPlateOnly;
+    Window().SetToolTip(TControl::MivoImage, {});
 }
 
 void ShowStage(int stage) {

@@ -35,8 +35,11 @@ void StepStage(int by);
 // own colours and widths, and the caption along the plane's top edge. The G row is shown only
 // at the last stage, whose picture is Go's with the caption.
 void ShowStage(int stage);
-// The construction by that stage and its caption over the plate already drawn.
+// The construction by that stage and its caption over the plate already drawn; the caption is
+// the plane's tooltip too, which screen readers announce as its description.
 void DrawStage(int stage);
+// The plate is drawn anew: no stage is shown, and the plane has no caption.
+void EndStage();
 // A stage asked for from outside (the command line's --stage, the page's stage=): a whole number
 // from 1 to kStageCount, written plainly. Returns what is wrong, naming the option, or nothing.
 std::optional<std::string> ReadStage(std::string_view text, int& stage, std::string_view option);

@@ -158,7 +158,7 @@ bool RedrawPlateWhereChanged(TMivoImage& s) {
 
 void DrawQuadrilateral() {
     ConstructionDrawn = false;
-    StageShown = kPlateOnly;
+    EndStage();
     TMivoImage& s = FormMain->MivoImage;
     s.SetFontColor(core::clBlue);
     if (!RedrawPlateWhereChanged(s)) {

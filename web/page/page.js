@@ -240,24 +240,55 @@
     const r = plane.getBoundingClientRect();
     return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
   }
-  plane.addEventListener("pointermove", event => { pointer = pixel(event); handle("mouse_move", ...pointer); });
+  // A press (a finger's: its first move) places the vertex; while the button or finger stays down
+  // the vertex follows the pointer, which the plane keeps captured, until it comes up.
+  let press = null;               // the pointer pressed on the plane: {id, touch, dragging}
+  plane.addEventListener("pointermove", event => {
+    pointer = pixel(event);
+    handle("mouse_move", ...pointer);
+    if (!press || press.id !== event.pointerId) return;
+    if (press.touch && !press.dragging) {
+      handle("mouse_move", ...press.at);
+      handle("mouse_down", ...press.at);
+      handle("mouse_move", ...pointer);
+    }
+    press.dragging = true;
+    handle("mouse_drag", ...pointer);
+  });
   plane.addEventListener("pointerleave", () => { pointer = null; });
+  function pressOn(event) {
+    press = {id: event.pointerId, touch: event.pointerType === "touch", dragging: false, at: pixel(event)};
+    try { plane.setPointerCapture(event.pointerId); } catch { /* a pointer already gone */ }
+  }
+  function release(event) {
+    if (!press || press.id !== event.pointerId) return null;
+    const was = press;
+    press = null;
+    if (was.dragging || !was.touch) handle("mouse_up");
+    return was;
+  }
   // A press on the plane leaves the focus where it is, as the desktop's surface does.
   plane.addEventListener("pointerdown", event => {
-    // A finger's press may start a pan of a plane larger than its view: the tap's lift places
-    // (the press is still kept from the browser, so that the focus stays where it is).
-    if (event.pointerType === "touch") { event.preventDefault(); return; }
+    // A finger's press may start a pan of a plane larger than its view: the tap's lift places,
+    // or its first move on a plane that does not pan (the press is still kept from the browser,
+    // so that the focus stays where it is).
     event.preventDefault();
+    if (press) return;
+    pressOn(event);
+    if (event.pointerType === "touch") return;
     pointer = pixel(event);
     handle("mouse_move", ...pointer);
     handle("mouse_down", ...pointer);
   });
   plane.addEventListener("pointerup", event => {
-    if (event.pointerType !== "touch") return;
+    const was = release(event);
+    if (event.pointerType !== "touch" || (was && was.dragging)) return;
     pointer = pixel(event);
     handle("mouse_move", ...pointer);
     handle("mouse_down", ...pointer);
   });
+  // The browser took the finger for a pan: no drag.
+  plane.addEventListener("pointercancel", event => { release(event); });
   plane.addEventListener("contextmenu", event => event.preventDefault());
   // The press above does the work; a click listener marks the plane as answering taps, so that
   // the browser's touch adjustment never moves a tap on the plane to the note or a box nearby.
@@ -308,7 +339,7 @@
     event.preventDefault();
     if (!button.disabled) button.focus({preventScroll: true});
   }, true);
-  const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit"};
+  const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit", BitBtnPrev: "prev", BitBtnNext: "next"};
   // The buttons are made with the window: their clicks are heard on the panel.
   panelMain.addEventListener("click", event => {
     const button = event.target.closest("button");
@@ -323,8 +354,9 @@
     const name = event.code === "Tab" ? "Tab" : event.key;
     const kind = name in keyKinds ? keyKinds[name] : [...name].length === 1 ? 3 : 4;
     const letter = /^Key[A-Z]$/.test(event.code) ? event.code.charCodeAt(3) : 0;
+    const functionKey = /^F([1-9]|1[0-2])$/.test(event.code) ? Number(event.code.slice(1)) : 0;
     const flags = event.altKey | event.ctrlKey << 1 | event.shiftKey << 2 | event.metaKey << 3 | released << 4
-                  | event.repeat << 5;
+                  | event.repeat << 5 | functionKey << 6;
     return [kind, letter, flags];
   }
   for (const [type, released] of [["keydown", 0], ["keyup", 1]]) {
@@ -378,13 +410,23 @@
   function figureFromAddress() {
     const query = new URLSearchParams(location.search);
     const vertices = query.get("vertices");
-    if (vertices === null && !query.has("go")) return;
+    if (vertices === null && !query.has("go") && !query.has("stage")) return;
     const bytes = new TextEncoder().encode(vertices ?? "");
     const address = module._malloc(bytes.length + 1);
     module.HEAPU8.set(bytes, address);
     const wrong = handle("open", address, vertices === null ? -1 : bytes.length, query.has("go") ? 1 : 0);
     module._free(address);
     if (wrong) console.warn(module.UTF8ToString(wrong));
+    // A stage of the construction: &stage=N.
+    if (!wrong && query.has("stage")) {
+      const text = new TextEncoder().encode(query.get("stage"));
+      const stage = module._malloc(text.length + 1);
+      module.HEAPU8.set(text, stage);
+      module.HEAPU8[stage + text.length] = 0;
+      const refused = handle("open_stage", stage);
+      module._free(stage);
+      if (refused) console.warn(module.UTF8ToString(refused));
+    }
   }
 
   // ---- The plane follows the page's size, as the desktop's follows the window.
