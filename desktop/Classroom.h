@@ -20,13 +20,13 @@ inline const QString kStandardOutput = QStringLiteral("-");
 struct TClassroom {
     std::optional<TCoordinateTexts> Vertices;
     bool Go = false;
-    // A stage of the construction to show instead of the whole (1 to kStageCount); 0 for none.
-    int Stage = 0;
     // A PNG to write instead of opening the window, enlarged ExportScale times: a file whose
     // name ends in .png, or kStandardOutput.
     QString Export;
     int ExportScale = 1;
     bool PrintCentroid = false;
+    // A stage of the construction to show instead of the whole (1 to kStageCount); 0 for none.
+    int Stage = 0;
 
     // Export and the centroid's print need no window and no display.
     bool WithoutWindow() const { return !Export.isEmpty() || PrintCentroid; }

@@ -41,7 +41,7 @@ void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPoi
 void TFormMain::FormMove() { THandling h(*this); TrackPointer(); }
 void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); RefreshFigure(); } }
 void TFormMain::PanelAClick(int tag) { THandling h(*this); SelectVertex(core::ToByte(tag)); }
-void TFormMain::BitBtnGoClick() { THandling h(*this); ConstructCentroid(); ShowCentroid(); }
+void TFormMain::BitBtnGoClick() { THandling h(*this); LeaveStage(); ConstructCentroid(); ShowCentroid(); }
 void TFormMain::BitBtnSetsumeiClick() { THandling h(*this); ShowNote(); }
 void TFormMain::MemoSetsumeiExit() { if (!handling_) { THandling h(*this); HideNote(); } }
 void TFormMain::BitBtnExitClick() { THandling h(*this); window_.Close(); }

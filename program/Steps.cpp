@@ -129,6 +129,10 @@ void DrawStage(int stage) {
     Window().SetToolTip(TControl::MivoImage, StageCaption(stage));
 }
 
+void LeaveStage() {
+    if (StageShown != kPlateOnly) DrawQuadrilateral();
+}
+
 void EndStage() {
     if (StageShown == kPlateOnly) return;
     StageShown = kPlateOnly;

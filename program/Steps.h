@@ -38,6 +38,8 @@ void ShowStage(int stage);
 // The construction by that stage and its caption over the plate already drawn; the caption is
 // the plane's tooltip too, which screen readers announce as its description.
 void DrawStage(int stage);
+// Go over a stage: the plate drawn anew first, so that Go's picture is the same from any stage.
+void LeaveStage();
 // The plate is drawn anew: no stage is shown, and the plane has no caption.
 void EndStage();
 // A stage asked for from outside (the command line's --stage, the page's stage=): a whole number

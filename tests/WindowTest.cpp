@@ -168,9 +168,11 @@ TEST_F(WindowTest, TabRunsFromTheNoteDownTheRowsThenTheButtons) {
     QTest::mouseClick(f().BitBtnSetsumei, Qt::LeftButton);
     ASSERT_TRUE(f().MemoSetsumei->hasFocus());
     // Every box left refreshes the figure, which hides the G row: Tab never reaches it.
-    const std::vector<QWidget*> expected = {f().EditXA, f().EditYA, f().EditXB, f().EditYB, f().EditXC,
-                                            f().EditYC, f().EditXD, f().EditYD, f().BitBtnGo, f().BitBtnExit,
-                                            f().BitBtnSetsumei, f().EditXP, f().EditYP, f().EditXA};
+    // The step buttons (◀ ▶) are on while Go is.
+    const std::vector<QWidget*> expected = {f().EditXA,  f().EditYA,     f().EditXB,     f().EditYB, f().EditXC,
+                                            f().EditYC,  f().EditXD,     f().EditYD,     f().BitBtnGo, f().BitBtnExit,
+                                            f().BitBtnPrev, f().BitBtnNext, f().BitBtnSetsumei, f().EditXP, f().EditYP,
+                                            f().EditXA};
     std::vector<QWidget*> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         Tab();

@@ -135,6 +135,13 @@ TEST_F(Steps, TheLastStageIsGosPictureWithTheCaptionAlongTheTop) {
     // Along the top edge: above the figure, whose top vertex D is at y = 4, 49 pixels down.
     EXPECT_LT(*caption.rbegin(), 49 - 3);
     EXPECT_EQ(window.Text(TControl::EditYG), " 1.56");
+    // Go from any stage draws Go's picture, with no caption or diagonal left of the stage.
+    for (int stage : {static_cast<int>(kDiagonalBD), kStageCount}) {
+        ASSERT_TRUE(form.OpenStage(stage));
+        Guard(window, [&] { form.BitBtnGoClick(); });
+        EXPECT_TRUE(Picture() == go) << stage;
+        EXPECT_EQ(window.controls[TControl::MivoImage].toolTip, "");
+    }
 }
 
 TEST_F(Steps, EachStageAddsToThePictureInGosColours) {
