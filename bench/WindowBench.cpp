@@ -142,6 +142,7 @@ void BM_DragStep(benchmark::State& state) {
         QApplication::sendEvent(w.form.MivoImage, &e);
     }
     if (!ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+    if (w.form.Form().MivoImage.Picture().Width() != width) state.SkipWithError("the plane is not of that size");
     state.counters["MP"] = width * static_cast<double>(height) / 1e6;
 }
 BENCHMARK(BM_DragStep)

@@ -6,8 +6,9 @@
   start     navigation to the mark the page sets when the first picture is on the canvas and
             the boxes take input, against floor.html (the same four faces declared the same
             way, one canvas the plane's size with text in them), cold (a fresh profile) and warm (the second visit);
-  latency   a click on the plane and Tab out of a vertex box, from the input event's timeStamp
-            to the next animation frame after the page's handler, on a full-HD page;
+  latency   a click on the plane, Tab out of a vertex box and a step of a vertex dragged with the
+            construction shown, from the input event's timeStamp to the next animation frame
+            after the page's handler, on a full-HD page;
   memory    the WebAssembly heap and the JS heap before and after 10,000 refreshes.
 
 Everything runs at normal priority, as users run the page. Medians are the figures.
@@ -176,6 +177,7 @@ function probe(event) {
                                                         performance.now() - event.timeStamp]));
 }
 plane.addEventListener("pointerdown", probe);
+plane.addEventListener("pointermove", event => { if (event.buttons) probe(event); });
 document.addEventListener("keydown", event => { if (event.key === "Tab") probe(event); });
 // The Event Timing API's view: events whose input-to-next-paint took 16 ms or more.
 new PerformanceObserver(list => {
@@ -247,6 +249,7 @@ def latency(base, samples):
             driver.execute_script(f"const b = {box}; b.focus(); b.value = '{-1 - i % 3}';")
             tab(driver)
             driver.execute_async_script(SETTLE)
+        drag(driver, base, samples)
         got = driver.execute_script("return [window.benchSamples, window.benchSlow];")
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         if errors:
@@ -254,6 +257,29 @@ def latency(base, samples):
         return got
     finally:
         close(driver)
+
+
+def drag(driver, base, samples):
+    """The worked example with its construction, the note hidden by Tab, then A pressed at the
+    origin and dragged to and fro by a few pixels, each step drawing the construction again."""
+    samples_before = driver.execute_script("return [window.benchSamples, window.benchSlow];")
+    ready_ms(driver, base + "?vertices=0,0+4,0+4,2+0,4&go")
+    driver.execute_script(PROBE)
+    driver.execute_script("[window.benchSamples, window.benchSlow] = arguments[0];", samples_before)
+    tab(driver)
+    left, top, width, height = driver.execute_script(
+        "const r = document.querySelector('[aria-label=\"座標平面\"]').getBoundingClientRect();"
+        "return [r.left, r.top, r.width, r.height];")
+    x, y = left + width // 2 + 0.5, top + height // 2 + 0.5
+    mouse(driver, "mouseMoved", x, y)
+    mouse(driver, "mousePressed", x, y)
+    driver.execute_async_script(SETTLE)
+    for i in range(samples):
+        d = 1 + i % 8
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x + d, "y": y - d,
+                                                            "button": "left", "buttons": 1})
+        driver.execute_async_script(SETTLE)
+    mouse(driver, "mouseReleased", x, y)
 
 
 def percentile(values, p):
@@ -391,7 +417,8 @@ def main():
         print(f"\nInput → next animation frame after the handler (event.timeStamp to performance.now() in that"
               f"\n  frame's requestAnimationFrame; input sent by CDP Input.dispatch*), full HD, {a.samples} samples each:")
         print(f"  {'':<22}{'p50':>8}{'p95':>8}{'max':>8}  {'handler p95':>11}   target p95 ≤ 16.7 ms")
-        for kind, label in (("pointerdown", "click on the plane"), ("keydown", "Tab out of a box")):
+        for kind, label in (("pointerdown", "click on the plane"), ("keydown", "Tab out of a box"),
+                            ("pointermove", "drag step, with Go")):
             frame = [s[2] for s in samples if s[0] == kind]
             handler = [s[1] for s in samples if s[0] == kind]
             if not frame:
