@@ -245,16 +245,22 @@ class Classroom(PageTest):
 @unittest.skipUnless(DESKTOP, "no desktop program to export with (PONDREL_DESKTOP)")
 class SamePixels(PageTest):
     FIGURES = ["0,0 4,0 4,2 0,4", "-3,-2 2.5,-3 4,3.5 -1,2", "0,0 3,0 3,3 0,3"]
+    # Each figure with its construction, and stages of the construction with their captions:
+    # the desktop's options and the address's.
+    CASES = [(figure, ["--go"], "&go") for figure in FIGURES] + [
+        ("0,0 4,0 4,2 0,4", ["--stage", "6"], "&stage=6"),
+        ("-3,-2 2.5,-3 4,3.5 -1,2", ["--stage", "13"], "&stage=13"),
+    ]
 
     def test_the_plane_equals_the_desktop_export(self):
         from PIL import Image
-        for figure in self.FIGURES:
-            with self.subTest(figure=figure), tempfile.TemporaryDirectory() as folder:
+        for figure, options, query in self.CASES:
+            with self.subTest(figure=figure, query=query), tempfile.TemporaryDirectory() as folder:
                 png = f"{folder}/figure.png"
-                subprocess.run([DESKTOP, "--vertices", figure, "--go", "--export", png], check=True,
+                subprocess.run([DESKTOP, "--vertices", figure, *options, "--export", png], check=True,
                                env={"QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"})
                 desktop = Image.open(png).convert("RGBA")
-                self.open("?vertices=" + figure.replace(" ", "+") + "&go")
+                self.open("?vertices=" + figure.replace(" ", "+") + query)
                 width, height, rgba = self.canvas_rgba()
                 self.assertEqual((width, height), desktop.size)
                 page = Image.frombytes("RGBA", (width, height), rgba)
