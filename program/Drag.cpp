@@ -2,6 +2,10 @@
 
 #include "program/PondrelU.h"
 
+#include "core/Canvas.h"
+
+#include <optional>
+
 namespace pondrel {
 
 namespace {
@@ -12,16 +16,20 @@ struct TDrag {
     // What the picture showed before the press: Go's construction, or a stage of it.
     bool Construction = false;
     int Stage = kPlateOnly;
+    // The pixel the vertex was last dragged to: a browser repeats a move where the pointer stays
+    // (after the page changed under it), which has nothing to draw.
+    std::optional<core::TPoint> At;
 };
 
 TDrag Drag;
 
 }  // namespace
 
-void StartDrag() { Drag = {CurVertex < 4, CurVertex, ConstructionDrawn, StageShown}; }
+void StartDrag() { Drag = {CurVertex < 4, CurVertex, ConstructionDrawn, StageShown, {}}; }
 
 void DragVertex(int x, int y) {
-    if (!Drag.Active) return;
+    if (!Drag.Active || Drag.At == core::TPoint{x, y}) return;
+    Drag.At = core::TPoint{x, y};
     TrackMouse(x, y);
     TRealPoint* vertices[] = {&PtA, &PtB, &PtC, &PtD};
     *vertices[Drag.Vertex] = PtMouse;

@@ -177,7 +177,7 @@ function probe(event) {
                                                         performance.now() - event.timeStamp]));
 }
 plane.addEventListener("pointerdown", probe);
-plane.addEventListener("pointermove", event => { if (event.buttons) probe(event); });
+plane.addEventListener("pointermove", event => { if (event.buttons && window.benchDragging) probe(event); });
 document.addEventListener("keydown", event => { if (event.key === "Tab") probe(event); });
 // The Event Timing API's view: events whose input-to-next-paint took 16 ms or more.
 new PerformanceObserver(list => {
@@ -273,6 +273,7 @@ def drag(driver, base, samples):
     x, y = left + width // 2 + 0.5, top + height // 2 + 0.5
     mouse(driver, "mouseMoved", x, y)
     mouse(driver, "mousePressed", x, y)
+    driver.execute_script("window.benchDragging = true;")
     driver.execute_async_script(SETTLE)
     for i in range(samples):
         d = 1 + i % 8

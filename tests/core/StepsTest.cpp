@@ -304,6 +304,19 @@ TEST_F(Drag, AStageShownBeforeThePressIsKeptWhileDragging) {
     Release();
 }
 
+// A browser repeats a move where the pointer stays, when the page changes under it.
+TEST_F(Drag, AMoveToThePixelOfTheLastDrawsNothing) {
+    TypeVertices(kWorkedExample);
+    Guard(window, [&] { form.BitBtnGoClick(); });
+    Move(0, 0);
+    Press();
+    Move(1, 1);
+    window.changes.clear();
+    Move(1, 1);
+    EXPECT_TRUE(window.changes.empty());
+    Release();
+}
+
 TEST_F(Drag, APlainClickIsTheClickOfOld) {
     TypeVertices(kWorkedExample);
     Guard(window, [&] { form.BitBtnGoClick(); });

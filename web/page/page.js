@@ -245,12 +245,11 @@
   let press = null;               // the pointer pressed on the plane: {id, touch, dragging}
   plane.addEventListener("pointermove", event => {
     pointer = pixel(event);
-    handle("mouse_move", ...pointer);
-    if (!press || press.id !== event.pointerId) return;
+    // A drag's move tracks the pointer itself.
+    if (!press || press.id !== event.pointerId) { handle("mouse_move", ...pointer); return; }
     if (press.touch && !press.dragging) {
       handle("mouse_move", ...press.at);
       handle("mouse_down", ...press.at);
-      handle("mouse_move", ...pointer);
     }
     press.dragging = true;
     handle("mouse_drag", ...pointer);
