@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <limits>
 
 namespace pondrel {
@@ -117,8 +119,10 @@ bool Agrees(const TRealPoint& meeting, const TRealPoint& exact, double size) {
 // along them (G2 - G1 is a third of the diagonal AC, G4 - G3 of BD, and their cross product is
 // the plate's area over 9); or the centroids round together and the line is lost. G is then the
 // exact centre of gravity, which the lines would meet in exact arithmetic.
-TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
-                                         const TRealPoint& d) {
+namespace {
+
+TConstructionPoints ComputeConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
+                                        const TRealPoint& d) {
     const auto cuts = Cuts(a, b, c, d);
     TConstructionPoints k;
     for (std::size_t i = 0; i < cuts.size(); ++i) {
@@ -146,6 +150,25 @@ TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& 
     k.G = plate->Centroid;
     if (s != 0)
         if (const TRealPoint m = meeting(); Agrees(m, plate->Centroid, size)) k.G = m;
+    return k;
+}
+
+// The last construction computed, by its vertices' bits: Go's verdict and the drawing that follows
+// it (a drag's every step) ask for the same one, and its exact arithmetic is the costly part.
+struct TLastConstruction {
+    std::array<TRealPoint, 4> Vertices;
+    TConstructionPoints Points;
+};
+std::optional<TLastConstruction> Last;
+
+}  // namespace
+
+TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
+                                         const TRealPoint& d) {
+    const std::array<TRealPoint, 4> v = {a, b, c, d};
+    if (Last && std::memcmp(Last->Vertices.data(), v.data(), sizeof v) == 0) return Last->Points;
+    const TConstructionPoints k = ComputeConstruction(a, b, c, d);
+    Last = TLastConstruction{v, k};
     return k;
 }
 
