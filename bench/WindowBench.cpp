@@ -1,5 +1,6 @@
 // The window's work per event, on the real window at design size.
 #include "desktop/MainWindow.h"
+#include "program/Design.h"
 #include "program/PondrelU.h"
 #include "platform/ErrorBox.h"
 
@@ -228,6 +229,37 @@ BENCHMARK(BM_RedrawForNewSize)
     ->Args({944, 531})
     ->Args({1920, 1080})
     ->Args({3840, 2160}) PONDREL_REPEATED;
+
+// A step of a vertex dragged with the construction shown: the move with the button held, which
+// places the vertex, rewrites the boxes, refreshes the figure and draws the construction again,
+// on a plane of the given size (the design size and full HD). The vertex A moves to and fro by
+// a few pixels about the origin, keeping the worked example's plate valid.
+void BM_DragStep(benchmark::State& state) {
+    Window w;
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    w.form.MivoImage->resize(width, height);
+    w.Enter(kWorkedExample);
+    w.form.Form().BitBtnGoClick();
+    const QPoint origin(width / 2, height / 2);
+    w.Send(QEvent::MouseMove, origin);
+    w.Send(QEvent::MouseButtonPress, origin);
+    int i = 0;
+    for (auto _ : state) {
+        const int d = ++i & 7;
+        const QPoint p = origin + QPoint(d, -d);
+        QMouseEvent e(QEvent::MouseMove, p, w.form.MivoImage->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(w.form.MivoImage, &e);
+    }
+    if (!ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+    if (w.form.Form().MivoImage.Picture().Width() != width) state.SkipWithError("the plane is not of that size");
+    state.counters["MP"] = width * static_cast<double>(height) / 1e6;
+}
+BENCHMARK(BM_DragStep)
+    ->Args({kDesignSurfaceSize.Width, kDesignSurfaceSize.Height})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

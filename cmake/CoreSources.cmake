@@ -27,4 +27,6 @@ set(PONDREL_CORE_SOURCES
   program/Centroid.cpp
   program/Centres.cpp
   program/ExactCentre.cpp
+  program/Steps.cpp
+  program/Drag.cpp
 )

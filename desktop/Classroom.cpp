@@ -98,10 +98,13 @@ bool StartWithFigure(const TClassroom& classroom) {
 }
 
 void GoOnceUp(const TClassroom& classroom) {
-    if (!classroom.Go) return;
-    QTimer::singleShot(0, MainWindow, [] {
-        if (Window().Enabled(TControl::BitBtnGo)) platform::Guard([] { FormMain->BitBtnGoClick(); });
-        else Say(QStringLiteral("--go: Go is off for this figure: %1.").arg(QString::fromStdString(GoOffReason())));
+    if (!classroom.Go && !classroom.Stage) return;
+    QTimer::singleShot(0, MainWindow, [classroom] {
+        const QString option = classroom.Stage ? QStringLiteral("--stage") : QStringLiteral("--go");
+        if (!Window().Enabled(TControl::BitBtnGo))
+            Say(QStringLiteral("%1: Go is off for this figure: %2.").arg(option, QString::fromStdString(GoOffReason())));
+        else if (classroom.Stage) platform::Guard([&] { FormMain->OpenStage(classroom.Stage); });
+        else platform::Guard([] { FormMain->BitBtnGoClick(); });
     });
 }
 
@@ -126,13 +129,14 @@ std::optional<int> RefuseAtStart(int argc, char** argv, const TClassroom& classr
 int RunWithoutWindow(const TClassroom& classroom) {
     TMainWindow window;
     if (!StartWithFigure(classroom)) return 2;
-    if (classroom.Go || classroom.PrintCentroid) {
+    if (classroom.Go || classroom.PrintCentroid || classroom.Stage) {
         if (!window.BitBtnGo->isEnabled()) {
             Say(QStringLiteral("Go is off for this figure: %1.").arg(QString::fromStdString(GoOffReason())));
             return 1;
         }
         try {
-            window.Form().BitBtnGoClick();
+            if (classroom.Go || classroom.PrintCentroid) window.Form().BitBtnGoClick();
+            if (classroom.Stage) window.Form().OpenStage(classroom.Stage);
         } catch (const core::EError& e) {
             Say(QStringLiteral("the construction failed: %1.").arg(QString::fromStdString(e.Message())));
             return 1;

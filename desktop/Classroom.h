@@ -27,6 +27,8 @@ struct TClassroom {
     bool PrintCentroid = false;
     // The vertices' average marked, G shown as fractions (program/Centres.h).
     bool Average = false, Exact = false;
+    // A stage of the construction to show instead of the whole (1 to kStageCount); 0 for none.
+    int Stage = 0;
 
     // Export and the centroid's print need no window and no display.
     bool WithoutWindow() const { return !Export.isEmpty() || PrintCentroid; }
@@ -52,7 +54,8 @@ void ShowStartFigure(const TCoordinateTexts& texts);
 // window is shown;
 // false after saying on stderr that it is too large to draw.
 bool StartWithFigure(const TClassroom& classroom);
-// Presses Go, when asked, once the window is up; says on stderr why Go is off instead.
+// Presses Go, or shows the stage, when asked, once the window is up; says on stderr why Go is off
+// instead.
 void GoOnceUp(const TClassroom& classroom);
 
 // Whether descriptor 1 is open. Asked first thing: once it is closed, the next file the program

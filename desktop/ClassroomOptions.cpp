@@ -1,5 +1,6 @@
 #include "desktop/Classroom.h"
 #include "program/Design.h"
+#include "program/Steps.h"
 #include "program/VertexList.h"
 
 #include "core/Errors.h"
@@ -45,6 +46,11 @@ QList<QCommandLineOption> ClassroomOptions() {
                         "e.g. %1: stored, written to the boxes, drawn and checked as if typed.").arg(kExample),
          QStringLiteral("pairs")},
         {QStringLiteral("go"), QStringLiteral("Runs the construction (Go) once the window is up.")},
+        {QStringLiteral("stage"),
+         QStringLiteral("Shows stage <n> of the construction (1 to %1) with its caption, as F8 steps to it in the "
+                        "window: 1 the diagonal BD, … %1 G; with --export, the picture of that stage. Needs "
+                        "--vertices.").arg(kStageCount),
+         QStringLiteral("n")},
         {QStringLiteral("export"),
          QStringLiteral("Writes the plane's picture (%1 x %2 pixels, as the window shows it) as PNG to <file>, "
                         "whose name ends in .png, or to standard output for -, instead of opening the window. "
@@ -90,6 +96,11 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     read.PrintCentroid = parser.isSet(QStringLiteral("print-centroid"));
     read.Average = parser.isSet(QStringLiteral("average"));
     read.Exact = parser.isSet(QStringLiteral("exact"));
+    if (parser.isSet(QStringLiteral("stage"))) {
+        if (!read.Vertices) return QStringLiteral("--stage needs --vertices.");
+        if (auto error = ReadStage(parser.value(QStringLiteral("stage")).toStdString(), read.Stage, "--stage"))
+            return QString::fromStdString(*error);
+    }
     if (parser.isSet(QStringLiteral("export"))) {
         read.Export = parser.value(QStringLiteral("export"));
         if (read.Export.isEmpty()) return QStringLiteral("--export needs a file name.");
@@ -122,11 +133,16 @@ QString ClassroomHelp() {
         "      writes it as a 1258 x 996 PNG for a worksheet or a slide, without a window.\n"
         "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go --export - | lp\n"
         "      writes the PNG to standard output, here to the printer.\n"
+        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --stage 6 --export stage6.png\n"
+        "      writes stage 6 of the construction, the joining line G1G2, with its caption.\n"
         "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --print-centroid\n"
         "      prints G: 1.7777777777777775 1.5555555555555556, then  1.78  1.56, then 16/9 14/9.\n"
         "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go --average --exact --export two-centres.png\n"
         "      draws G and the vertices' average M side by side, with G as fractions.\n"
-        "In the window, Ctrl+Shift+C copies the picture and Ctrl+Shift+S saves it as PNG.\n"
+        "In the window, Ctrl+Shift+C copies the picture and Ctrl+Shift+S saves it as PNG; F8 and\n"
+        "Shift+F8 (or the buttons under 説明) step through the construction while Go is on, and a\n"
+        "vertex can be dragged; F9 marks the vertices' average M and F2 shows G as fractions (or the\n"
+        "switches 平均 and 分数 below Go).\n"
         "On a projector, run at a whole-number scale so that every pixel stays sharp:\n"
         "  QT_SCALE_FACTOR=2 pondrel\n"
         "A bad --vertices list or option, or an option given twice, exits with code 2; a figure\n"

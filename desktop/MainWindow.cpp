@@ -208,6 +208,14 @@ void TMainWindow::CreateControls() {
     SetColour(BitBtnExit, QPalette::ButtonText, kExitColour);
     for (TBitBtn* button : {BitBtnSetsumei, BitBtnExit})
         button->setFont(Font(TFaceRole::HelpExit));
+    BitBtnPrev = new TBitBtn(PanelExit, QString::fromUtf8(kPrevCaption));
+    BitBtnPrev->setGeometry(ToQRect(kPrev));
+    BitBtnNext = new TBitBtn(PanelExit, QString::fromUtf8(kNextCaption));
+    BitBtnNext->setGeometry(ToQRect(kNext));
+    for (TBitBtn* button : {BitBtnPrev, BitBtnNext}) {
+        button->setFont(Font(TFaceRole::Go));
+        button->setEnabled(false);
+    }
 
     MemoSetsumei = new TMemo(this);
     MemoSetsumei->setFont(Font(TFaceRole::Note));
@@ -231,7 +239,8 @@ void TMainWindow::CreateControls() {
 // their own and the row letters are drawn on the panels behind them.
 void TMainWindow::NameForScreenReaders() {
     for (TControl control : kBoxes) Control(control)->setAccessibleName(QString::fromStdString(AccessibleName(control)));
-    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact})
+    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact,
+                              TControl::BitBtnPrev, TControl::BitBtnNext})
         Control(control)->setAccessibleName(QString::fromStdString(AccessibleName(control)));
 }
 
@@ -249,6 +258,8 @@ void TMainWindow::ConnectHandlers() {
     TFormMain& f = form_;
     Connect(MivoImage, &TImageView::MouseMove, this, [&f](auto, int x, int y) { f.MivoImageMouseMove(x, y); });
     Connect(MivoImage, &TImageView::MouseDown, this, [&f](auto, auto, int x, int y) { f.MivoImageMouseDown(x, y); });
+    Connect(MivoImage, &TImageView::MouseDrag, this, [&f](int x, int y) { f.MivoImageMouseDrag(x, y); });
+    Connect(MivoImage, &TImageView::MouseUp, this, [&f] { f.MivoImageMouseUp(); });
     for (TControl box : kBoxes)
         Connect(static_cast<TEdit*>(Control(box)), &TEdit::Exit, this, [&f, box] { f.ControlExit(box); });
     for (TPanel* panel : Rows())
@@ -258,6 +269,8 @@ void TMainWindow::ConnectHandlers() {
     Connect(BitBtnExit, &TBitBtn::clicked, this, [&f] { f.BitBtnExitClick(); });
     Connect(BitBtnAverage, &TBitBtn::clicked, this, [&f] { f.BitBtnAverageClick(); });
     Connect(BitBtnExact, &TBitBtn::clicked, this, [&f] { f.BitBtnExactClick(); });
+    Connect(BitBtnPrev, &TBitBtn::clicked, this, [&f] { f.BitBtnPrevClick(); });
+    Connect(BitBtnNext, &TBitBtn::clicked, this, [&f] { f.BitBtnNextClick(); });
     Connect(MemoSetsumei, &TMemo::Click, this, [&f] { f.MemoSetsumeiExit(); });
     Connect(MemoSetsumei, &TMemo::Exit, this, [&f] { f.ControlExit(TControl::MemoSetsumei); });
 }

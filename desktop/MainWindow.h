@@ -43,6 +43,7 @@ public:
     TBitBtn *BitBtnAverage = nullptr, *BitBtnExact = nullptr;
     TPanel* PanelExit = nullptr;
     TBitBtn *BitBtnSetsumei = nullptr, *BitBtnExit = nullptr;
+    TBitBtn *BitBtnPrev = nullptr, *BitBtnNext = nullptr;
     TMemo* MemoSetsumei = nullptr;
 
     // The control of that name; the window itself for TControl::Window.

@@ -56,11 +56,16 @@ QPoint PixelUnder(const QMouseEvent* event) {
 void TImageView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = PixelUnder(event);
     emit MouseMove(event->modifiers(), p.x(), p.y());
+    if (event->buttons() & Qt::LeftButton) emit MouseDrag(p.x(), p.y());
 }
 
 void TImageView::mousePressEvent(QMouseEvent* event) {
     const QPoint p = PixelUnder(event);
     emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TImageView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit MouseUp();
 }
 
 }  // namespace platform

@@ -34,12 +34,16 @@ signals:
     // Positions are the picture's pixels: under a scale factor, the pixel the pointer is over.
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // A move with the left button held since a press on the control, and its release.
+    void MouseDrag(int x, int y);
+    void MouseUp();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     core::TImage& image_;

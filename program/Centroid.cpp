@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <limits>
 
 namespace pondrel {
@@ -32,6 +34,8 @@ constexpr double kAgreement = 0x1p-40;
 constexpr double kSettled = 0x1p-30;
 }  // namespace
 
+core::TColor CutColour(std::size_t cut) { return kCutColor[cut]; }
+
 void DrawMedian(const TRealPoint& v, const TRealPoint& p, const TRealPoint& q) {
     FormMain->MivoImage.MMoveToPt(v);
     FormMain->MivoImage.MLineTo(FAdd(p.X, q.X) / 2, FAdd(p.Y, q.Y) / 2);
@@ -49,6 +53,7 @@ struct TCut {
 };
 
 // Along BD, then along AC.
+constexpr int CutStage(std::size_t cut) { return cut == 0 ? kDiagonalBD : kDiagonalAC; }
 std::array<TCut, 2> Cuts(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c, const TRealPoint& d) {
     return {{{b, d, a, c}, {c, a, b, d}}};
 }
@@ -116,8 +121,10 @@ bool Agrees(const TRealPoint& meeting, const TRealPoint& exact, double size) {
 // along them (G2 - G1 is a third of the diagonal AC, G4 - G3 of BD, and their cross product is
 // the plate's area over 9); or the centroids round together and the line is lost. G is then the
 // exact centre of gravity, which the lines would meet in exact arithmetic.
-TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
-                                         const TRealPoint& d) {
+namespace {
+
+TConstructionPoints ComputeConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
+                                        const TRealPoint& d) {
     const auto cuts = Cuts(a, b, c, d);
     TConstructionPoints k;
     for (std::size_t i = 0; i < cuts.size(); ++i) {
@@ -148,8 +155,29 @@ TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& 
     return k;
 }
 
-// Computed before anything is drawn, so that a construction that fails draws nothing.
-void ConstructCentroid() {
+// The last construction computed, by its vertices' bits: Go's verdict and the drawing that follows
+// it (a drag's every step) ask for the same one, and its exact arithmetic is the costly part.
+struct TLastConstruction {
+    std::array<TRealPoint, 4> Vertices;
+    TConstructionPoints Points;
+};
+std::optional<TLastConstruction> Last;
+
+}  // namespace
+
+TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
+                                         const TRealPoint& d) {
+    const std::array<TRealPoint, 4> v = {a, b, c, d};
+    if (Last && std::memcmp(Last->Vertices.data(), v.data(), sizeof v) == 0) return Last->Points;
+    const TConstructionPoints k = ComputeConstruction(a, b, c, d);
+    Last = TLastConstruction{v, k};
+    return k;
+}
+
+// Computed before anything is drawn, so that a construction that fails draws nothing. Drawn in
+// the same order at every stage, each part only from its stage on, so that a stage's picture is
+// what Go draws with the later parts left out.
+void ConstructCentroid(int upTo) {
     const TConstructionPoints k = CentroidConstruction(PtA, PtB, PtC, PtD);
     ConstructionDrawn = true;
     TMivoImage& s = FormMain->MivoImage;
@@ -159,21 +187,28 @@ void ConstructCentroid() {
     // centroids marked.
     const auto cuts = Cuts(PtA, PtB, PtC, PtD);
     for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const int cut = CutStage(i);
         s.SetPenColor(kCutColor[i]);
         std::array<TRealPoint, 2> g;
-        TriangleCentroid(cuts[i].apex1, cuts[i].end1, cuts[i].end2, g[0]);
-        TriangleCentroid(cuts[i].apex2, cuts[i].end1, cuts[i].end2, g[1]);
-        for (const TRealPoint& centroid : g) s.MCirclePt(centroid, kMarkRadius);
+        if (upTo >= cut + 1) TriangleCentroid(cuts[i].apex1, cuts[i].end1, cuts[i].end2, g[0]);
+        if (upTo >= cut + 3) TriangleCentroid(cuts[i].apex2, cuts[i].end1, cuts[i].end2, g[1]);
+        for (std::size_t j = 0; j < g.size(); ++j)
+            if (upTo >= cut + 2 + 2 * static_cast<int>(j)) s.MCirclePt(g[j], kMarkRadius);
     }
     // Named one by one: a lambda below uses them, which a structured binding may not be in C++20.
     const TRealPoint &g1 = k.Centroid[0], &g2 = k.Centroid[1], &g3 = k.Centroid[2], &g4 = k.Centroid[3];
     PtG = k.G;
 
     s.SetPenColor(core::clRed);
-    s.MMoveToPt(g1);
-    s.MLineToPt(g2);
-    s.MMoveToPt(g3);
-    s.MLineToPt(g4);
+    if (upTo >= kJoinG1G2) {
+        s.MMoveToPt(g1);
+        s.MLineToPt(g2);
+    }
+    if (upTo >= kJoinG3G4) {
+        s.MMoveToPt(g3);
+        s.MLineToPt(g4);
+    }
+    if (upTo < kStageG) return;
     // Thin extensions, for when G lies beyond the thick segments.
     s.SetPenWidth(1);
     s.MMoveToPt(PtG);

@@ -31,7 +31,7 @@ std::string AccessibleName(TControl control) {
     if (const int row = RowOfBox(control); row >= 0)
         return std::string(kRowNames[row]) + (control == kBoxes[2 * row] ? " x座標" : " y座標");
     for (const TButton& button : kButtons)
-        if (button.control == control) return CaptionText(button.caption);
+        if (button.control == control) return button.name ? button.name : CaptionText(button.caption);
     for (const TSwitch& s : kSwitches)
         if (s.control == control) return s.name;
     if (control == TControl::MivoImage) return kPlaneName;

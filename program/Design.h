@@ -45,6 +45,8 @@ inline constexpr TBounds kAverage{8, 323, 55, 25}, kExact{66, 323, 55, 25};  // 
 // The smallest window keeps Go and the switches below it clear above the exit panel and a plane
 // to click on.
 inline constexpr TSize kMinimumSize{kPanelMainWidth + 200, kExact.Bottom() + 8 + kExitHeight + 1};
+// The step buttons (◀ ▶) in the room the exit panel leaves between 説明 and 終了.
+inline constexpr TBounds kPrev{28, 36, 37, 29}, kNext{68, 36, 37, 29};  // in the exit panel
 
 // The note at creation, before it is centred over the surface, and its pale yellow.
 inline constexpr TBounds kNote{86, 16, 481, 453};
@@ -70,9 +72,10 @@ inline constexpr TControl kTabOrder[] = {
     TControl::MemoSetsumei, TControl::EditXA, TControl::EditYA, TControl::EditXB, TControl::EditYB,
     TControl::EditXC, TControl::EditYC, TControl::EditXD, TControl::EditYD, TControl::BitBtnGo,
     TControl::EditXG, TControl::EditYG, TControl::BitBtnExit,
-    // The switches after Exit, so that Tab and Shift+Tab through the rest go as they always have.
-    TControl::BitBtnAverage, TControl::BitBtnExact, TControl::BitBtnSetsumei, TControl::EditXP,
-    TControl::EditYP};
+    // The switches and the step buttons after Exit, so that Tab and Shift+Tab through the rest go
+    // as they always have.
+    TControl::BitBtnAverage, TControl::BitBtnExact, TControl::BitBtnPrev, TControl::BitBtnNext,
+    TControl::BitBtnSetsumei, TControl::EditXP, TControl::EditYP};
 // Only the vertices' rows take typing; the read-out P and the centre G are read-only.
 inline constexpr bool kRowEditable[kRowCount] = {false, true, true, true, true, false};
 // The names a screen reader announces for the boxes, row by row, then " x座標" or " y座標".
@@ -83,12 +86,19 @@ inline constexpr char kNoteName[] = "説明文";
 inline constexpr char kGoCaption[] = "実行 &G";
 inline constexpr char kSetsumeiCaption[] = "説明 &H";
 inline constexpr char kExitCaption[] = "終了 &X";
+// The step buttons' captions, drawn in Go's face, and the names a screen reader announces.
+inline constexpr char kPrevCaption[] = "◀";
+inline constexpr char kNextCaption[] = "▶";
+inline constexpr char kPrevName[] = "前の段階";
+inline constexpr char kNextName[] = "次の段階";
 struct TButton {
     TControl control;
     const char* caption;
+    const char* name = nullptr;  // for screen readers, where the caption says too little
 };
 inline constexpr TButton kButtons[] = {
-    {TControl::BitBtnGo, kGoCaption}, {TControl::BitBtnSetsumei, kSetsumeiCaption}, {TControl::BitBtnExit, kExitCaption}};
+    {TControl::BitBtnGo, kGoCaption}, {TControl::BitBtnSetsumei, kSetsumeiCaption}, {TControl::BitBtnExit, kExitCaption},
+    {TControl::BitBtnPrev, kPrevCaption, kPrevName}, {TControl::BitBtnNext, kNextCaption, kNextName}};
 // The captions' and boxes' colours.
 inline constexpr core::TColor kRowColour[kRowCount] = {core::clBlack, core::clBlue, core::clBlue,
                                                        core::clBlue,  core::clBlue, core::clRed};

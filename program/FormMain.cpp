@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "program/Centres.h"
 #include "program/Design.h"
+#include "program/Drag.h"
 #include "program/Focus.h"
 #include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
@@ -29,28 +30,35 @@ void TFormMain::FormCreate() {
     THandling handling(*this);
     CentreNote();
     StartCentres();
+    EndDrag();
     RefreshFigure();
     SelectVertex(0);
 }
 
 void TFormMain::MivoImageMouseMove(int x, int y) { THandling h(*this); TrackMouse(x, y); }
-void TFormMain::MivoImageMouseDown(int, int) { THandling h(*this); PlaceVertex(); }
+void TFormMain::MivoImageMouseDown(int, int) { THandling h(*this); StartDrag(); PlaceVertex(); }
+void TFormMain::MivoImageMouseDrag(int x, int y) { THandling h(*this); DragVertex(x, y); }
+void TFormMain::MivoImageMouseUp() { THandling h(*this); EndDrag(); }
 void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPointer(); }
 void TFormMain::FormMove() { THandling h(*this); TrackPointer(); }
 void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); RefreshFigure(); } }
 void TFormMain::PanelAClick(int tag) { THandling h(*this); SelectVertex(core::ToByte(tag)); }
-void TFormMain::BitBtnGoClick() { THandling h(*this); ConstructCentroid(); ShowCentroid(); }
+void TFormMain::BitBtnGoClick() { THandling h(*this); LeaveStage(); ConstructCentroid(); ShowCentroid(); }
 void TFormMain::BitBtnSetsumeiClick() { THandling h(*this); ShowNote(); }
 void TFormMain::MemoSetsumeiExit() { if (!handling_) { THandling h(*this); HideNote(); } }
 void TFormMain::BitBtnExitClick() { THandling h(*this); window_.Close(); }
 void TFormMain::BitBtnAverageClick() { THandling h(*this); SwitchAverage(); }
 void TFormMain::BitBtnExactClick() { THandling h(*this); SwitchExact(); }
 void TFormMain::ShowCentres(bool average, bool exact) { THandling h(*this); pondrel::ShowCentres(average, exact); }
+void TFormMain::BitBtnPrevClick() { THandling h(*this); StepStage(-1); }
+void TFormMain::BitBtnNextClick() { THandling h(*this); StepStage(+1); }
+void TFormMain::StepKey(bool forward) { THandling h(*this); StepStage(forward ? +1 : -1); }
 void TFormMain::ControlExit(TControl control) {
     if (control == TControl::MemoSetsumei) MemoSetsumeiExit();
     else if (HasExit(control)) EditXAExit();
 }
 void TFormMain::OpenFigure(const std::optional<TVertexTexts>& texts, bool go) { THandling h(*this); OpenGivenFigure(texts, go); }
+bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
 void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }
 

@@ -31,6 +31,10 @@ public:
     // Positions are the picture's pixels.
     void MivoImageMouseMove(int x, int y);
     void MivoImageMouseDown(int x, int y);
+    // The pointer has moved with the button or finger still down since MivoImageMouseDown, and
+    // has come up (program/Drag.h).
+    void MivoImageMouseDrag(int x, int y);
+    void MivoImageMouseUp();
     // The surface has taken a new size; its picture is blank.
     void MivoImageResize();
     // The window has moved on the screen, and the plane with it, under the pointer.
@@ -49,12 +53,19 @@ public:
     void BitBtnExactClick();
     // Asked for from outside (the command line, the page's address): both shown or hidden.
     void ShowCentres(bool average, bool exact);
+    // The step buttons ◀ and ▶, and F8 (forward) or Shift+F8 (program/Steps.h).
+    void BitBtnPrevClick();
+    void BitBtnNextClick();
+    void StepKey(bool forward);
     // A control has lost the focus to another control of the window: the exit of a coordinate
     // box (EditXAExit) or of the note (MemoSetsumeiExit); the others have none.
     void ControlExit(TControl control);
     // A figure handed over from outside (the page's address): written into the boxes and read as
     // if typed; then Go, when asked for and on.
     void OpenFigure(const std::optional<TVertexTexts>& texts, bool go);
+    // A stage of the construction asked for from outside, once the figure is open: shown when
+    // stepping is possible, which it returns (program/Steps.h).
+    bool OpenStage(int stage);
     // A key pressed or released anywhere in the window, before any control sees it: the platform
     // asks whether the program takes it, and if so hands it over and drops it (program/Keys.h).
     bool TakesKey(const TKeyPress& key) const;

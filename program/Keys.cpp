@@ -24,6 +24,8 @@ void Press(TControl button) {
     case TControl::BitBtnExit: FormMain->BitBtnExitClick(); break;
     case TControl::BitBtnAverage: FormMain->BitBtnAverageClick(); break;
     case TControl::BitBtnExact: FormMain->BitBtnExactClick(); break;
+    case TControl::BitBtnPrev: FormMain->BitBtnPrevClick(); break;
+    case TControl::BitBtnNext: FormMain->BitBtnNextClick(); break;
     default: break;
     }
 }
@@ -38,10 +40,14 @@ TControl SwitchOf(const TKeyPress& key) {
     return TControl::Window;
 }
 
+constexpr int kStepKey = 8;
+bool StepKey(const TKeyPress& key) { return key.Function == kStepKey && !key.Alt && !key.Ctrl && !key.Meta; }
+
 }  // namespace
 
 bool TakesKey(const TKeyPress& key) {
     if (SwitchOf(key) != TControl::Window) return true;
+    if (StepKey(key)) return !key.Release;
     if (key.Alt) return key.Key == TKey::Character || key.Key == TKey::Space;
     if (key.Ctrl || key.Meta) return false;
     if (key.Key == TKey::Tab) return !key.Release;
@@ -59,6 +65,10 @@ bool TakesKey(const TKeyPress& key) {
 
 void KeyAction(const TKeyPress& key) {
     if (!TakesKey(key)) return;
+    if (StepKey(key)) {
+        FormMain->StepKey(!key.Shift);
+        return;
+    }
     if (key.Key == TKey::Tab) {
         TabFocus(!key.Shift);
         return;

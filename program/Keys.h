@@ -12,6 +12,8 @@
 // - A key held down repeats nothing that presses a button.
 // - F9 and F2 alone press the switches below Go (the vertices' average, G as fractions) wherever
 //   the focus is: no box and no button uses them.
+// - F8 shows the construction's next stage and Shift+F8 its previous one (program/Steps.h), from
+//   anywhere in the window; no control uses them.
 #include <cstdint>
 
 namespace pondrel {

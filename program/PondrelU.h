@@ -2,6 +2,7 @@
 // The program's logic as plain routines and variables over the window's boxes and surface:
 // the vertex entry and validity cycle, and the construction of the plate's centre of gravity.
 #include "program/FormMain.h"
+#include "program/Steps.h"
 
 #include <string>
 #include <array>
@@ -74,6 +75,8 @@ void OpenGivenFigure(const std::optional<TVertexTexts>& texts, bool go);
 // The centre of gravity found by the last construction.
 extern TRealPoint PtG;
 
+// The colour of the construction along BD (0) and along AC (1).
+core::TColor CutColour(std::size_t cut);
 void DrawMedian(const TRealPoint& v, const TRealPoint& p, const TRealPoint& q);
 void TriangleCentroid(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3, TRealPoint& g);
 // The construction's arithmetic on the plate ABCD, which Go's verdict and the drawing share:
@@ -87,7 +90,8 @@ struct TConstructionPoints {
 };
 TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
                                          const TRealPoint& d);
-void ConstructCentroid();
+// Draws Go's construction as far as the stage; the whole of it by default.
+void ConstructCentroid(int upTo = kStageCount);
 void ShowCentroid();
 
 }  // namespace pondrel

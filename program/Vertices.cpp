@@ -38,6 +38,7 @@ void EnableGo(const TGoVerdict& verdict) {
     if (!verdict.Enabled && Window().Focused(TControl::BitBtnGo)) Window().SetFocus(TControl::Window);
     Window().SetEnabled(TControl::BitBtnGo, verdict.Enabled);
     Window().SetToolTip(TControl::BitBtnGo, verdict.Reason);
+    EnableSteps(verdict.Enabled);
 }
 
 // Go goes off when a refresh fails after storing new vertices, so that it never offers a
@@ -158,6 +159,7 @@ bool RedrawPlateWhereChanged(TMivoImage& s) {
 
 void DrawQuadrilateral() {
     ConstructionDrawn = false;
+    EndStage();
     TMivoImage& s = FormMain->MivoImage;
     s.SetFontColor(core::clBlue);
     if (!RedrawPlateWhereChanged(s)) {
@@ -237,12 +239,15 @@ bool ConstructionDrawn = false;
 // the same picture; it was reported then, and a change of size is no reason to report it again.
 void RedrawFigure() {
     const bool construction = ConstructionDrawn;
+    const int stage = StageShown;
     try {
         DrawQuadrilateral();
         if (construction) ConstructCentroid();
+        else if (stage != kPlateOnly) DrawStage(stage);
     } catch (const core::EError&) {
     }
     ConstructionDrawn = construction;
+    StageShown = stage;
 }
 
 }  // namespace pondrel

@@ -18,6 +18,7 @@ namespace pondrel {
     X(PanelP) X(PanelA) X(PanelB) X(PanelC) X(PanelD) X(PanelG)                                 \
     X(BitBtnGo) X(BitBtnSetsumei) X(BitBtnExit)                                                 \
     X(BitBtnAverage) X(BitBtnExact)                                                             \
+    X(BitBtnPrev) X(BitBtnNext)                                                                 \
     X(MemoSetsumei)                                                                             \
     X(MivoImage)
 

@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 #include "desktop/Classroom.h"
 #include "desktop/CommandLine.h"
+#include "program/Steps.h"
 
 #include <QTemporaryDir>
 
@@ -138,6 +139,10 @@ TEST(CommandLine, ClassroomOptions) {
         {{"--export", "a.png", "--export-scale", " 2"}, "not ' 2'."},
         {{"--export", "a.png", "--export-scale", "+2"}, "not '+2'."},
         {{"--go=yes"}, "Unexpected value after '--go'."},
+        {{"--stage", "6"}, "--stage needs --vertices."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--stage", "0"}, "--stage must be a whole number from 1 to 13, not '0'."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--stage", "14"}, "not '14'."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--stage", "6", "--stage", "7"}, "--stage is given more than once."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "figure.png"}, "unexpected argument 'figure.png'."},
         // The last would win silently, and a bad first value would go unseen.
         {{"--vertices", "0,0 4,0 4,2 0,4", "--vertices", "1,1 4,0 4,2 0,4"}, "--vertices is given more than once."},
@@ -287,6 +292,24 @@ TEST_F(StartFigureTest, ExportIsTheWindowsPicturePixelForPixel) {
         const QImage exported = QImage(file).convertToFormat(QImage::Format_RGB32);
         ExpectBlocksOf(exported, window, scale);
     }
+}
+
+// A stage's export is the window's picture at that stage, reached with F8 as a teacher does.
+TEST_F(StartFigureTest, StageExportIsTheWindowsPictureAtThatStage) {
+    DismissNote();
+    TypeVertices({{{0, 0}, {4, 0}, {4, 2}, {0, 4}}});
+    for (int i = 0; i < kJoinG1G2; ++i) QTest::keyClick(&f(), Qt::Key_F8);
+    EXPECT_EQ(StageShown, kJoinG1G2);
+    const QImage window = Picture();
+    form.reset();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("stage.png"));
+    TClassroom classroom{kWorkedExample, false, file, 1, false, kJoinG1G2};
+    EXPECT_EQ(RunWithoutWindow(classroom), 0);
+    ExpectBlocksOf(QImage(file).convertToFormat(QImage::Format_RGB32), window, 1);
+    // A figure Go refuses has no stages.
+    classroom.Vertices = TCoordinateTexts{"0", "0", "2", "0", "0", "2", "2", "2"};
+    EXPECT_EQ(RunWithoutWindow(classroom), 1);
 }
 
 // On a projector at scale 2 each picture pixel is a 2 × 2 block of screen pixels, and the

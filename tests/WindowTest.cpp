@@ -170,8 +170,8 @@ TEST_F(WindowTest, TabRunsFromTheNoteDownTheRowsThenTheButtons) {
     // Every box left refreshes the figure, which hides the G row: Tab never reaches it.
     const std::vector<QWidget*> expected = {f().EditXA, f().EditYA, f().EditXB, f().EditYB, f().EditXC,
                                             f().EditYC, f().EditXD, f().EditYD, f().BitBtnGo, f().BitBtnExit,
-                                            f().BitBtnAverage, f().BitBtnExact, f().BitBtnSetsumei, f().EditXP,
-                                            f().EditYP, f().EditXA};
+                                            f().BitBtnAverage, f().BitBtnExact, f().BitBtnPrev, f().BitBtnNext,
+                                            f().BitBtnSetsumei, f().EditXP, f().EditYP, f().EditXA};
     std::vector<QWidget*> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         Tab();

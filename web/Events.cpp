@@ -6,6 +6,7 @@
 #include "program/FormMain.h"
 #include "program/Design.h"
 #include "program/Guard.h"
+#include "program/Steps.h"
 #include "program/VertexList.h"
 #include "web/PageWindow.h"
 
@@ -92,6 +93,13 @@ EMSCRIPTEN_KEEPALIVE void pondrel_mouse_down(int x, int y) {
     Handle([&](pondrel::TFormMain& form) { form.MivoImageMouseDown(x, y); });
 }
 
+// The pointer moves with the button or finger down since the press, and comes up.
+EMSCRIPTEN_KEEPALIVE void pondrel_mouse_drag(int x, int y) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageMouseDrag(x, y); });
+}
+EMSCRIPTEN_KEEPALIVE void pondrel_mouse_up() {
+    Handle([](pondrel::TFormMain& form) { form.MivoImageMouseUp(); });
+}
 // Whether the program takes the key; the page then keeps it from the browser and hands it over.
 EMSCRIPTEN_KEEPALIVE int pondrel_takes_key(int kind, int letter, int flags) {
     return program && program->form.TakesKey(KeyPress(kind, letter, flags));
@@ -129,6 +137,21 @@ EMSCRIPTEN_KEEPALIVE void pondrel_centres(int average, int exact) {
 // Which of them is shown (1 the average, 2 G's fractions), for the link to the figure.
 EMSCRIPTEN_KEEPALIVE int pondrel_centres_shown() { return pondrel::AverageShown | pondrel::ExactShown << 1; }
 
+// The stage of the address (&stage=N), once the figure is open; returns what is wrong with it
+// (for the page to report), or null.
+EMSCRIPTEN_KEEPALIVE const char* pondrel_open_stage(const char* text) {
+    static std::string error;
+    int stage = 0;
+    if (auto wrong = pondrel::ReadStage(text, stage, "stage=")) {
+        error = *wrong;
+        return error.c_str();
+    }
+    bool shown = false;
+    Handle([&](pondrel::TFormMain& form) { shown = form.OpenStage(stage); });
+    if (shown) return nullptr;
+    error = "stage=: Go is off for this figure.";
+    return error.c_str();
+}
 // A control has lost the focus to another control of the window.
 EMSCRIPTEN_KEEPALIVE void pondrel_control_exit(int control) {
     Handle([&](pondrel::TFormMain& form) { form.ControlExit(static_cast<pondrel::TControl>(control)); });
@@ -158,6 +181,12 @@ EMSCRIPTEN_KEEPALIVE void pondrel_note_exit() {
     Handle([](pondrel::TFormMain& form) { form.MemoSetsumeiExit(); });
 }
 
+EMSCRIPTEN_KEEPALIVE void pondrel_prev() {
+    Handle([](pondrel::TFormMain& form) { form.BitBtnPrevClick(); });
+}
+EMSCRIPTEN_KEEPALIVE void pondrel_next() {
+    Handle([](pondrel::TFormMain& form) { form.BitBtnNextClick(); });
+}
 EMSCRIPTEN_KEEPALIVE void pondrel_exit() {
     Handle([](pondrel::TFormMain& form) { form.BitBtnExitClick(); });
 }

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 
 namespace web {
 
@@ -127,13 +128,21 @@ TPageWindow::TPageWindow() {
     SetText(TControl::BitBtnGo, kGoCaption);
     SetText(TControl::BitBtnSetsumei, kSetsumeiCaption);
     SetText(TControl::BitBtnExit, kExitCaption);
+    for (const auto& [button, bounds, caption] : {std::tuple{TControl::BitBtnPrev, kPrev, kPrevCaption},
+                                                  std::tuple{TControl::BitBtnNext, kNext, kNextCaption}}) {
+        page_place(Id(button), bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+        look(button, core::clWindowText, TFaceRole::Go);
+        SetText(button, caption);
+        SetEnabled(button, false);
+    }
     page_place(Id(TControl::MemoSetsumei), kNote.Left, kNote.Top, kNote.Width, kNote.Height);
     look(TControl::MemoSetsumei, core::clWindowText, TFaceRole::Note);
     std::string note;
     for (const std::string& line : SetsumeiLines()) note += (note.empty() ? "" : "\n") + line;
     SetText(TControl::MemoSetsumei, note);
     for (std::size_t i = 0; i < std::size(kTabOrder); ++i) page_tab(Id(kTabOrder[i]), static_cast<int>(i) + 1);
-    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact})
+    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact,
+                              TControl::BitBtnPrev, TControl::BitBtnNext})
         page_name(Id(control), AccessibleName(control).c_str());
 }
 

@@ -7,8 +7,8 @@ of the C++ and JavaScript files and in the text of the HTML files; the rows' fac
 design values' literals, the note's face the note's, and the buttons' face only the captions of
 the two buttons drawn with it. Every face but the buttons' has printable ASCII too. The
 picture's face is written as TrueType with its hinting (FreeType draws it hinted and one bit
-deep, like the desktop), with printable ASCII, the vertices' names, and the characters of the
-captions the program writes on the plane (the literals of the files in PICTURE_TEXT).
+deep, like the desktop), with printable ASCII and what the picture's own sources write: the
+picture's letters are the vertices' names, the stages' captions and the two centres' caption.
 Every face is written as woff2 without hinting for the page's CSS, which the browser smooths.
 The IPA Font License forbids the IPA names on a derived font, so every subset gets a name of
 its own.
@@ -36,8 +36,8 @@ FACES = [
      ("Design.h", ("kSetsumeiCaption", "kExitCaption")), False),
 ]
 PRINTABLE_ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
-# The files of program/ that write captions on the plane.
-PICTURE_TEXT = ["Centres.cpp"]
+# The files of program/ whose literals the picture draws, beside the vertices' names.
+PICTURE_TEXTS = ("Steps.cpp", "Centres.cpp")
 
 # The names that carry a font's family: family, unique id, full name, PostScript name,
 # typographic family and subfamily, WWS family, variations prefix.
@@ -79,6 +79,14 @@ def face_characters(shows, source_dirs, everything):
     text = constants_text(path, names) if names else shown_text(path)
     found = set(text) if names else set(text) | set(PRINTABLE_ASCII)
     return "".join(sorted(c for c in found if c.isprintable() or c == "\u3000"))
+
+
+def picture_characters(source_dirs):
+    program = next(pathlib.Path(d) for d in source_dirs if pathlib.Path(d).name == "program")
+    found = set(PRINTABLE_ASCII)
+    for file in PICTURE_TEXTS:
+        found.update(c for c in shown_text(program / file) if c.isprintable())
+    return "".join(sorted(found))
 
 
 def characters(source_dirs):
@@ -125,8 +133,7 @@ def main():
         write(source, name, face_characters(shows, sys.argv[2:], text), out / f"{stem}.woff2", "woff2", False)
         face = {"desktop": family, "family": name, "woff2": f"fonts/{stem}.woff2"}
         if picture:
-            captions = "".join(face_characters((file, None), sys.argv[2:], text) for file in PICTURE_TEXT)
-            write(source, name, captions, out / f"{stem}.ttf", None, True)
+            write(source, name, picture_characters(sys.argv[2:]), out / f"{stem}.ttf", None, True)
             face["ttf"] = f"fonts/{stem}.ttf"
         faces.append(face)
     (out / "faces.json").write_text(json.dumps(faces, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")

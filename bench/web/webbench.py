@@ -324,6 +324,30 @@ def latency(pages, viewport, samples, turn=5):
             session.close()
 
 
+def drag(driver, base, samples):
+    """The worked example with its construction, the note hidden by Tab, then A pressed at the
+    origin and dragged to and fro by a few pixels, each step drawing the construction again."""
+    samples_before = driver.execute_script("return [window.benchSamples, window.benchSlow];")
+    ready_ms(driver, base + "?vertices=0,0+4,0+4,2+0,4&go")
+    driver.execute_script(PROBE)
+    driver.execute_script("[window.benchSamples, window.benchSlow] = arguments[0];", samples_before)
+    tab(driver)
+    left, top, width, height = driver.execute_script(
+        "const r = document.querySelector('[aria-label=\"座標平面\"]').getBoundingClientRect();"
+        "return [r.left, r.top, r.width, r.height];")
+    x, y = left + width // 2 + 0.5, top + height // 2 + 0.5
+    mouse(driver, "mouseMoved", x, y)
+    mouse(driver, "mousePressed", x, y)
+    driver.execute_script("window.benchDragging = true;")
+    driver.execute_async_script(SETTLE)
+    for i in range(samples):
+        d = 1 + i % 8
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x + d, "y": y - d,
+                                                            "button": "left", "buttons": 1})
+        driver.execute_async_script(SETTLE)
+    mouse(driver, "mouseReleased", x, y)
+
+
 def percentile(values, p):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, max(0, round(p / 100 * len(ordered) + 0.5) - 1))]

@@ -32,6 +32,11 @@ std::vector<std::string> SplitOn(const std::string& text, char at) {
     return parts;
 }
 
+// The stage a caption names ("6. 板は…" is stage 6); the plane without one shows none, 0.
+std::string StageOfCaption(const std::string& caption) {
+    return caption.empty() ? "0" : caption.substr(0, caption.find('.'));
+}
+
 TControl Named(const std::string& name) {
     for (TControl c : kTabOrder)
         if (AccessibleName(c) == name) return c;
@@ -72,6 +77,7 @@ struct Road : Form {
         if (name == "Ctrl+A") return Press(key, [&] { window.SelectAllByKey(); });
         if (name == "End") return Press(key, [&] { window.controls[window.focus].selected = false; });
         if (name == "Escape") key.Letter = 0x1B;
+        if (name == "F8" || name == "Shift+F8") key = {TKey::Other, 0, false, false, name != "F8", false, false, false, 8};
         Press(key);
     }
     void Type(const std::string& text) {
@@ -106,22 +112,43 @@ struct Road : Form {
         if (control == TControl::BitBtnExit) Guard(window, [&] { form.BitBtnExitClick(); });
         if (control == TControl::BitBtnAverage) Guard(window, [&] { form.BitBtnAverageClick(); });
         if (control == TControl::BitBtnExact) Guard(window, [&] { form.BitBtnExactClick(); });
+        if (control == TControl::BitBtnPrev) Guard(window, [&] { form.BitBtnPrevClick(); });
+        if (control == TControl::BitBtnNext) Guard(window, [&] { form.BitBtnNextClick(); });
     }
     // A press on the plane at a model point; the note lies over the plane and takes the presses
     // that land on it.
-    void ClickPlane(const std::string& at) {
-        if (ErrorOpen()) return;
+    core::TPoint PlanePixel(const std::string& at) {
         const auto xy = SplitOn(at, ',');
         int px, py;
         form.MivoImage.WorldToPixel(std::stod(xy[0]), std::stod(xy[1]), px, py);
+        return {px, py};
+    }
+    // Returns whether the press reached the plane.
+    bool ClickPlane(const std::string& at) {
+        if (ErrorOpen()) return false;
+        const auto [px, py] = PlanePixel(at);
         const TBounds note = window.Bounds(TControl::MemoSetsumei);
         if (window.Visible(TControl::MemoSetsumei) && px >= note.Left && px < note.Right() && py >= note.Top &&
             py < note.Bottom()) {
             Guard(window, [&] { form.MemoSetsumeiExit(); });
-            return;
+            return false;
         }
-        Guard(window, [&] { form.MivoImageMouseMove(px, py); });
-        Guard(window, [&] { form.MivoImageMouseDown(px, py); });
+        Guard(window, [&, px = px, py = py] { form.MivoImageMouseMove(px, py); });
+        Guard(window, [&, px = px, py = py] { form.MivoImageMouseDown(px, py); });
+        return true;
+    }
+    // "X,Y to X,Y": pressed at the first point, moved there in steps, released.
+    void DragPlane(const std::string& path) {
+        const auto to = path.find(" to ");
+        if (!ClickPlane(path.substr(0, to))) return;
+        const core::TPoint from = PlanePixel(path.substr(0, to)), end = PlanePixel(path.substr(to + 4));
+        constexpr int kSteps = 5;
+        for (int i = 1; i <= kSteps; ++i) {
+            const int x = from.X + (end.X - from.X) * i / kSteps, y = from.Y + (end.Y - from.Y) * i / kSteps;
+            Guard(window, [&] { form.MivoImageMouseMove(x, y); });
+            Guard(window, [&] { form.MivoImageMouseDrag(x, y); });
+        }
+        Guard(window, [&] { form.MivoImageMouseUp(); });
     }
     void Open(const std::string& query) {
         std::string vertices;
@@ -145,6 +172,7 @@ struct Road : Form {
         if (step.rfind("open ", 0) == 0) Open(step.substr(5));
         else if (step.rfind("type ", 0) == 0) Type(step.substr(5));
         else if (step.rfind("click plane ", 0) == 0 || step.rfind("tap plane ", 0) == 0) ClickPlane(step.substr(step.find("plane ") + 6));
+        else if (step.rfind("drag plane ", 0) == 0) DragPlane(step.substr(11));
         else if (step.rfind("click ", 0) == 0) Click(step.substr(6));
         else Chord(step);
     }
@@ -163,6 +191,7 @@ struct Road : Form {
         else if (what == "error") have = ErrorOpen() ? core::ErrorBoxText(window.errors[closedErrors]) : "none";
         else if (what == "ended") return window.closed ? std::nullopt : std::optional<std::string>("not ended");
         else if (what == "G" && !window.Visible(TControl::PanelG)) have = "hidden";
+        else if (what == "stage") have = StageOfCaption(window.controls[TControl::MivoImage].toolTip);
         else if (what.size() == 1 && std::string("PABCDG").find(what[0]) != std::string::npos) {
             const int row = static_cast<int>(std::string(kRowLetters).find(what[0]));
             have = Trim(window.Text(kBoxes[2 * row])) + "," + Trim(window.Text(kBoxes[2 * row + 1]));

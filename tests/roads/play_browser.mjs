@@ -37,7 +37,9 @@ class RoadError extends Error {}
 
 const MODIFIERS = {Shift: "\uE008", Ctrl: "\uE009", Alt: "\uE00A"};
 const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010", F2: "\uE032",
-              F9: "\uE039"};
+              F8: "\uE038", F9: "\uE039"};
+// A drag moves the pointer in this many steps between its press and its release.
+const DRAG_STEPS = 5;
 
 // A key name of the roads (Tab, Shift+Tab, Ctrl+A, Alt+G …) as the keys pressed, in order.
 function chord(name) {
@@ -89,6 +91,11 @@ function parseStep(text, first) {
     return {kind: "open", query: argument};
   }
   if (word === "type") return {kind: "keys", chords: typed(argument)};
+  if (word === "drag") {
+    const drag = /^plane\s+(\S+)\s+to\s+(\S+)$/.exec(argument);
+    if (!drag) throw new RoadError(`drag wants plane X,Y to X,Y: ${text}`);
+    return {kind: "drag", from: point(drag[1]), to: point(drag[2])};
+  }
   if (word === "click" || word === "tap") {
     const plane = /^plane\s+(\S+)$/.exec(argument);
     if (plane) return {kind: word, plane: point(plane[1])};
@@ -107,6 +114,10 @@ function parseCheck(text) {
   const sign = text.indexOf("=");
   if (sign < 0) throw new RoadError(`unknown check: ${text}`);
   const what = text.slice(0, sign).trim(), value = text.slice(sign + 1).trim();
+  if (what === "stage") {
+    if (!/^\d+$/.test(value)) throw new RoadError(`stage wants a number: ${text}`);
+    return {what, value};
+  }
   if (what in ROWS) {
     if (what === "G" && value === "hidden") return {what, hidden: true};
     const pair = value.split(",");
@@ -158,7 +169,10 @@ const READ_STATE = `() => {
   const on = name => { const s = named(name)[0]; return s ? s.textContent.trim().startsWith("●") : null; };
   const dialog = document.querySelector("dialog[open]");
   const ended = document.getElementById("Ended");
-  return {focus, rows, go: go ? !go.disabled : null, note: note ? !note.closest("[hidden]") : null,
+  // The stage the plane's caption names ("6. …"), as a screen reader hears it; 0 for none.
+  const caption = named("座標平面")[0]?.getAttribute("title") ?? "";
+  const stage = caption ? caption.split(".")[0] : "0";
+  return {focus, rows, stage, go: go ? !go.disabled : null, note: note ? !note.closest("[hidden]") : null,
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
           ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示")};
 }`;
@@ -171,6 +185,7 @@ function holds(check, state) {
     case "ended": return state.ended;
     case "focus": return state.focus === check.value;
     case "go": return state.go === (check.value === "on");
+    case "stage": return state.stage === check.value;
     case "note": return state.note === (check.value === "shown");
     case "average": case "exact": return state[check.what] === (check.value === "on");
     case "error": return check.value === "none" ? state.error === null : state.error === check.value;
@@ -198,6 +213,7 @@ function describe(state) {
   parts.push(`note=${state.note === null ? "(no note)" : state.note ? "shown" : "hidden"}`);
   parts.push(`error=${state.error === null ? "none" : state.error}`);
   for (const what of ["average", "exact"]) parts.push(`${what}=${state[what] === null ? "(no switch)" : state[what] ? "on" : "off"}`);
+  parts.push(`stage=${state.stage}`);
   if (state.ended) parts.push("ended");
   return parts.join("; ");
 }
@@ -456,6 +472,17 @@ async function take(session, step, server) {
       return perform(session, [{type: "pointer", id: "mouse", parameters: {pointerType: "mouse"}, actions: [
         {type: "pointerMove", x, y, origin: "viewport", duration: 0},
         {type: "pointerDown", button: 0}, {type: "pointerUp", button: 0}]}], "click");
+    }
+    case "drag": {
+      const [x, y] = await at(session, PLANE_POINT, ...step.from);
+      const [tx, ty] = await at(session, PLANE_POINT, ...step.to);
+      const moves = [];
+      for (let i = 1; i <= DRAG_STEPS; ++i)
+        moves.push({type: "pointerMove", x: x + Math.trunc((tx - x) * i / DRAG_STEPS),
+                    y: y + Math.trunc((ty - y) * i / DRAG_STEPS), origin: "viewport", duration: 20});
+      return perform(session, [{type: "pointer", id: "mouse", parameters: {pointerType: "mouse"}, actions: [
+        {type: "pointerMove", x, y, origin: "viewport", duration: 0},
+        {type: "pointerDown", button: 0}, ...moves, {type: "pointerUp", button: 0}]}], "drag");
     }
     case "tap": {
       const [x, y] = await at(session, PLANE_POINT, ...step.plane);

@@ -18,7 +18,9 @@ import time
 ROADS = pathlib.Path(__file__).resolve().parent
 KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "space", "Backspace": "BackSpace",
         "End": "End", "Ctrl+A": "ctrl+a", "Alt+G": "alt+g", "Alt+H": "alt+h", "Alt+X": "alt+x", "Escape": "Escape",
-        "F9": "F9", "F2": "F2"}
+        "F9": "F9", "F2": "F2", "F8": "F8", "Shift+F8": "shift+F8"}
+# A drag moves the pointer in this many steps between its press and its release.
+DRAG_STEPS = 5
 # The keys that type the characters the roads use, by their X names.
 CHARACTERS = {"-": "minus", ".": "period", ",": "comma", " ": "space", "+": "plus", "'": "apostrophe"}
 WAIT = 5.0
@@ -104,6 +106,14 @@ class Program:
             for key, text in re.findall(r"\{([^}]*)\}|([^{]+)", step[5:]):
                 keys += [KEYS[key]] if key else [CHARACTERS.get(c, c) for c in text]
             self.xdotool("key", "--delay", "0", *keys)
+        elif step.startswith("drag plane "):
+            start, end = (self.plane_point(p) for p in step[len("drag plane "):].split(" to "))
+            self.xdotool("mousemove", "--sync", str(start[0]), str(start[1]), "mousedown", "1")
+            for i in range(1, DRAG_STEPS + 1):
+                x = start[0] + (end[0] - start[0]) * i // DRAG_STEPS
+                y = start[1] + (end[1] - start[1]) * i // DRAG_STEPS
+                self.xdotool("mousemove", "--sync", str(x), str(y))
+            self.xdotool("mouseup", "1")
         elif step.startswith(("click plane ", "tap plane ")):
             x, y = self.plane_point(step.split("plane ", 1)[1])
             self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
@@ -134,6 +144,8 @@ def broken(check, state):
         have = "on" if state[what] else "off"
     elif what == "error":
         have = state["error"] if state["error"] is not None else "none"
+    elif what == "stage":
+        have = str(state["stage"])
     elif what == "G" and not state["G"]:
         have = "hidden"
     elif what in state["rows"]:

@@ -267,20 +267,26 @@ class Classroom(PageTest):
 
 @unittest.skipUnless(DESKTOP, "no desktop program to export with (PONDREL_DESKTOP)")
 class SamePixels(PageTest):
-    # Each figure with what else the address and the command line ask for: the two centres'
-    # caption brings the picture's face's Japanese letters.
-    FIGURES = [("0,0 4,0 4,2 0,4", []), ("-3,-2 2.5,-3 4,3.5 -1,2", []), ("0,0 3,0 3,3 0,3", []),
-               ("0,0 4,0 4,2 0,4", ["average", "exact"]), ("-3,-2 2.5,-3 4,3.5 -1,2", ["average"])]
+    FIGURES = ["0,0 4,0 4,2 0,4", "-3,-2 2.5,-3 4,3.5 -1,2", "0,0 3,0 3,3 0,3"]
+    # Each figure with its construction, and stages of the construction with their captions:
+    # the desktop's options and the address's.
+    CASES = [(figure, ["--go"], "&go") for figure in FIGURES] + [
+        ("0,0 4,0 4,2 0,4", ["--stage", "6"], "&stage=6"),
+        ("-3,-2 2.5,-3 4,3.5 -1,2", ["--stage", "13"], "&stage=13"),
+        # The two centres' caption brings the picture's face's Japanese letters too.
+        ("0,0 4,0 4,2 0,4", ["--go", "--average", "--exact"], "&go&average&exact"),
+        ("-3,-2 2.5,-3 4,3.5 -1,2", ["--go", "--average"], "&go&average"),
+    ]
 
     def test_the_plane_equals_the_desktop_export(self):
         from PIL import Image
-        for figure, asked in self.FIGURES:
-            with self.subTest(figure=figure, asked=asked), tempfile.TemporaryDirectory() as folder:
+        for figure, options, query in self.CASES:
+            with self.subTest(figure=figure, query=query), tempfile.TemporaryDirectory() as folder:
                 png = f"{folder}/figure.png"
-                subprocess.run([DESKTOP, "--vertices", figure, "--go", *("--" + a for a in asked), "--export", png],
-                               check=True, env={"QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"})
+                subprocess.run([DESKTOP, "--vertices", figure, *options, "--export", png], check=True,
+                               env={"QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"})
                 desktop = Image.open(png).convert("RGBA")
-                self.open("?vertices=" + figure.replace(" ", "+") + "&go" + "".join("&" + a for a in asked))
+                self.open("?vertices=" + figure.replace(" ", "+") + query)
                 width, height, rgba = self.canvas_rgba()
                 self.assertEqual((width, height), desktop.size)
                 page = Image.frombytes("RGBA", (width, height), rgba)

@@ -242,24 +242,54 @@
     const r = plane.getBoundingClientRect();
     return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
   }
-  plane.addEventListener("pointermove", event => { pointer = pixel(event); handle("mouse_move", ...pointer); });
+  // A press (a finger's: its first move) places the vertex; while the button or finger stays down
+  // the vertex follows the pointer, which the plane keeps captured, until it comes up.
+  let press = null;               // the pointer pressed on the plane: {id, touch, dragging}
+  plane.addEventListener("pointermove", event => {
+    pointer = pixel(event);
+    // A drag's move tracks the pointer itself.
+    if (!press || press.id !== event.pointerId) { handle("mouse_move", ...pointer); return; }
+    if (press.touch && !press.dragging) {
+      handle("mouse_move", ...press.at);
+      handle("mouse_down", ...press.at);
+    }
+    press.dragging = true;
+    handle("mouse_drag", ...pointer);
+  });
   plane.addEventListener("pointerleave", () => { pointer = null; });
+  function pressOn(event) {
+    press = {id: event.pointerId, touch: event.pointerType === "touch", dragging: false, at: pixel(event)};
+    try { plane.setPointerCapture(event.pointerId); } catch { /* a pointer already gone */ }
+  }
+  function release(event) {
+    if (!press || press.id !== event.pointerId) return null;
+    const was = press;
+    press = null;
+    if (was.dragging || !was.touch) handle("mouse_up");
+    return was;
+  }
   // A press on the plane leaves the focus where it is, as the desktop's surface does.
   plane.addEventListener("pointerdown", event => {
-    // A finger's press may start a pan of a plane larger than its view: the tap's lift places
-    // (the press is still kept from the browser, so that the focus stays where it is).
-    if (event.pointerType === "touch") { event.preventDefault(); return; }
+    // A finger's press may start a pan of a plane larger than its view: the tap's lift places,
+    // or its first move on a plane that does not pan (the press is still kept from the browser,
+    // so that the focus stays where it is).
     event.preventDefault();
+    if (press) return;
+    pressOn(event);
+    if (event.pointerType === "touch") return;
     pointer = pixel(event);
     handle("mouse_move", ...pointer);
     handle("mouse_down", ...pointer);
   });
   plane.addEventListener("pointerup", event => {
-    if (event.pointerType !== "touch") return;
+    const was = release(event);
+    if (event.pointerType !== "touch" || (was && was.dragging)) return;
     pointer = pixel(event);
     handle("mouse_move", ...pointer);
     handle("mouse_down", ...pointer);
   });
+  // The browser took the finger for a pan: no drag.
+  plane.addEventListener("pointercancel", event => { release(event); });
   plane.addEventListener("contextmenu", event => event.preventDefault());
   // The press above does the work; a click listener marks the plane as answering taps, so that
   // the browser's touch adjustment never moves a tap on the plane to the note or a box nearby.
@@ -310,8 +340,8 @@
     event.preventDefault();
     if (!button.disabled) button.focus({preventScroll: true});
   }, true);
-  const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit", BitBtnAverage: "average",
-                   BitBtnExact: "exact"};
+  const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit", BitBtnPrev: "prev", BitBtnNext: "next",
+                   BitBtnAverage: "average", BitBtnExact: "exact"};
   // The buttons are made with the window: their clicks are heard on the panel.
   panelMain.addEventListener("click", event => {
     const button = event.target.closest("button");
@@ -386,13 +416,23 @@
     const query = new URLSearchParams(location.search);
     if (query.has("average") || query.has("exact")) handle("centres", query.has("average") ? 1 : 0, query.has("exact") ? 1 : 0);
     const vertices = query.get("vertices");
-    if (vertices === null && !query.has("go")) return;
+    if (vertices === null && !query.has("go") && !query.has("stage")) return;
     const bytes = new TextEncoder().encode(vertices ?? "");
     const address = module._malloc(bytes.length + 1);
     module.HEAPU8.set(bytes, address);
     const wrong = handle("open", address, vertices === null ? -1 : bytes.length, query.has("go") ? 1 : 0);
     module._free(address);
     if (wrong) console.warn(module.UTF8ToString(wrong));
+    // A stage of the construction: &stage=N.
+    if (!wrong && query.has("stage")) {
+      const text = new TextEncoder().encode(query.get("stage"));
+      const stage = module._malloc(text.length + 1);
+      module.HEAPU8.set(text, stage);
+      module.HEAPU8[stage + text.length] = 0;
+      const refused = handle("open_stage", stage);
+      module._free(stage);
+      if (refused) console.warn(module.UTF8ToString(refused));
+    }
   }
 
   // ---- The plane follows the page's size, as the desktop's follows the window.

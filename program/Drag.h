@@ -1,0 +1,20 @@
+#pragma once
+// Dragging a vertex on the plane: a press places the vertex the top row names, as a click does,
+// and moves the cycle on; while the button or finger stays down that vertex follows the pointer,
+// the boxes and the read-out with it. The picture keeps what it showed before the press: Go's
+// construction or a stage of it is drawn again for each new position while Go would be on, and
+// the plate alone where Go is off.
+#include <cstdint>
+
+namespace pondrel {
+
+// Before the press places the vertex: which one it is and what the picture shows.
+void StartDrag();
+// The pointer, still down, is over the picture's pixel (x, y).
+void DragVertex(int x, int y);
+// The button or finger is up: the vertex stays where the last move put it.
+void EndDrag();
+// Whether a press is being dragged.
+bool Dragging();
+
+}  // namespace pondrel
