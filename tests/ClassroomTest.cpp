@@ -304,7 +304,8 @@ TEST_F(StartFigureTest, StageExportIsTheWindowsPictureAtThatStage) {
     form.reset();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("stage.png"));
-    TClassroom classroom{kWorkedExample, false, file, 1, false, kJoinG1G2};
+    TClassroom classroom{kWorkedExample, false, file, 1, false};
+    classroom.Stage = kJoinG1G2;
     EXPECT_EQ(RunWithoutWindow(classroom), 0);
     ExpectBlocksOf(QImage(file).convertToFormat(QImage::Format_RGB32), window, 1);
     // A figure Go refuses has no stages.

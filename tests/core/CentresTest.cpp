@@ -125,7 +125,7 @@ TEST_F(CentresForm, BothStartOffAndTheFunctionKeysSwitchThemWhereverTheFocusIs) 
     EXPECT_EQ(window.Text(TControl::BitBtnAverage), "○平均");
     EXPECT_EQ(window.Text(TControl::BitBtnExact), "○分数");
     EXPECT_FALSE(form.TakesKey(FunctionKey(9, true)));
-    EXPECT_FALSE(form.TakesKey(FunctionKey(8)));
+    EXPECT_FALSE(form.TakesKey(FunctionKey(7)));
     for (TControl focus : {TControl::EditXA, TControl::BitBtnGo, TControl::Window}) {
         window.SetFocus(focus);
         Press(FunctionKey(9));
