@@ -107,8 +107,11 @@ void DrawCentres() {
 namespace {
 
 void ShowSwitches() {
-    for (const TSwitch& s : kSwitches)
-        Window().SetText(s.control, SwitchCaption(s, s.control == TControl::BitBtnAverage ? AverageShown : ExactShown));
+    for (const TSwitch& s : kSwitches) {
+        const bool on = s.control == TControl::BitBtnAverage ? AverageShown : ExactShown;
+        Window().SetText(s.control, SwitchCaption(s, on));
+        Window().SetToolTip(s.control, std::string(s.toolTip) + "。" + (on ? kSwitchOnSaid : kSwitchOffSaid));
+    }
 }
 
 }  // namespace
@@ -116,7 +119,6 @@ void ShowSwitches() {
 void StartCentres() {
     AverageShown = ExactShown = false;
     ShowSwitches();
-    for (const TSwitch& s : kSwitches) Window().SetToolTip(s.control, s.toolTip);
 }
 
 void ShowCentres(bool average, bool exact) {

@@ -116,6 +116,9 @@ inline constexpr TSwitch kSwitches[] = {
     {TControl::BitBtnAverage, "平均", "頂点の平均を表示", "4つの頂点の平均 M=(A+B+C+D)/4 を出す・消す (F9)"},
     {TControl::BitBtnExact, "分数", "重心を分数で表示", "実行のあと、重心Gを分数で出す・消す (F2)"}};
 inline constexpr char kSwitchOn[] = "●", kSwitchOff[] = "○";
+// What a switch's description says of its state: a screen reader announces the name and this,
+// where a sighted pupil sees the mark.
+inline constexpr char kSwitchOnSaid[] = "いまは出ています", kSwitchOffSaid[] = "いまは出ていません";
 inline std::string SwitchCaption(const TSwitch& s, bool on) { return (on ? kSwitchOn : kSwitchOff) + std::string(s.caption); }
 // The other centre, the average of the four vertices, is marked and captioned in this colour.
 inline constexpr core::TColor kAverageColour = 0x008000;  // green

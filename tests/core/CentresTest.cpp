@@ -130,6 +130,9 @@ TEST_F(CentresForm, BothStartOffAndTheFunctionKeysSwitchThemWhereverTheFocusIs) 
         window.SetFocus(focus);
         Press(FunctionKey(9));
         EXPECT_TRUE(AverageShown);
+        // A screen reader hears the state in the switch's description.
+        EXPECT_TRUE(window.controls[TControl::BitBtnAverage].toolTip.ends_with(kSwitchOnSaid));
+        EXPECT_TRUE(window.controls[TControl::BitBtnExact].toolTip.ends_with(kSwitchOffSaid));
         EXPECT_EQ(window.Text(TControl::BitBtnAverage), "●平均");
         Press(FunctionKey(2));
         EXPECT_TRUE(ExactShown);

@@ -194,14 +194,17 @@ class Classroom(PageTest):
         return Image.frombytes("RGBA", (width, height), rgba)
 
     def test_the_address_carries_the_figure_and_the_link_hands_it_on(self):
+        for address, carried in ((self.FIGURE, "&go"), ("?vertices=0,0+4,0+4,2+0,4&stage=6&average", "&stage=6")):
+            with self.subTest(address=address):
+                self.open(address)
+                shown = self.picture()
+                link = self.driver.find_element(By.ID, "FigureLink").get_attribute("href")
+                self.assertIn(carried, link)
+                self.open(link.split("/")[-1])
+                self.assertEqual(self.picture().tobytes(), shown.tobytes(), "the link opens the same picture")
         self.open(self.FIGURE)
         self.assertEqual((self.control("重心G x座標").get_attribute("value"),
                           self.control("重心G y座標").get_attribute("value")), (" 1.78", " 1.56"))
-        shown = self.picture()
-        link = self.driver.find_element(By.ID, "FigureLink").get_attribute("href")
-        self.assertIn("vertices=", link)
-        self.open(link.split("/")[-1])
-        self.assertEqual(self.picture().tobytes(), shown.tobytes(), "the link opens the same figure")
 
     def test_the_link_carries_what_was_typed_as_values(self):
         # An "&", "#" or "?" typed into a box stays part of its value in the link: read back, the

@@ -403,7 +403,9 @@
     const go = !controls[number.PanelG].hidden ? "&go" : "";
     const shown = module._pondrel_centres_shown();
     const centres = (shown & 1 ? "&average" : "") + (shown & 2 ? "&exact" : "");
-    return location.href.split(/[?#]/)[0] + "?vertices=" + pairs.join("+") + go + centres;
+    // The stage shown, as the plane's caption names it ("6. …").
+    const stage = /^\d+(?=\.)/.exec(plane.title)?.[0];
+    return location.href.split(/[?#]/)[0] + "?vertices=" + pairs.join("+") + go + centres + (stage ? "&stage=" + stage : "");
   }
   function updateLink() { if (module && number.PanelG !== undefined) byId("FigureLink").href = figureAddress(); }
   async function copyLink() {
