@@ -7,6 +7,7 @@
 #include "program/Focus.h"
 #include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
+#include "program/Steps.h"
 
 namespace pondrel {
 
@@ -30,6 +31,8 @@ void TFormMain::FormCreate() {
     THandling handling(*this);
     CentreNote();
     StartCentres();
+    // A new window shows no stage and no drag, whatever a window before it left.
+    EndStage();
     EndDrag();
     RefreshFigure();
     SelectVertex(0);

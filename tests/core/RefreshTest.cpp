@@ -6,8 +6,10 @@
 #include "TestFace.h"
 #include "program/Design.h"
 #include "program/Guard.h"
+#include "program/Centres.h"
 #include "program/MemoryWindow.h"
 #include "program/PondrelU.h"
+#include "program/Steps.h"
 
 #include "core/Errors.h"
 
@@ -95,6 +97,10 @@ std::string FirstDifference(const core::TRaster& a, const core::TRaster& b) {
 struct Pair {
     Pair() {
         pondrel_test::UseTestFace();
+        // Two fresh windows: no stage and neither of the two centres' marks, whatever a test
+        // before this one left shown (the forms here are never created as a window is).
+        StageShown = kPlateOnly;
+        AverageShown = ExactShown = false;
         // Its owner redraws the reference after a change of size, the old way.
         reference.MivoImage.OnResize = nullptr;
     }
