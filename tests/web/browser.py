@@ -120,8 +120,8 @@ class PageTest(unittest.TestCase):
         """The canvas's pixels as RGBA bytes, with its width and height."""
         canvas = self.control(name)
         data = self.driver.execute_script(
-            "const c = arguments[0]; const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+            "const c = arguments[0]; const d = c.getContext('2d').getImageData(0, 0, c.clientWidth, c.clientHeight).data;"
             "let s = ''; for (let i = 0; i < d.length; i += 32768)"
             "  s += String.fromCharCode.apply(null, d.subarray(i, i + 32768));"
-            "return [c.width, c.height, btoa(s)];", canvas)
+            "return [c.clientWidth, c.clientHeight, btoa(s)];", canvas)
         return data[0], data[1], base64.b64decode(data[2])

@@ -116,7 +116,7 @@ const PLANE_CLEAR = `() => { ${FIND}
 // Scrolls the plane's point (x, y from the origin, in pixels) to the middle of the view, the
 // plane's own scrolling first, then the page's; answers the point's place and the view.
 const CENTRE_ON = `(x, y) => { ${FIND}
-  const ox = Math.floor(plane.width / 2), oy = Math.floor(plane.height / 2);
+  const ox = Math.floor(plane.clientWidth / 2), oy = Math.floor(plane.clientHeight / 2);
   surface.scrollLeft = ox + x - surface.clientWidth / 2;
   surface.scrollTop = oy + y - surface.clientHeight / 2;
   const p = plane.getBoundingClientRect();

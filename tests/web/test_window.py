@@ -179,7 +179,7 @@ class Window(PageTest):
         ActionChains(self.driver).send_keys(Keys.ENTER).perform()
         self.wait_until("!document.querySelector('dialog').open", "OK did not close the dialog")
         sizes = "const c = document.querySelector('[aria-label=\"座標平面\"]'), s = c.parentElement;" \
-                "return [c.width, c.height, s.clientWidth, s.clientHeight];"
+                "return [c.clientWidth, c.clientHeight, s.clientWidth, s.clientHeight];"
         self.wait_until(f"(() => {{ {sizes.replace('return', 'const v =')}; return v[0] === v[2] && v[1] === v[3]; }})()",
                         "the plane kept its size from before: " + repr(self.driver.execute_script(sizes)))
         self.assertEqual(self.driver.execute_script(sizes)[:2], [1058 - 129, 700 - 16])
@@ -192,6 +192,26 @@ class Classroom(PageTest):
         from PIL import Image
         width, height, rgba = self.canvas_rgba()
         return Image.frombytes("RGBA", (width, height), rgba)
+
+    def test_the_plane_shows_its_picture_pixel_for_pixel_as_the_page_grows_and_shrinks(self):
+        # The canvas's bitmap may be larger than the plane: the screen shows the picture's own
+        # pixels from its top-left corner, never the bitmap stretched or its stale parts.
+        from PIL import Image
+        self.open(self.FIGURE)
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()  # the note, over the plane, goes
+        for width, height in ((1000, 700), (999, 700), (1400, 900), (760, 520), (1000, 701)):
+            with self.subTest(size=(width, height)):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+                self.wait_until(f"document.querySelector('[aria-label=\"座標平面\"]').clientWidth === {width - 129}",
+                                "the plane did not follow the page")
+                picture = self.picture().convert("RGB")
+                shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
+                    "format": "png", "clip": {"x": 0, "y": 0, "width": picture.width, "height": picture.height, "scale": 1}})
+                shown = Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
+                self.assertEqual(shown.size, picture.size)
+                differ = sum(1 for a, b in zip(shown.getdata(), picture.getdata()) if a != b)
+                self.assertEqual(differ, 0, f"{differ} pixels on the screen differ from the picture")
 
     def test_the_address_carries_the_figure_and_the_link_hands_it_on(self):
         for address, carried in ((self.FIGURE, "&go"), ("?vertices=0,0+4,0+4,2+0,4&stage=6&average", "&stage=6")):
