@@ -8,10 +8,11 @@ peer page (peer.html: the same plane drawn by JSXGraph, SVG) and a bare page (fl
   start     navigation to the frame after the page's first picture (its pondrel-ready mark, the
             faces in), cold (a fresh profile) and warm (the second visit), ours, the peer and the
             floor in turn, at 1280×800, 1920×1080 and 3840×2160;
-  latency   a click on the plane, Go, Tab out of a vertex box and a new size of the page, from
-            the input's timeStamp to the next animation frame after the page's handler (a new
-            size: to the frame after the one that draws it), ours and the peer in turns of a few
-            samples each, at the same three sizes;
+  latency   a click on the plane, Go, Tab out of a vertex box, a new size of the page and a step
+            of A dragged with the construction shown, from the input's timeStamp to the next
+            animation frame after the page's handler (a new size: to the frame after the one
+            that draws it), ours and the peer in turns of a few samples each, at the same three
+            sizes;
   memory    the WebAssembly heap and the JS heap before and after 10,000 refreshes.
 
 Everything runs at normal priority, as users run the page. --rows FILE writes the figures for
@@ -195,6 +196,9 @@ plane.addEventListener("pointerdown", event => probe("click", event, 1));
 document.addEventListener("click", event => { if (event.target.id === "BitBtnGo") probe("go", event, 1); });
 document.addEventListener("keydown", event => { if (event.key === "Tab") probe("exit", event, 1); });
 window.addEventListener("resize", event => probe("resize", event, 2));
+// Only the drag's moves: the pointer crossing the plane to press is none. On the plane itself, as
+// JSXGraph stops a drag's moves there.
+plane.addEventListener("pointermove", event => { if (window.benchDragging && event.buttons) probe("drag", event, 1); });
 // How much of the canvas each step puts: the changed rectangle, not the plane.
 const put = CanvasRenderingContext2D.prototype.putImageData;
 window.benchPut = [];
@@ -236,8 +240,9 @@ KINDS = (("click", "click on the plane"), ("go", "Go"), ("exit", "Tab out of a v
          ("resize", "a new size, to the frame after"))
 
 
-def mouse(driver, kind, x, y):
-    parameters = {"type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind == "mousePressed" else 0}
+def mouse(driver, kind, x, y, held=False):
+    parameters = {"type": kind, "x": x, "y": y, "button": "left",
+                  "buttons": 1 if kind == "mousePressed" or held else 0}
     if kind != "mouseMoved":
         parameters["clickCount"] = 1
     driver.execute_cdp_cmd("Input.dispatchMouseEvent", parameters)
@@ -310,10 +315,13 @@ class Session:
         close(self.driver)
 
 
-def latency(pages, viewport, samples, turn=5):
-    """Samples of each kind for each page, the pages taking turns of a few steps each."""
-    sessions = {name: Session(url, viewport) for name, url in pages.items()}
+def in_turns(kind, pages, viewport, samples, turn=5):
+    """Each page's samples from sessions of the kind, the pages taking turns of a few steps each,
+    so that the machine's load falls on all alike."""
+    sessions = {}
     try:
+        for name, url in pages.items():
+            sessions[name] = kind(url, viewport)
         for _ in range(max(1, samples // turn)):
             for session in sessions.values():
                 for _ in range(turn):
@@ -324,28 +332,64 @@ def latency(pages, viewport, samples, turn=5):
             session.close()
 
 
-def drag(driver, base, samples):
-    """The worked example with its construction, the note hidden by Tab, then A pressed at the
-    origin and dragged to and fro by a few pixels, each step drawing the construction again."""
-    samples_before = driver.execute_script("return [window.benchSamples, window.benchSlow];")
-    ready_ms(driver, base + "?vertices=0,0+4,0+4,2+0,4&go")
-    driver.execute_script(PROBE)
-    driver.execute_script("[window.benchSamples, window.benchSlow] = arguments[0];", samples_before)
-    tab(driver)
-    left, top, width, height = driver.execute_script(
-        "const r = document.querySelector('[aria-label=\"座標平面\"]').getBoundingClientRect();"
-        "return [r.left, r.top, r.width, r.height];")
-    x, y = left + width // 2 + 0.5, top + height // 2 + 0.5
-    mouse(driver, "mouseMoved", x, y)
-    mouse(driver, "mousePressed", x, y)
-    driver.execute_script("window.benchDragging = true;")
-    driver.execute_async_script(SETTLE)
-    for i in range(samples):
-        d = 1 + i % 8
-        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x + d, "y": y - d,
-                                                            "button": "left", "buttons": 1})
-        driver.execute_async_script(SETTLE)
-    mouse(driver, "mouseReleased", x, y)
+# Where A is drawn, in the viewport: the peer's from JSXGraph's board, ours at the origin, the
+# middle of the plane (ours takes the pixel under the pointer, the pixel's left top corner).
+VERTEX_A = """
+const plane = document.querySelector('[aria-label="座標平面"]'), r = plane.getBoundingClientRect();
+if (window.JXG) {
+  const board = Object.values(JXG.boards)[0], [, x, y] = board.elementsByName.A.coords.scrCoords;
+  return [r.left + x, r.top + y];
+}
+return [r.left + Math.floor(r.width / 2) + 0.5, r.top + Math.floor(r.height / 2) + 0.5];
+"""
+
+# A's boxes, which both pages write on each step of a drag: a step that left them was no step.
+A_BOXES = "return ['x', 'y'].map(a => document.querySelector(`[aria-label=\"頂点A ${a}座標\"]`).value).join();"
+
+
+class DragSession:
+    """One page in a browser of its own at the viewport, showing the worked example with its
+    construction, its note (where it has one) hidden by Tab, A pressed where it is drawn and held
+    down. Each step moves the pointer to the next of eight pixels up and to the right of the press,
+    never the pixel of the step before, so that each draws the construction again. Its samples:
+    the steps' times, and how many steps left A where it was (JSXGraph skips moves closer
+    together than its frame rate allows)."""
+
+    def __init__(self, url, viewport):
+        d = self.driver = browser(viewport)
+        ready_ms(d, url)
+        d.execute_script(PROBE)
+        if d.execute_script("const note = document.getElementById('MemoSetsumei'); return !!note && !note.hidden;"):
+            tab(d)
+            d.execute_async_script(SETTLE)
+        self.x, self.y = d.execute_script(VERTEX_A)
+        mouse(d, "mouseMoved", self.x, self.y)
+        mouse(d, "mousePressed", self.x, self.y)
+        d.execute_async_script(SETTLE)
+        d.execute_script("window.benchSamples = []; window.benchPut = []; window.benchDragging = true;")
+        self.i = 0
+        self.at = d.execute_script(A_BOXES)
+        self.still = 0
+
+    def step(self):
+        d, k = self.driver, 1 + self.i % 8
+        self.i += 1
+        mouse(d, "mouseMoved", self.x + k, self.y - k, held=True)
+        d.execute_async_script(SETTLE)
+        at = d.execute_script(A_BOXES)
+        self.still += at == self.at
+        self.at = at
+
+    def samples(self):
+        self.driver.execute_script("window.benchDragging = false;")
+        mouse(self.driver, "mouseReleased", self.x, self.y)
+        errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        if errors:
+            raise RuntimeError(f"the console reported errors: {errors}")
+        return [s[2] for s in self.driver.execute_script("return window.benchSamples;") if s[0] == "drag"], self.still
+
+    def close(self):
+        close(self.driver)
 
 
 def percentile(values, p):
@@ -425,6 +469,17 @@ def spread(values, p, parts=3):
 def summary(values):
     return {"p50": percentile(values, 50), "p95": percentile(values, 95), "n": len(values),
             "p50_spread": spread(values, 50), "p95_spread": spread(values, 95)}
+
+
+def latency_row(size, label, ours, theirs):
+    """Prints one kind's line in the latency table and returns its row, or None without samples."""
+    if not ours or not theirs:
+        print(f"  {label:<32} no samples (ours {len(ours)}, peer {len(theirs)})")
+        return None
+    o, t = summary(ours), summary(theirs)
+    print(f"  {label:<32}{o['p50']:>9.1f}{o['p95']:>7.1f}{t['p50']:>10.1f}{t['p95']:>7.1f}"
+          f"{o['p95'] / t['p95']:>9.2f}×   ({o['n']} and {t['n']} samples)")
+    return {"measure": f"browser {size}: {label}", "unit": "ms", "ours": o, "peer": {"name": "JSXGraph", **t}}
 
 
 def size_name(viewport):
@@ -508,28 +563,33 @@ def main():
                                  "ours": {"value": max(most.values(), default=0)}, "target": "each once",
                                  "met": not twice, "note": ", ".join(twice)})
                 if runs("latency"):
-                    got = latency({"ours": server.url + figure, "peer": f"{server.url}peer.html{figure}"},
-                                  viewport, a.samples)
+                    got = in_turns(Session, {"ours": server.url + figure, "peer": f"{server.url}peer.html{figure}"},
+                                   viewport, a.samples)
                     print(f"  Input → next animation frame after the handler (ms), {a.samples} samples each, in turns"
                           f" of 5:\n  {'':<32}{'ours p50':>9}{'p95':>7}{'peer p50':>10}{'p95':>7}{'ratio p95':>10}")
                     (got_ours, put), (got_peer, _) = got["ours"], got["peer"]
                     for kind, label in KINDS:
-                        ours = [s[2] for s in got_ours if s[0] == kind]
-                        theirs = [s[2] for s in got_peer if s[0] == kind]
-                        if not ours or not theirs:
-                            print(f"  {label:<32} no samples (ours {len(ours)}, peer {len(theirs)})")
+                        row = latency_row(size, label, [s[2] for s in got_ours if s[0] == kind],
+                                          [s[2] for s in got_peer if s[0] == kind])
+                        if not row:
                             continue
-                        o, t = summary(ours), summary(theirs)
-                        print(f"  {label:<32}{o['p50']:>9.1f}{o['p95']:>7.1f}{t['p50']:>10.1f}{t['p95']:>7.1f}"
-                              f"{o['p95'] / t['p95']:>9.2f}×   ({o['n']} and {t['n']} samples)")
-                        row = {"measure": f"browser {size}: {label}", "unit": "ms", "ours": o,
-                               "peer": {"name": "JSXGraph", **t}}
+                        o, t = row["ours"], row["peer"]
                         if kind in ("click", "go") and viewport == (3840, 2160):
                             row["target"] = "p95 ≤ 16.7 ms and ≤ 1.0× JSXGraph"
                             row["met"] = o["p95"] <= FRAME_MS and o["p95"] <= t["p95"]
                         elif kind in ("click", "go") and viewport == (1280, 800):
                             row["target"] = "ahead of JSXGraph (p50 and p95)"
                             row["met"] = o["p50"] < t["p50"] and o["p95"] < t["p95"]
+                        rows.append(row)
+                    # The worked example with Go, as ours starts from its address with &go.
+                    dragged = in_turns(DragSession, {"ours": f"{server.url}{figure}&go",
+                                                     "peer": f"{server.url}peer.html{figure}&go"}, viewport, a.samples)
+                    (ours, ours_still), (theirs, peer_still) = dragged["ours"], dragged["peer"]
+                    row = latency_row(size, "drag step", ours, theirs)
+                    if row:
+                        if ours_still or peer_still:
+                            row["note"] = f"A stayed put for {ours_still} of ours' steps and {peer_still} of the peer's"
+                            print(f"  {'':<32} {row['note']}")
                         rows.append(row)
                     # A new size puts the whole plane; the other steps only what changed.
                     plane_pixels = plane[0] * plane[1]
