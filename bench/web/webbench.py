@@ -131,7 +131,7 @@ def plane_size(url, viewport):
     driver = browser(viewport)
     try:
         ready_ms(driver, url)
-        return driver.execute_script("const c = document.querySelector('[aria-label=\"座標平面\"]'); return [c.width, c.height];")
+        return driver.execute_script("const c = document.querySelector('[aria-label=\"座標平面\"]'); return [c.clientWidth, c.clientHeight];")
     finally:
         close(driver)
 
