@@ -153,13 +153,16 @@ BENCHMARK(BM_BoxExit) PONDREL_SCREENS PONDREL_REPEATED;
 
 // A new size of the window, one pixel narrower every other time, to the frame Qt paints for
 // it, after Go; beside it, interleaved, a bare Qt window taking the same sizes. scripts/bench
-// runs it on an Xvfb with a 4K screen, where the frame is sent to the server as on a desktop.
+// runs it on an Xvfb with a screen two 4K screens wide, where the frame is sent to the server
+// as on a desktop, and the bare window stands to the right of ours: a window over another
+// would send the one below an expose of the strip each resize uncovers, and clip its frames.
 void BM_ResizeToDrawnFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Window w(state);
     w.form.Form().BitBtnGoClick();
     QWidget bare;
     bare.resize(w.form.size());
+    bare.move(w.form.frameGeometry().right() + 1, 0);
     bare.show();
     if (!QTest::qWaitForWindowExposed(&bare)) qFatal("the bare window was never exposed");
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
