@@ -169,6 +169,10 @@ void BM_ResizeToDrawnFrame(benchmark::State& state) {
     Clock::duration ours{}, floor{};
     int i = 0;
     const auto resize = [](QWidget& window, QSize size) {
+        // The server's answers to the other window's step (its expose, which Qt reads in a later
+        // round trip) are handled first, untimed: each window's time is its own frame.
+        Window::Paint();
+        Window::Paint();
         const Clock::time_point start = Clock::now();
         window.resize(size);
         Window::Paint();
