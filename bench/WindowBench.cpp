@@ -168,13 +168,16 @@ void BM_ResizeToDrawnFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     Clock::duration ours{}, floor{};
     int i = 0;
+    // The server answers a new size with an expose of the whole window, which Qt reads in a
+    // later round trip than the one that paints, sooner or later after the frame depending on
+    // how long the window took: each window's time runs until its own expose is answered too,
+    // and what is left of the other window's step is answered first, untimed.
     const auto resize = [](QWidget& window, QSize size) {
-        // The server's answers to the other window's step (its expose, which Qt reads in a later
-        // round trip) are handled first, untimed: each window's time is its own frame.
         Window::Paint();
         Window::Paint();
         const Clock::time_point start = Clock::now();
         window.resize(size);
+        Window::Paint();
         Window::Paint();
         return Clock::now() - start;
     };

@@ -17,7 +17,7 @@ peer page (peer.html: the same plane drawn by JSXGraph, SVG) and a bare page (fl
 
 Everything runs at normal priority, as users run the page. --rows FILE writes the figures for
 bench/table.py, which prints them beside their targets.
-  bench/web/webbench.py [--site build-web] [--rounds 4] [--samples 40] [--refreshes 10000]
+  bench/web/webbench.py [--site build-web] [--rounds 4] [--samples 60] [--refreshes 10000]
 """
 import argparse
 import collections
@@ -490,7 +490,7 @@ def main():
     args = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     args.add_argument("--site", default=str(ROOT / "build-web"))
     args.add_argument("--rounds", type=int, default=4)
-    args.add_argument("--samples", type=int, default=40)
+    args.add_argument("--samples", type=int, default=60)
     args.add_argument("--refreshes", type=int, default=10000)
     args.add_argument("--sizes", default=",".join(f"{w}x{h}" for w, h in VIEWPORTS), help="the viewports, WxH,…")
     args.add_argument("--only", choices=["start", "latency", "memory"], help="run only this part (the sizes always)")
