@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QTest>
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 #include <benchmark/benchmark.h>
 
@@ -151,20 +154,40 @@ void BM_BoxExit(benchmark::State& state) {
 }
 BENCHMARK(BM_BoxExit) PONDREL_SCREENS PONDREL_REPEATED;
 
+// The least a window that shows a retained picture does for a new size, as Qt's scribble
+// example does: a picture of the new size in Qt's own pixel format, filled in one pass (less
+// than any redraw of a figure), then copied into the window's frame where it is exposed.
+class RetainedPicture : public QWidget {
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (picture_.size() != size()) picture_ = QImage(size(), QImage::Format_RGB32);
+        picture_.fill(QColor(0xcc, 0xff, 0xff));
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+    }
+
+private:
+    QImage picture_;
+};
+
 // A new size of the window, one pixel narrower every other time, to the frame Qt paints for
-// it, after Go; beside it, interleaved, a bare Qt window taking the same sizes. scripts/bench
-// runs it on an Xvfb with a screen two 4K screens wide, where the frame is sent to the server
-// as on a desktop, and the bare window stands to the right of ours: a window over another
-// would send the one below an expose of the strip each resize uncovers, and clip its frames.
+// it, after Go; beside it, interleaved, another window taking the same sizes: a bare Qt window
+// (the third argument 0) or one showing a retained picture (1). scripts/bench runs it on an
+// Xvfb with a screen two 4K screens wide, where the frame is sent to the server as on a
+// desktop, the two windows side by side: a window over another would send the one below an
+// expose of the strip each resize uncovers, and clip its frames.
 void BM_ResizeToDrawnFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Window w(state);
     w.form.Form().BitBtnGoClick();
-    QWidget bare;
-    bare.resize(w.form.size());
-    bare.move(w.form.frameGeometry().right() + 1, 0);
-    bare.show();
-    if (!QTest::qWaitForWindowExposed(&bare)) qFatal("the bare window was never exposed");
+    const bool picture = state.range(2) == 1;
+    std::unique_ptr<QWidget> other(picture ? new RetainedPicture : new QWidget);
+    other->resize(w.form.size());
+    other->move(w.form.frameGeometry().right() + 1, 0);
+    other->show();
+    if (!QTest::qWaitForWindowExposed(other.get())) qFatal("the window to compare with was never exposed");
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     Clock::duration ours{}, floor{};
     int i = 0;
@@ -184,15 +207,17 @@ void BM_ResizeToDrawnFrame(benchmark::State& state) {
     for (auto _ : state) {
         const QSize size(width - (++i & 1), height);
         const Clock::duration d = resize(w.form, size);
-        floor += resize(bare, size);
+        floor += resize(*other, size);
         state.SetIterationTime(std::chrono::duration<double>(d).count());
         ours += d;
     }
     if (w.form.width() != width - (i & 1) || !ConstructionDrawn) state.SkipWithError("the window did not take the size");
-    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(floor).count() / i;
-    state.counters["x_bare"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(floor);
+    state.counters[picture ? "picture_ms" : "bare_ms"] = std::chrono::duration<double, std::milli>(floor).count() / i;
+    state.counters[picture ? "x_picture" : "x_bare"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(floor);
 }
-BENCHMARK(BM_ResizeToDrawnFrame) PONDREL_SCREENS PONDREL_REPEATED;
+BENCHMARK(BM_ResizeToDrawnFrame)
+    ->Args({1280, 800, 0})->Args({1920, 1080, 0})->Args({3840, 2160, 0})
+    ->Args({1280, 800, 1})->Args({1920, 1080, 1})->Args({3840, 2160, 1}) PONDREL_REPEATED;
 
 // Redrawing the figure for a new size of the plane, as a resize of the window does: the plate,
 // its fill and labels, and the construction. Each step changes the size by one pixel, so every

@@ -62,10 +62,15 @@ def desktop_rows(report):
             continue
         med, p95 = agg["median"], agg["p95"]
         scale = {"ms": 1, "us": 1e-3, "ns": 1e-6}[med["time_unit"]]
-        where = f"{size[0]}×{size[1]}" if len(size) == 2 else ""
+        where = f"{size[0]}×{size[1]}" if len(size) >= 2 else ""
         row = {"measure": f"desktop {where}: {DESKTOP[name]}", "unit": "ms",
                "ours": {"p50": med["real_time"] * scale, "p95": p95["real_time"] * scale}}
-        if "x_bare" in med:
+        if "x_picture" in med:
+            # Qt's least for any window showing a retained picture: what the bare window's target
+            # leaves for the picture, set beside ours.
+            row["floor"] = {"name": "retained picture", "p50": med["picture_ms"], "p95": p95["picture_ms"]}
+            row["ratio"] = (med["x_picture"], p95["x_picture"])
+        elif "x_bare" in med:
             row["floor"] = {"name": "bare Qt window", "p50": med["bare_ms"], "p95": p95["bare_ms"]}
             row["ratio"] = (med["x_bare"], p95["x_bare"])
             row["target"] = "≤ 1.5× a bare Qt window"

@@ -199,7 +199,7 @@ class Classroom(PageTest):
         from PIL import Image
         self.open(self.FIGURE)
         ActionChains(self.driver).send_keys(Keys.TAB).perform()  # the note, over the plane, goes
-        for width, height in ((1000, 700), (999, 700), (1400, 900), (760, 520), (1000, 701)):
+        for width, height in ((1000, 700), (999, 700), (1000, 701), (1400, 900), (760, 520), (1000, 700)):
             with self.subTest(size=(width, height)):
                 self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                     "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
