@@ -197,7 +197,7 @@
   // second and more to give a 4K canvas a bitmap of a new size: the bitmap is made again only
   // when the plane outgrows it, or shrinks by more than a step of slack.
   let planeSize = [0, 0];
-  const SLACK = 256;
+  const SLACK = 128;
   const roomFor = (size, room) => size > room || size + 2 * SLACK <= room ? Math.ceil(size / SLACK) * SLACK : room;
   function fitCanvas(width, height) {
     planeSize = [width, height];
