@@ -66,8 +66,7 @@ def desktop_rows(report):
         row = {"measure": f"desktop {where}: {DESKTOP[name]}", "unit": "ms",
                "ours": {"p50": med["real_time"] * scale, "p95": p95["real_time"] * scale}}
         if "x_picture" in med:
-            # Qt's least for any window showing a retained picture: what the bare window's target
-            # leaves for the picture, set beside ours.
+            # What Qt itself needs for a new size of any window that shows a retained picture.
             row["floor"] = {"name": "retained picture", "p50": med["picture_ms"], "p95": p95["picture_ms"]}
             row["ratio"] = (med["x_picture"], p95["x_picture"])
         elif "x_bare" in med:

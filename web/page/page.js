@@ -192,15 +192,14 @@
 
   // ---- The picture: the module's pixels, put on the canvas where they changed.
   let view = null;
-  // The plane's size, the canvas element's. Its bitmap is kept a little larger and shown from its
-  // top-left corner at one pixel a pixel (object-fit: none), because a browser takes a tenth of a
-  // second and more to give a 4K canvas a bitmap of a new size: the bitmap is made again only
-  // when the plane outgrows it, or shrinks by more than a step of slack.
-  let planeSize = [0, 0];
+  // The plane's size is the picture's, that of the canvas element. Its bitmap is kept a little
+  // larger and shown from its top-left corner at one pixel a pixel (object-fit: none), because a
+  // browser takes a tenth of a second and more to give a 4K canvas a bitmap of a new size: the
+  // bitmap is made again only when the plane outgrows it, or shrinks by more than a step of slack.
+  const planeSize = () => view ? [view.width, view.height] : [0, 0];
   const SLACK = 128;
   const roomFor = (size, room) => size > room || size + 2 * SLACK <= room ? Math.ceil(size / SLACK) * SLACK : room;
   function fitCanvas(width, height) {
-    planeSize = [width, height];
     Object.assign(plane.style, {width: width + "px", height: height + "px"});
     const roomWidth = roomFor(width, plane.width), roomHeight = roomFor(height, plane.height);
     if (roomWidth !== plane.width || roomHeight !== plane.height) Object.assign(plane, {width: roomWidth, height: roomHeight});
@@ -210,9 +209,9 @@
     module._pondrel_paint();
     const [address, width, height] = new Int32Array(module.HEAPU8.buffer, module._pondrel_picture(), 3);
     if (width === 0) { dirty = null; return; }
-    if (width !== planeSize[0] || height !== planeSize[1]) fitCanvas(width, height);
-    if (!view || view.data.buffer !== module.HEAPU8.buffer || view.address !== address || view.width !== width
-        || view.height !== height) {
+    const resized = !view || view.width !== width || view.height !== height;
+    if (resized) fitCanvas(width, height);
+    if (resized || view.data.buffer !== module.HEAPU8.buffer || view.address !== address) {
       view = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4), width, height);
       view.address = address;
     }
@@ -397,7 +396,7 @@
   // The plane's part of the canvas's bitmap: the picture the window shows.
   function pictureBlob() {
     const picture = document.createElement("canvas");
-    [picture.width, picture.height] = planeSize;
+    [picture.width, picture.height] = planeSize();
     picture.getContext("2d").drawImage(plane, 0, 0);
     return new Promise(resolve => picture.toBlob(resolve, "image/png"));
   }
@@ -466,7 +465,8 @@
   function followSize() {
     if (!module || ended) return;
     const [width, height] = surfaceSize();
-    if (width !== planeSize[0] || height !== planeSize[1]) handle("resize", width, height);
+    const [planeWidth, planeHeight] = planeSize();
+    if (width !== planeWidth || height !== planeHeight) handle("resize", width, height);
     if (centredFor !== `${width}×${height}`) {
       centredFor = `${width}×${height}`;
       surface.scrollLeft = (width - surface.clientWidth) / 2;
