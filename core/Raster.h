@@ -2,10 +2,12 @@
 // The picture: a retained buffer of opaque 32-bit pixels, and what the program draws on it.
 // Plain C++, so that every platform shows the same pixels.
 //
-// A pixel holds the bytes red, green, blue, 255 in memory order (RGBA8888). The program's own
-// colour values ($00BBGGRR, red in the low byte) are then the pixel's value with the top byte
-// set, on the little-endian machines it runs on (x86-64, WebAssembly). A browser's ImageData
-// takes exactly these bytes, and Qt shows them as they are (QImage::Format_RGBX8888).
+// A pixel holds red, green, blue and 255 in the byte order its platform shows as it is, which
+// the build chooses: red first (RGBA8888, PONDREL_PIXELS_RGBA) for a browser's ImageData;
+// otherwise blue first, the word 0xFFRRGGBB of Qt's own format (QImage::Format_RGB32), which Qt
+// copies to the window with memcpy where it converts every pixel of any other format: a
+// quarter of the frame of a new size at 4K. The program's colour values ($00BBGGRR) become
+// pixels through ToPixel alone.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +19,21 @@ static_assert(std::endian::native == std::endian::little, "pixels are written as
 
 using TPixel = std::uint32_t;
 
+// Where red is among a pixel's bytes; blue is in its mirror place, green is the second byte.
+#ifdef PONDREL_PIXELS_RGBA
+inline constexpr int kRedByte = 0;
+#else
+inline constexpr int kRedByte = 2;
+#endif
+
 // A colour value $00BBGGRR as a pixel.
-constexpr TPixel ToPixel(std::uint32_t bgr) { return bgr | 0xFF000000u; }
+constexpr TPixel ToPixel(std::uint32_t bgr) {
+    return (bgr & 0xFFu) << 8 * kRedByte | (bgr & 0xFF00u) | (bgr >> 16 & 0xFFu) << 8 * (2 - kRedByte) | 0xFF000000u;
+}
 // A pixel back as a colour value $00BBGGRR.
-constexpr std::uint32_t FromPixel(TPixel p) { return p & 0x00FFFFFFu; }
+constexpr std::uint32_t FromPixel(TPixel p) {
+    return (p >> 8 * kRedByte & 0xFFu) | (p & 0xFF00u) | (p >> 8 * (2 - kRedByte) & 0xFFu) << 16;
+}
 
 enum class TFillStyle {
     fsBorder,   // the area around the seed bounded by pixels of the given colour

@@ -8,7 +8,6 @@
 #include "program/SetsumeiText.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QScreen>
 #include <QShortcut>
 
@@ -152,10 +151,9 @@ void TMainWindow::PictureChanged(const core::TRect& rect) {
 }
 
 std::optional<core::TPoint> TMainWindow::PointerOnPlane() const {
-    const QPoint pointer = QCursor::pos();
-    if (QApplication::widgetAt(pointer) != MivoImage) return std::nullopt;
-    const QPoint p = MivoImage->mapFromGlobal(pointer);
-    return core::TPoint{p.x(), p.y()};
+    const std::optional<QPoint> p = MivoImage ? MivoImage->Pointer() : std::nullopt;
+    if (!p) return std::nullopt;
+    return core::TPoint{p->x(), p->y()};
 }
 
 void TMainWindow::ShowError(const std::string& message) { platform::ShowError(QString::fromStdString(message)); }

@@ -12,7 +12,7 @@ namespace platform {
 QImage PictureOf(const core::TRaster& raster) {
     if (raster.Width() == 0) return {};
     return QImage(raster.Bytes(), raster.Width(), raster.Height(), static_cast<qsizetype>(raster.Stride()),
-                  QImage::Format_RGBX8888);
+                  QImage::Format_RGB32);
 }
 
 TImageView::TImageView(core::TImage& image, QWidget* owner) : QWidget(owner), image_(image) {
@@ -46,14 +46,23 @@ void TImageView::resizeEvent(QResizeEvent*) {
 
 namespace {
 
-QPoint PixelUnder(const QMouseEvent* event) {
-    const QPointF p = event->position();
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-}
+QPoint PixelAt(QPointF p) { return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))}; }
+QPoint PixelUnder(const QMouseEvent* event) { return PixelAt(event->position()); }
 
 }  // namespace
 
+std::optional<QPoint> TImageView::Pointer() const {
+    if (!pointer_) return std::nullopt;
+    const QPoint p = PixelAt(mapFromGlobal(*pointer_));
+    if (!rect().contains(p)) return std::nullopt;
+    return p;
+}
+
+void TImageView::enterEvent(QEnterEvent* event) { pointer_ = event->globalPosition(); }
+void TImageView::leaveEvent(QEvent*) { pointer_.reset(); }
+
 void TImageView::mouseMoveEvent(QMouseEvent* event) {
+    pointer_ = event->globalPosition();
     const QPoint p = PixelUnder(event);
     emit MouseMove(event->modifiers(), p.x(), p.y());
     if (event->buttons() & Qt::LeftButton) emit MouseDrag(p.x(), p.y());

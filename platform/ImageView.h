@@ -7,10 +7,11 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
-// An image over the raster's pixels (RGBX8888 is the raster's byte order): it follows every
+// An image over the raster's pixels, in Qt's own format: it follows every
 // later drawing and is void once the picture takes a new size, so what is to be kept is copied
 // (QImage::copy). Null while the raster has no pixels.
 QImage PictureOf(const core::TRaster& raster);
@@ -29,6 +30,10 @@ public:
     void Place(const QRect& geometry);
     // The rectangle of the picture that has changed, to be shown at the next paint.
     void Changed(const core::TRect& rect);
+    // The picture's pixel under the pointer, when the pointer is over the control: from where
+    // the control last saw it, mapped through where the control is now, without asking the
+    // window system (a round trip to an X server, waiting behind the frame it is showing).
+    std::optional<QPoint> Pointer() const;
 
 signals:
     // Positions are the picture's pixels: under a scale factor, the pixel the pointer is over.
@@ -44,9 +49,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     core::TImage& image_;
+    // On the screen, while the pointer is over the control.
+    std::optional<QPointF> pointer_;
 };
 
 }  // namespace platform

@@ -38,7 +38,7 @@ struct WindowTest : testing::Test {
 
     TMainWindow& f() { return *form; }
     // The picture as the screen and a PNG file have it.
-    QImage Picture() { return f().MivoImage->Picture().convertToFormat(QImage::Format_RGB32); }
+    QImage Picture() { return f().MivoImage->Picture().copy(); }
     core::TColor Pixel(QPoint p) { return f().Form().MivoImage.Canvas().Pixel(p.x(), p.y()); }
     QPoint PixelOf(double x, double y) {
         int px, py;

@@ -2,19 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 using namespace core;
 
-TEST(Raster, PixelsAreRgbaBytesWithTheProgramsColourValueInTheLowBytes) {
+TEST(Raster, PixelsAreThePlatformsBytesAndTurnBackIntoTheProgramsColourValue) {
     TRaster r(3, 2, ToPixel(0xFFFFFF));
     r.Row(1)[2] = ToPixel(0x3366CC);  // $00BBGGRR: red CC, green 66, blue 33
-    const unsigned char* p = r.Bytes() + 1 * r.Stride() + 2 * 4;
-    EXPECT_EQ(p[0], 0xCC);
-    EXPECT_EQ(p[1], 0x66);
-    EXPECT_EQ(p[2], 0x33);
-    EXPECT_EQ(p[3], 0xFF) << "opaque";
+#ifdef PONDREL_PIXELS_RGBA
+    const unsigned char shown[] = {0xCC, 0x66, 0x33, 0xFF};  // a canvas's ImageData: red first, opaque
+#else
+    const unsigned char shown[] = {0x33, 0x66, 0xCC, 0xFF};  // Qt's RGB32: the word 0xFFRRGGBB
+#endif
+    EXPECT_TRUE(std::equal(shown, shown + 4, r.Bytes() + 1 * r.Stride() + 2 * 4));
     EXPECT_EQ(FromPixel(r.At(2, 1)), 0x3366CCu);
     EXPECT_EQ(r.Stride(), 3u * 4) << "rows follow each other with no gap";
     EXPECT_EQ(reinterpret_cast<const unsigned char*>(r.Row(1)), r.Bytes() + r.Stride());
