@@ -195,13 +195,15 @@ void BM_ResizeToDrawnFrame(benchmark::State& state) {
     // later round trip than the one that paints, sooner or later after the frame depending on
     // how long the window took: each window's time runs until its own expose is answered too,
     // and what is left of the other window's step is answered first, untimed.
-    const auto resize = [](QWidget& window, QSize size) {
+    const auto settle = [] {
         Window::Paint();
         Window::Paint();
+    };
+    const auto resize = [&](QWidget& window, QSize size) {
+        settle();
         const Clock::time_point start = Clock::now();
         window.resize(size);
-        Window::Paint();
-        Window::Paint();
+        settle();
         return Clock::now() - start;
     };
     for (auto _ : state) {

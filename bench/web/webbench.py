@@ -127,11 +127,16 @@ def mark_ms(driver, mark):
     return driver.execute_script("const m = performance.getEntriesByName(arguments[0]); return m.length ? m[0].startTime : null;", mark)
 
 
+# How every snippet finds the plane: by its accessible name, as a pupil's screen reader does.
+PLANE = """const plane = document.querySelector('[aria-label="座標平面"]');
+"""
+
+
 def plane_size(url, viewport):
     driver = browser(viewport)
     try:
         ready_ms(driver, url)
-        return driver.execute_script("const c = document.querySelector('[aria-label=\"座標平面\"]'); return [c.clientWidth, c.clientHeight];")
+        return driver.execute_script(PLANE + "return [plane.clientWidth, plane.clientHeight];")
     finally:
         close(driver)
 
@@ -184,8 +189,7 @@ def start_rounds(server, pages, viewport, rounds):
 # time they take is the handler's; the next animation frame after them is the frame that shows
 # the new picture. A new size is handled in the frame its resize event starts (ours draws in a
 # ResizeObserver's callback, after that frame's animation callbacks): the frame after is waited for.
-PROBE = """
-const plane = document.querySelector('[aria-label="座標平面"]');
+PROBE = PLANE + """
 window.benchSamples = [];
 function probe(kind, event, frames) {
   const handled = performance.now();
@@ -213,9 +217,8 @@ SETTLE = "const done = arguments[arguments.length - 1]; requestAnimationFrame(()
 
 # The same wait, then the next of the points (from the i-th on) where the plane is uncovered: our
 # note shows again beside the figure now and then.
-OPEN_POINT = """
+OPEN_POINT = PLANE + """
 const [points, i] = arguments, done = arguments[arguments.length - 1];
-const plane = document.querySelector('[aria-label="座標平面"]');
 requestAnimationFrame(() => requestAnimationFrame(() => {
   for (let k = 0; k < points.length; ++k) {
     const point = points[(i + k) % points.length];
@@ -267,7 +270,7 @@ def set_viewport(driver, width, height):
 def plane_points(driver):
     """A convex quadrilateral's corners around the plane's middle, A to D clockwise from the top left."""
     left, top, width, height = driver.execute_script(
-        "const r = document.querySelector('[aria-label=\"座標平面\"]').getBoundingClientRect();"
+        PLANE + "const r = plane.getBoundingClientRect();"
         "return [r.left, r.top, r.width, r.height];")
     cx, cy = left + width / 2, top + height / 2
     return [(cx + dx + 0.5, cy + dy + 0.5) for dx, dy in ((-300, -200), (250, -150), (200, 220), (-260, 180))]
@@ -334,8 +337,8 @@ def in_turns(kind, pages, viewport, samples, turn=5):
 
 # Where A is drawn, in the viewport: the peer's from JSXGraph's board, ours at the origin, the
 # middle of the plane (ours takes the pixel under the pointer, the pixel's left top corner).
-VERTEX_A = """
-const plane = document.querySelector('[aria-label="座標平面"]'), r = plane.getBoundingClientRect();
+VERTEX_A = PLANE + """
+const r = plane.getBoundingClientRect();
 if (window.JXG) {
   const board = Object.values(JXG.boards)[0], [, x, y] = board.elementsByName.A.coords.scrCoords;
   return [r.left + x, r.top + y];
@@ -410,11 +413,10 @@ def js_heap(driver):
 
 # One refresh is a vertex box left with a valid figure, then a click placing the selected vertex;
 # both are the page's own handlers, run by focus changes and pointer events in the page.
-REFRESH = """
+REFRESH = PLANE + """
 const [count, points] = arguments, done = arguments[arguments.length - 1];
 const box = document.querySelector('[aria-label="頂点A x座標"]');
 const other = document.querySelector('[aria-label="頂点A y座標"]');
-const plane = document.querySelector('[aria-label="座標平面"]');
 for (let i = 0; i < count; ++i) {
   box.focus();
   box.value = String(-1 - i % 3);
