@@ -11,9 +11,9 @@
 
 namespace platform {
 
-// An image over the raster's pixels, in Qt's own format: it follows every
-// later drawing and is void once the picture takes a new size, so what is to be kept is copied
-// (QImage::copy). Null while the raster has no pixels.
+// An image over the raster's pixels, in Qt's own format: it follows every later drawing and is
+// void once the picture takes a new size, so what is to be kept is copied (QImage::copy). Null
+// while the raster has no pixels.
 QImage PictureOf(const core::TRaster& raster);
 
 class TImageView : public QWidget {

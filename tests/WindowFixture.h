@@ -37,7 +37,7 @@ struct WindowTest : testing::Test {
     }
 
     TMainWindow& f() { return *form; }
-    // The picture as the screen and a PNG file have it.
+    // The picture as the screen and a PNG file have it, copied: later drawing leaves it as it is.
     QImage Picture() { return f().MivoImage->Picture().copy(); }
     core::TColor Pixel(QPoint p) { return f().Form().MivoImage.Canvas().Pixel(p.x(), p.y()); }
     QPoint PixelOf(double x, double y) {
