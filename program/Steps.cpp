@@ -5,6 +5,7 @@
 #include "program/PondrelU.h"
 
 #include "core/Canvas.h"
+#include "core/Errors.h"
 
 #include <algorithm>
 #include <array>
@@ -162,6 +163,8 @@ std::optional<std::string> ReadStage(std::string_view text, int& stage, std::str
 }
 
 bool OpenGivenStage(int stage) {
+    // Refused here, whoever asks: a stage outside the construction has no picture and no caption.
+    if (stage < kDiagonalBD || stage > kStageCount) throw core::ERangeError();
     if (!SteppingPossible()) return false;
     ShowStage(stage);
     return true;

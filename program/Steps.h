@@ -45,7 +45,8 @@ void EndStage();
 // A stage asked for from outside (the command line's --stage, the page's stage=): a whole number
 // from 1 to kStageCount, written plainly. Returns what is wrong, naming the option, or nothing.
 std::optional<std::string> ReadStage(std::string_view text, int& stage, std::string_view option);
-// Shows that stage when stepping is possible; returns whether it did.
+// Shows that stage when stepping is possible; returns whether it did. A stage outside 1 to
+// kStageCount raises the range check error.
 bool OpenGivenStage(int stage);
 // The step buttons follow Go: enabled exactly while stepping is possible; the focus leaves a
 // button that goes off for the window, as it leaves Go.

@@ -5,10 +5,12 @@
 #include "program/Drag.h"
 #include "program/Keys.h"
 #include "program/Steps.h"
+#include "core/Errors.h"
 #include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -185,6 +187,24 @@ TEST_F(Steps, ALongCaptionWrapsInsideANarrowPlaneAndANewSizeKeepsTheStage) {
     const core::TRaster& r = form.MivoImage.Picture();
     for (int y : CaptionRows())
         for (int x = r.Width() - 3; x < r.Width(); ++x) EXPECT_NE(r.Row(y)[x], core::ToPixelOf(core::clBlack));
+}
+
+// Both editions read the stage first, but the form refuses one outside the construction itself,
+// with the program's range check error, whether stepping is possible or not, and shows nothing.
+TEST_F(Steps, AStageOutsideTheConstructionIsRefusedWithTheRangeCheckError) {
+    for (const bool go : {false, true}) {
+        if (go) TypeVertices(kWorkedExample);
+        ASSERT_EQ(window.Enabled(TControl::BitBtnGo), go);
+        const auto before = Picture();
+        for (const int stage : {int{kPlateOnly}, -1, kStageCount + 1, std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::max()}) {
+            window.errors.clear();
+            Guard(window, [&] { form.OpenStage(stage); });
+            EXPECT_EQ(window.errors, std::vector<std::string>{core::ERangeError().Message()}) << stage;
+            EXPECT_EQ(StageShown, kPlateOnly) << stage;
+            EXPECT_TRUE(Picture() == before) << stage;
+        }
+    }
 }
 
 TEST(ReadStage, TakesAWholeNumberOfAStageAndNamesTheOptionOtherwise) {
