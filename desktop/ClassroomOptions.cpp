@@ -120,6 +120,16 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
             return QStringLiteral("--export-scale must be a whole number from 1 to 8, not '%1'.").arg(scale);
         read.ExportScale = scale.toInt();
     }
+    // What changes only the picture means nothing where no picture is made; and drawn without a
+    // window, G is there to be shown as fractions only once Go has run. In the window each of
+    // these sets how the pupil's figure will be shown.
+    if (read.PrintCentroid && read.Export.isEmpty())
+        for (const char* name : {"average", "exact", "stage"})
+            if (parser.isSet(QString::fromLatin1(name)))
+                return QStringLiteral("--%1 changes only the picture, and --print-centroid draws none without --export.")
+                    .arg(QString::fromLatin1(name));
+    if (read.Exact && !read.Export.isEmpty() && !read.Go && !read.Stage && !read.PrintCentroid)
+        return QStringLiteral("--exact shows G as fractions after Go: with --export it needs --go or --stage.");
     classroom = read;
     return {};
 }

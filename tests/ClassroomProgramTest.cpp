@@ -151,6 +151,7 @@ TEST_F(ProgramClassroomTest, RefusesBadLinesAndFailuresWithAMessageAndNoFile) {
          "cannot write '" + folder.filePath(QStringLiteral("folder.png")).toUtf8() + "': not a regular file."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "--export", folder.path()}, 2, "the file name must end in .png"},
         {{"--export", file, "--export", file}, 2, "--export is given more than once."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--exact", "--export", file}, 2, "--exact shows G as fractions after Go"},
         // Without a display the window cannot open, but a bad list is refused first.
         {{"--vertices", "0,0"}, 2, "has 1."},
     };

@@ -76,7 +76,14 @@ TEST(CommandLine, TheTwoCentresOptions) {
         {{}, false, false},
         {{QStringLiteral("--average")}, true, false},
         {{QStringLiteral("--exact"), QStringLiteral("--go")}, false, true},
-        {{QStringLiteral("--exact"), QStringLiteral("--export"), QStringLiteral("a.png"), QStringLiteral("--average")}, true, true},
+        {{QStringLiteral("--exact"), QStringLiteral("--go"), QStringLiteral("--export"), QStringLiteral("a.png"),
+          QStringLiteral("--average")}, true, true},
+        // In the window the switch is on for the Go the pupil presses.
+        {{QStringLiteral("--exact")}, false, true},
+        // Drawn without a window, --print-centroid runs Go for the export.
+        {{QStringLiteral("--exact"), QStringLiteral("--print-centroid"), QStringLiteral("--export"), QStringLiteral("a.png")},
+         false, true},
+        {{QStringLiteral("--average"), QStringLiteral("--export"), QStringLiteral("a.png")}, true, false},
     };
     for (const auto& row : rows) {
         const TCommandLine line = ParseCommandLine(QStringList{QStringLiteral("pondrel")} + row.words);
@@ -154,6 +161,14 @@ TEST(CommandLine, ClassroomOptions) {
          "--print-centroid is given more than once."},
         {{"--average", "--average"}, "--average is given more than once."},
         {{"--exact=yes"}, "Unexpected value after '--exact'."},
+        // Options with nothing to act on: an export that never runs Go shows no G, and the centroid's
+        // print alone draws no picture.
+        {{"--exact", "--export", "a.png"}, "--exact shows G as fractions after Go: with --export it needs --go or --stage."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--average", "--exact", "--export", "-"}, "--exact shows G as fractions"},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--print-centroid", "--average"},
+         "--average changes only the picture, and --print-centroid draws none without --export."},
+        {{"--exact", "--print-centroid"}, "--exact changes only the picture"},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--stage", "6", "--print-centroid"}, "--stage changes only the picture"},
         // A PNG written over a teacher's notes is refused before anything is written.
         {{"--export", "notes.txt"}, "--export writes PNG: the file name must end in .png (or be - for standard output), "
                                     "not 'notes.txt'."},
