@@ -154,13 +154,16 @@ int RunWithoutWindow(const TClassroom& classroom) {
         }
     }
     if (classroom.PrintCentroid) {
-        const QString text = QStringLiteral("%1 %2\n%3 %4\n").arg(Exact(PtG.X), Exact(PtG.Y),
-                                                                 QString::fromStdString(core::FormatFloat52(PtG.X)),
-                                                                 QString::fromStdString(core::FormatFloat52(PtG.Y)));
-        std::fputs(text.toLocal8Bit().constData(), stdout);
         // Go was on, so the plate has an area and G its fractions.
         const auto g = *ExactCentroidText({PtA, PtB, PtC, PtD});
-        std::fputs((g[0] + " " + g[1] + "\n").c_str(), stdout);
+        const QString text = QStringLiteral("%1 %2\n%3 %4\n%5 %6\n")
+                                 .arg(Exact(PtG.X), Exact(PtG.Y), QString::fromStdString(core::FormatFloat52(PtG.X)),
+                                      QString::fromStdString(core::FormatFloat52(PtG.Y)), QString::fromStdString(g[0]),
+                                      QString::fromStdString(g[1]));
+        if (const auto failure = WriteToStandardOutput(text.toLocal8Bit())) {
+            Say(QStringLiteral("cannot print G to standard output: %1.").arg(failure->English()));
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "desktop/CommandLine.h"
 
+#include "desktop/WriteFailure.h"
 #include "program/Design.h"
 
 #include <QCommandLineParser>
@@ -89,9 +90,20 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 int Answer(const TCommandLine& line) {
-    const bool error = line.Action == TCommandLine::TAction::UsageError;
-    std::fputs(line.Text.toLocal8Bit().constData(), error ? stderr : stdout);
-    return error ? 2 : 0;
+    if (line.Action == TCommandLine::TAction::UsageError) {
+        std::fputs(line.Text.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    if (const auto failure = WriteToStandardOutput(line.Text.toLocal8Bit())) {
+        const QString what = line.Action == TCommandLine::TAction::Help ? QStringLiteral("help") : QStringLiteral("version");
+        std::fputs(QStringLiteral("%1: cannot write the %2 to standard output: %3.\n")
+                       .arg(QString::fromLatin1(kProgramName), what, failure->English())
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace pondrel

@@ -26,7 +26,8 @@ QStringList Arguments(int argc, char** argv);
 TCommandLine ParseCommandLine(const QStringList& arguments);
 
 // Prints the text where the action wants it and returns the exit code: 0 for help and
-// version, 2 for a usage error. Not for Run.
+// version, 1 when standard output does not take them (said on stderr), 2 for a usage error.
+// Not for Run.
 int Answer(const TCommandLine& line);
 
 }  // namespace pondrel

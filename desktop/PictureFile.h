@@ -3,31 +3,14 @@
 // pixel for projectors and print, and written as PNG. Only
 // a regular file is ever written or replaced, in one piece: a failure leaves no partial or
 // temporary file behind and an existing file as it was.
+#include "desktop/WriteFailure.h"
+
 #include <QImage>
 #include <QString>
 
 #include <optional>
 
 namespace pondrel {
-
-// Why a picture was not written. The common reasons (no such folder, permission denied,
-// read-only file system, full disk, not a regular file) are said in the program's own words
-// in either language; any other keeps the system's text.
-class TWriteFailure {
-public:
-    // The system's text for a failure, as Qt reports it.
-    explicit TWriteFailure(QString systemText);
-    // A target that is there but is no regular file: a folder, a device, a named pipe, a socket
-    // or a link to one of them, or a link to nothing.
-    static TWriteFailure NotARegularFile();
-
-    QString English() const;
-    QString Japanese() const;
-
-private:
-    QString systemText_;
-    int reason_ = -1;  // which of the common reasons, if any
-};
 
 // Each picture pixel becomes a scale × scale block, so lines stay crisp when enlarged.
 QImage ScalePicture(const QImage& picture, int scale);

@@ -149,6 +149,9 @@ TEST_F(ProgramClassroomTest, RefusesBadLinesAndFailuresWithAMessageAndNoFile) {
          "cannot write '" + folder.filePath(QStringLiteral("no/such/folder.png")).toUtf8() + "': no such folder."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "--export", folder.filePath(QStringLiteral("folder.png"))}, 1,
          "cannot write '" + folder.filePath(QStringLiteral("folder.png")).toUtf8() + "': not a regular file."},
+        // The folder is there, but no file can be made in it: the system's reason is said.
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--export", "/proc/pondrel.png"}, 1,
+         "cannot write '/proc/pondrel.png': " + qt_error_string(ENOENT).toUtf8() + "."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "--export", folder.path()}, 2, "the file name must end in .png"},
         {{"--export", file, "--export", file}, 2, "--export is given more than once."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "--exact", "--export", file}, 2, "--exact shows G as fractions after Go"},
@@ -214,6 +217,73 @@ TEST_F(ProgramClassroomTest, ExportOnAFullDiskSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(toOutput.exitCode, 1);
     EXPECT_EQ(toOutput.err,
               QStringLiteral("pondrel: cannot write the picture to standard output: %1.\n").arg(qt_error_string(EFBIG)));
+}
+
+// Standard output that takes nothing (a full disk, /dev/full) is said as any write that fails,
+// whatever the program writes there.
+TEST(ProgramClassroom, EveryWriteToStandardOutputIsChecked) {
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } rows[] = {
+        {{"--help"}, "cannot write the help to standard output"},
+        {{"--version"}, "cannot write the version to standard output"},
+        {{"--vertices", kWorkedExample, "--print-centroid"}, "cannot print G to standard output"},
+        {{"--vertices", kWorkedExample, "--go", "--export", "-"}, "cannot write the picture to standard output"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(u' ').toStdString());
+        const TRun run = RunHeadless(row.arguments, [](QProcess& process) {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        });
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("pondrel: %1: the disk is full.\n").arg(QString::fromLatin1(row.says)));
+    }
+}
+
+namespace {
+
+// Runs the command with the folder as a read-only file system shows it: a read-only bind mount in
+// a mount namespace of its own (and a user namespace, for a user who is not root), which nothing
+// outside the command sees. Returns whether the system let it make one.
+bool ReadOnlyMountWorks(const QString& folder) {
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("--map-root-user"), QStringLiteral("--mount"), QStringLiteral("sh"),
+                                            QStringLiteral("-c"),
+                                            QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && "
+                                                           "! touch \"$0/probe\" 2>/dev/null"),
+                                            folder});
+    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0 &&
+           !QFile::exists(folder + QStringLiteral("/probe"));
+}
+
+TRun RunOnReadOnly(const QString& folder, const QStringList& arguments) {
+    return RunHeadless(QStringList{QStringLiteral("--map-root-user"), QStringLiteral("--mount"), QStringLiteral("sh"),
+                                   QStringLiteral("-c"),
+                                   QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && "
+                                                  "exec \"$@\""),
+                                   folder, QStringLiteral(PONDREL_PROGRAM)} +
+                           arguments,
+                       {}, QStringLiteral("unshare"));
+}
+
+}  // namespace
+
+// A new file and one already there are refused on a read-only file system with the same reason,
+// and the old file stays.
+TEST_F(ProgramClassroomTest, ExportToAReadOnlyFileSystemSaysSoForANewAndAnExistingFile) {
+    if (!ReadOnlyMountWorks(folder.path())) GTEST_SKIP() << "the system lets no one make a read-only bind mount here";
+    const QString keep = folder.filePath(QStringLiteral("keep.png"));
+    ASSERT_EQ(RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--export"), keep}).exitCode, 0);
+    const QByteArray old = FileBytes(keep);
+    for (const QString& file : {keep, folder.filePath(QStringLiteral("new.png"))}) {
+        const TRun run = RunOnReadOnly(folder.path(), {QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--go"),
+                                                       QStringLiteral("--export"), file});
+        EXPECT_EQ(run.exitCode, 1) << file.toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("pondrel: cannot write '%1': read-only file system.\n").arg(file));
+    }
+    EXPECT_EQ(FileBytes(keep), old);
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList(QStringLiteral("keep.png")));
 }
 
 // From cron, ssh or a classroom server there is no session and no runtime folder: a command that

@@ -139,6 +139,14 @@ TEST_F(PictureTest, SavingWhereNothingCanBeWrittenSaysSo) {
     EXPECT_TRUE(errors[0].endsWith(QStringLiteral(": フォルダがありません."))) << errors[0].toStdString();
 }
 
+// In /proc no file can be made, and the system says so as of a missing folder: the folder is
+// there, and the system's own reason is said.
+TEST_F(PictureTest, SavingWhereTheFolderIsThereButTakesNoFileNamesTheSystemsReason) {
+    SaveAs(QStringLiteral("/proc/pondrel.png"));
+    EXPECT_EQ(errors, QStringList(QStringLiteral("図を /proc/pondrel.png に保存できません: "
+                                                 "そのようなファイルやディレクトリはありません.")));
+}
+
 TEST_F(PictureTest, SavingRefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
     WorkedExample();
     QTemporaryDir folder;
@@ -164,7 +172,7 @@ TEST_F(PictureTest, SavingOnAFullDiskSaysSoAndKeepsTheOldFile) {
         const TFileSizeLimit full(1000);
         SaveAs(path);
     }
-    EXPECT_EQ(errors, QStringList(QStringLiteral("図を %1 に保存できません: %2.").arg(path, qt_error_string(EFBIG))));
+    EXPECT_EQ(errors, QStringList(QStringLiteral("図を %1 に保存できません: ファイルが大きすぎます.").arg(path)));
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(FolderEntries(folder.path()), QStringList(QStringLiteral("worksheet.png")));
 }
@@ -221,6 +229,9 @@ TEST(Picture, WritePngSaysWhyItFailedAndLeavesNoPartialFile) {
     const auto missing = WritePng(picture, folder.filePath(QStringLiteral("missing/a.png")));
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->English(), QStringLiteral("no such folder"));
+    const auto noFileThere = WritePng(picture, QStringLiteral("/proc/a.png"));
+    ASSERT_TRUE(noFileThere);
+    EXPECT_EQ(noFileThere->English(), qt_error_string(ENOENT));
     const auto folderItself = WritePng(picture, folder.path());
     ASSERT_TRUE(folderItself);
     EXPECT_EQ(folderItself->English(), QStringLiteral("not a regular file"));
@@ -275,7 +286,8 @@ TEST(Picture, WritePngOnAFullDiskKeepsTheOldFileAndLeavesNothingElse) {
     EXPECT_EQ(FolderEntries(folder.path()), QStringList(QStringLiteral("old.png")));
 }
 
-// Japanese messages carry Japanese reasons for the common failures; others keep the system's.
+// Japanese messages carry Japanese reasons: the common failures in the program's words, the others
+// in the system's own; an error number the program knows no Japanese for keeps the system's text.
 TEST(Picture, WriteFailuresGiveTheCommonReasonsInEachLanguage) {
     const struct {
         int code;
@@ -292,9 +304,39 @@ TEST(Picture, WriteFailuresGiveTheCommonReasonsInEachLanguage) {
         EXPECT_EQ(failure.English(), QString::fromUtf8(row.english)) << row.code;
         EXPECT_EQ(failure.Japanese(), QString::fromUtf8(row.japanese)) << row.code;
     }
-    for (int code : {EIO, EFBIG, EDQUOT}) {
+    const struct {
+        int code;
+        const char* japanese;
+    } system[] = {
+        {EIO, "入力/出力エラーです"},
+        {EFBIG, "ファイルが大きすぎます"},
+        {EDQUOT, "ディスク使用量制限を超過しました"},
+        {ENOTDIR, "ディレクトリではありません"},
+        {ENAMETOOLONG, "ファイル名が長すぎます"},
+    };
+    for (const auto& row : system)
+        for (const TWriteFailure& failure : {TWriteFailure(qt_error_string(row.code)), TWriteFailure(row.code)}) {
+            EXPECT_EQ(failure.English(), qt_error_string(row.code)) << row.code;
+            EXPECT_EQ(failure.Japanese(), QString::fromUtf8(row.japanese)) << row.code;
+        }
+    for (int code : {EPIPE, ESTALE}) {
         const TWriteFailure failure(qt_error_string(code));
         EXPECT_EQ(failure.English(), qt_error_string(code)) << code;
         EXPECT_EQ(failure.Japanese(), qt_error_string(code)) << code;
     }
+    // Text that names no error number, such as the encoder's, is kept as it is.
+    EXPECT_EQ(TWriteFailure(QStringLiteral("Image is empty")).Japanese(), QStringLiteral("Image is empty"));
+}
+
+// A file that cannot be made fails as in a missing folder; only a folder that is missing is named so.
+TEST(Picture, NoSuchFolderOnlyWhereTheFolderIsMissing) {
+    QTemporaryDir folder;
+    const TWriteFailure missing = TWriteFailure(ENOENT).At(folder.filePath(QStringLiteral("missing/a.png")));
+    EXPECT_EQ(missing.English(), QStringLiteral("no such folder"));
+    EXPECT_EQ(missing.Japanese(), QStringLiteral("フォルダがありません"));
+    const TWriteFailure there = TWriteFailure(ENOENT).At(folder.filePath(QStringLiteral("a.png")));
+    EXPECT_EQ(there.English(), qt_error_string(ENOENT));
+    EXPECT_EQ(there.Japanese(), QStringLiteral("そのようなファイルやディレクトリはありません"));
+    EXPECT_EQ(TWriteFailure(EACCES).At(folder.filePath(QStringLiteral("a.png"))).English(),
+              QStringLiteral("permission denied"));
 }
