@@ -42,8 +42,6 @@ std::optional<QString> ReadVertexList(const QString& list, TCoordinateTexts& tex
 void AddClassroomOptions(QCommandLineParser& parser);
 // Returns the usage error, or nothing.
 std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TClassroom& classroom);
-// Examples and the projector's scale, for the end of --help.
-QString ClassroomHelp();
 
 // Writes the figure into the boxes and refreshes it as if typed, with the surface's origin
 // already at its centre, so the figure is drawn there from the first paint on. Raises what

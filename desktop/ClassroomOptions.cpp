@@ -134,29 +134,4 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     return {};
 }
 
-QString ClassroomHelp() {
-    return QStringLiteral(
-        "\nFor the classroom:\n"
-        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go\n"
-        "      opens the window with the worked example and its construction.\n"
-        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go --export figure.png --export-scale 2\n"
-        "      writes it as a 1258 x 996 PNG for a worksheet or a slide, without a window.\n"
-        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go --export - | lp\n"
-        "      writes the PNG to standard output, here to the printer.\n"
-        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --stage 6 --export stage6.png\n"
-        "      writes stage 6 of the construction, the joining line G1G2, with its caption.\n"
-        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --print-centroid\n"
-        "      prints G: 1.7777777777777775 1.5555555555555556, then  1.78  1.56, then 16/9 14/9.\n"
-        "  pondrel --vertices \"0,0 4,0 4,2 0,4\" --go --average --exact --export two-centres.png\n"
-        "      draws G and the vertices' average M side by side, with G as fractions.\n"
-        "In the window, Ctrl+Shift+C copies the picture and Ctrl+Shift+S saves it as PNG; F8 and\n"
-        "Shift+F8 (or the buttons under 説明) step through the construction while Go is on, and a\n"
-        "vertex can be dragged; F9 marks the vertices' average M and F2 shows G as fractions (or the\n"
-        "switches 平均 and 分数 below Go).\n"
-        "On a projector, run at a whole-number scale so that every pixel stays sharp:\n"
-        "  QT_SCALE_FACTOR=2 pondrel\n"
-        "A bad --vertices list or option, or an option given twice, exits with code 2; a figure\n"
-        "that Go refuses, or a file that cannot be written, exits with code 1.\n");
-}
-
 }  // namespace pondrel

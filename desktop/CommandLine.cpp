@@ -1,5 +1,6 @@
 #include "desktop/CommandLine.h"
 
+#include "desktop/Help.h"
 #include "desktop/WriteFailure.h"
 #include "program/Design.h"
 
@@ -39,14 +40,12 @@ QString ProgramName(const QStringList& arguments) {
     return name.isEmpty() ? QString::fromLatin1(pondrel::kProgramName) : name;
 }
 
-// Qt's help begins with a usage line naming the executable only when an application
-// object exists; ours names the program the same way in both cases.
+// Qt's help begins with a usage line naming the executable only when an application object
+// exists; ours names the program the same way in both cases, and the other ways to start it.
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
     QString text = parser.helpText();
-    text.remove(0, text.indexOf(u'\n'));
-    return QStringLiteral("Usage: %1 [options]").arg(program) + text +
-           QStringLiteral("\nQt's own options (-platform, -display, -style, -reverse, …) are accepted too.\n") +
-           ClassroomHelp();
+    text.remove(0, text.indexOf(u'\n') + 1);
+    return UsageLines(program) + text + HelpAfterOptions();
 }
 
 }  // namespace

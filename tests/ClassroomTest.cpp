@@ -189,7 +189,8 @@ TEST(CommandLine, HelpTellsTeachersHowToStartExportAndProject) {
     const QString help = ParseCommandLine({QStringLiteral("pondrel"), QStringLiteral("--help")}).Text;
     for (const char* words : {"--vertices <pairs>", "--go", "--export <file>", "--export-scale <n>", "--print-centroid",
                               "QT_SCALE_FACTOR=2 pondrel", "Ctrl+Shift+C", "Ctrl+Shift+S", "whose name ends in",
-                              "to standard output for -", "--export - |", "given twice"})
+                              "to standard output for -", "--export - |", "given twice", "--stage <n>",
+                              "F8, Shift+F8", "◀, ▶", "drag", "tap", "Exit status:", "Environment:", "Examples:"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(words))) << words;
 }
 
