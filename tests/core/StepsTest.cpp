@@ -95,7 +95,9 @@ TEST_F(Steps, SteppingNeedsGoAndAnEditEndsIt) {
     EXPECT_TRUE(CaptionRows().empty());
 
     TypeVertices(kWorkedExample);
-    for (TControl button : {TControl::BitBtnPrev, TControl::BitBtnNext}) EXPECT_TRUE(window.Enabled(button));
+    // At the plate only ▶ can step.
+    EXPECT_FALSE(window.Enabled(TControl::BitBtnPrev));
+    EXPECT_TRUE(window.Enabled(TControl::BitBtnNext));
     Key(F8());
     Key(F8());
     EXPECT_EQ(StageShown, kMediansABD);

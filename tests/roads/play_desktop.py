@@ -136,8 +136,10 @@ def broken(check, state):
         return "the program has ended"
     if what == "focus":
         have = state["focus"]
-    elif what == "go":
-        have = "on" if state["go"] else "off"
+    elif what == "selected":
+        have = state["selected"] if state["selected"] is not None else "none"
+    elif what in ("go", "prev", "next"):
+        have = "on" if state[what] else "off"
     elif what == "note":
         have = "shown" if state["note"] else "hidden"
     elif what in ("average", "exact"):
