@@ -30,9 +30,9 @@ TControl BoxToMend = TControl::Window;
 
 namespace {
 
-// The focus in the box with its whole text selected.
+// The focus given to the box, anew where it has it, with its whole text selected.
 void FocusToMend(TControl box) {
-    if (!Window().Focused(box)) Window().SetFocus(box);
+    Window().SetFocus(box);
     Window().SelectAll(box);
 }
 

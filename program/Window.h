@@ -52,8 +52,9 @@ public:
     // control, where a key meant for the hidden one would land.
     virtual void SetVisible(TControl control, bool visible) = 0;
     virtual bool Focused(TControl control) const = 0;
-    // Gives the control the focus, leaving its text and selection as they are. The control that
-    // loses it runs no exit of the platform's: the program has run it already.
+    // Gives the control the focus, leaving its text and selection as they are; anew where it has
+    // the focus already, so that it takes the keys whatever the platform did with them before.
+    // The control that loses it runs no exit of the platform's: the program has run it already.
     virtual void SetFocus(TControl control) = 0;
     // Selects a box's whole text, so that what is typed next replaces it.
     virtual void SelectAll(TControl box) = 0;

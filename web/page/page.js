@@ -153,7 +153,14 @@
     },
     focused: id => id === number.FormMain ? !controls.some((c, i) => i && c === document.activeElement)
                                           : document.activeElement === controls[id],
-    setFocus(id) { controls[id].focus({preventScroll: true}); },
+    // Focused anew where it has the focus already: Chromium leaves a box that a closing dialog gave
+    // the focus back to deaf to the keys, though it is the active element, until it is focused
+    // again.
+    setFocus(id) {
+      const element = controls[id];
+      if (element === document.activeElement) element.blur();
+      element.focus({preventScroll: true});
+    },
     selectAll(id) {
       const box = controls[id];
       unscrolled.delete(box);
@@ -253,12 +260,20 @@
     byId("ErrorOk").focus();
   }
   // The program puts the focus where the pupil goes on (the box to mend); a change of size while
-  // the box was open was put off, and the plane follows the page now.
-  errorBox.addEventListener("close", () => {
+  // the box was open was put off, and the plane follows the page now. OK (a click, Enter or
+  // Space) closes the box and hands over at once, before the next key: the box's close event
+  // comes a task later.
+  function errorClosed() {
     handle("error_closed");
     if (errorBox.open) return;
     if (errors.length) showError(); else followSize();
+  }
+  errorBox.querySelector("form").addEventListener("submit", event => {
+    event.preventDefault();
+    errorBox.close();
+    errorClosed();
   });
+  errorBox.addEventListener("close", () => { if (!errorBox.open) errorClosed(); });
   errorBox.addEventListener("cancel", event => event.preventDefault());  // Esc closes it too, as OK
 
   // ---- Events.
