@@ -1,6 +1,7 @@
 #include "desktop/StateProbe.h"
 
 #include "desktop/MainWindow.h"
+#include "platform/Controls.h"
 #include "program/Design.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,7 @@ QJsonObject State(const TMainWindow& window) {
     for (TControl control : kTabOrder)
         if (window.Focused(control)) focus = QString::fromStdString(AccessibleName(control));
     state[QStringLiteral("focus")] = focus;
+    state[QStringLiteral("mark")] = platform::ShowsFocusMark(QApplication::focusWidget());
     // The text selected in the focused box, as typing would replace it.
     const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
     state[QStringLiteral("selected")] =

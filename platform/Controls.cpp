@@ -19,10 +19,10 @@ namespace {
 // Set on the window whose controls show the focus mark.
 constexpr char kFocusMarks[] = "pondrelFocusMarks";
 
-// The mark on the control, when it has the focus and its window shows the mark: drawn over what
-// the control painted, on its surface (a scroll area's viewport), the inset inside its edges.
+// The mark on the control where it shows one: drawn over what the control painted, on its
+// surface (a scroll area's viewport), the inset inside its edges.
 void PaintFocusMark(QWidget* control, QWidget* surface, int inset) {
-    if (!control->hasFocus() || !control->window()->property(kFocusMarks).toBool()) return;
+    if (!ShowsFocusMark(control)) return;
     QPainter painter(surface);
     QPen pen(Qt::black, 0);
     pen.setDashPattern({1, 1});
@@ -31,6 +31,11 @@ void PaintFocusMark(QWidget* control, QWidget* surface, int inset) {
 }
 
 }  // namespace
+
+bool ShowsFocusMark(const QWidget* control) {
+    return (qobject_cast<const TBitBtn*>(control) || qobject_cast<const TMemo*>(control)) && control->hasFocus() &&
+           control->window()->property(kFocusMarks).toBool();
+}
 
 void ShowFocusMarks(QWidget* window) {
     if (window->property(kFocusMarks).toBool()) return;

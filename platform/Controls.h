@@ -84,6 +84,8 @@ protected:
 // From now on the control of the window that has the focus shows the focus mark, a dotted line
 // inside its edges (pondrel::TWindow::ShowFocusMark); a box shows the focus by itself.
 void ShowFocusMarks(QWidget* window);
+// Whether the control shows the mark now: a button or the note, with the focus, in such a window.
+bool ShowsFocusMark(const QWidget* control);
 
 // Hides a control. When the focus is in it, the focus goes to its window rather than on to the
 // next control (where a key meant for the hidden one would land, or Tab select a box's text).

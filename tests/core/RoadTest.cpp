@@ -197,6 +197,8 @@ struct Road : Form {
         if (what == "focus") have = window.focus == TControl::Window ? "none" : AccessibleName(window.focus);
         else if (what == "selected")
             have = IsBox(window.focus) && window.State(window.focus).selected ? Trim(window.Text(window.focus)) : "none";
+        else if (what == "mark")
+            have = window.focusMarked && (IsButton(window.focus) || window.focus == TControl::MemoSetsumei) ? "shown" : "none";
         else if (what == "go") have = window.Enabled(TControl::BitBtnGo) ? "on" : "off";
         else if (what == "prev" || what == "next")
             have = window.Enabled(what == "prev" ? TControl::BitBtnPrev : TControl::BitBtnNext) ? "on" : "off";

@@ -140,6 +140,8 @@ def broken(check, state):
         have = state["selected"] if state["selected"] is not None else "none"
     elif what in ("go", "prev", "next"):
         have = "on" if state[what] else "off"
+    elif what == "mark":
+        have = "shown" if state["mark"] else "none"
     elif what == "note":
         have = "shown" if state["note"] else "hidden"
     elif what in ("average", "exact"):
