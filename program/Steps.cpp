@@ -184,8 +184,10 @@ void EnableSteps() {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const TStep& step = steps[i];
         const TStep& other = steps[1 - i];
-        if (!step.on && Window().Focused(step.button)) Window().SetFocus(other.on ? other.button : TControl::Window);
-        if (!step.on) Window().SetEnabled(step.button, false);
+        if (!step.on) {
+            if (Window().Focused(step.button)) Window().SetFocus(other.on ? other.button : TControl::Window);
+            Window().SetEnabled(step.button, false);
+        }
         Window().SetToolTip(step.button, step.on ? step.tip : step.offTip);
     }
 }
