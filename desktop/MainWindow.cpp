@@ -8,6 +8,7 @@
 #include "program/SetsumeiText.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 
@@ -131,6 +132,7 @@ void TMainWindow::SetFocus(TControl control) { Control(control)->setFocus(Qt::Ot
 void TMainWindow::SelectAll(TControl box) {
     if (auto* edit = qobject_cast<TEdit*>(Control(box))) edit->selectAll();
 }
+void TMainWindow::ShowFocusMark() { platform::ShowFocusMarks(this); }
 
 void TMainWindow::SetToolTip(TControl control, const std::string& text) {
     Control(control)->setToolTip(QString::fromStdString(text));
@@ -156,7 +158,12 @@ std::optional<core::TPoint> TMainWindow::PointerOnPlane() const {
     return core::TPoint{p->x(), p->y()};
 }
 
-void TMainWindow::ShowError(const std::string& message) { platform::ShowError(QString::fromStdString(message)); }
+void TMainWindow::ShowError(const std::string& message) {
+    // The box opens later: this window may be gone by the time it closes.
+    platform::ShowError(QString::fromStdString(message), [window = QPointer<TMainWindow>(this)] {
+        if (window) Guard(*window, [&] { window->form_.ErrorBoxClosed(); });
+    });
+}
 
 void TMainWindow::Close() { close(); }
 

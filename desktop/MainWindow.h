@@ -64,6 +64,7 @@ public:
     bool Focused(TControl control) const override;
     void SetFocus(TControl control) override;
     void SelectAll(TControl box) override;
+    void ShowFocusMark() override;
     void SetToolTip(TControl control, const std::string& text) override;
     TBounds Bounds(TControl control) const override;
     void Move(TControl control, int left, int top) override;

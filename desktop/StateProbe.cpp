@@ -1,12 +1,15 @@
 #include "desktop/StateProbe.h"
 
 #include "desktop/MainWindow.h"
+#include "platform/Controls.h"
 #include "program/Design.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSocketNotifier>
 
@@ -24,6 +27,11 @@ QJsonObject State(const TMainWindow& window) {
     for (TControl control : kTabOrder)
         if (window.Focused(control)) focus = QString::fromStdString(AccessibleName(control));
     state[QStringLiteral("focus")] = focus;
+    state[QStringLiteral("mark")] = platform::ShowsFocusMark(QApplication::focusWidget());
+    // The text selected in the focused box, as typing would replace it.
+    const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    state[QStringLiteral("selected")] =
+        box && box->window() == &window && box->hasSelectedText() ? QJsonValue(box->selectedText().trimmed()) : QJsonValue();
     QJsonObject rows;
     for (int row = 0; row < kRowCount; ++row)
         rows[QString(QChar(kRowLetters[row]))] =
@@ -40,10 +48,18 @@ QJsonObject State(const TMainWindow& window) {
     const QRect plane = window.MivoImage->geometry();
     places[QString::fromStdString(AccessibleName(TControl::MivoImage))] =
         QJsonArray{plane.x(), plane.y(), plane.width(), plane.height()};
-    state[QStringLiteral("places")] = places;
     const QPoint screen = window.mapToGlobal(QPoint(0, 0));
+    // The error box's OK, in the same client coordinates, though it is a window of its own.
+    const auto* errorBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (const QAbstractButton* ok = errorBox ? errorBox->button(QMessageBox::Ok) : nullptr) {
+        const QPoint at = ok->mapToGlobal(QPoint(0, 0)) - screen;
+        places[QStringLiteral("OK")] = QJsonArray{at.x(), at.y(), ok->width(), ok->height()};
+    }
+    state[QStringLiteral("places")] = places;
     state[QStringLiteral("screen")] = QJsonArray{screen.x(), screen.y()};
     state[QStringLiteral("go")] = window.Enabled(TControl::BitBtnGo);
+    state[QStringLiteral("prev")] = window.Enabled(TControl::BitBtnPrev);
+    state[QStringLiteral("next")] = window.Enabled(TControl::BitBtnNext);
     state[QStringLiteral("G")] = window.Visible(TControl::PanelG);
     state[QStringLiteral("note")] = window.Visible(TControl::MemoSetsumei);
     // A switch is on when its caption shows the mark for it.
@@ -51,8 +67,7 @@ QJsonObject State(const TMainWindow& window) {
     state[QStringLiteral("exact")] = window.Text(TControl::BitBtnExact).starts_with(kSwitchOn);
     // The stage the plane's caption names ("6. …"), as a screen reader hears it; 0 for none.
     state[QStringLiteral("stage")] = window.MivoImage->toolTip().section(u'.', 0, 0).toInt();
-    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    state[QStringLiteral("error")] = box ? QJsonValue(box->text()) : QJsonValue();
+    state[QStringLiteral("error")] = errorBox ? QJsonValue(errorBox->text()) : QJsonValue();
     return state;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/Controls.h"
 
+#include "program/Design.h"
+
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -10,6 +13,38 @@
 #include <QTextCursor>
 
 namespace platform {
+
+namespace {
+
+// Set on the window whose controls show the focus mark.
+constexpr char kFocusMarks[] = "pondrelFocusMarks";
+
+// The mark on the control where it shows one: drawn over what the control painted, on its
+// surface (a scroll area's viewport), the inset inside its edges.
+void PaintFocusMark(QWidget* control, QWidget* surface, int inset) {
+    if (!ShowsFocusMark(control)) return;
+    QPainter painter(surface);
+    QPen pen(Qt::black, 0);
+    pen.setDashPattern({1, 1});
+    painter.setPen(pen);
+    painter.drawRect(surface->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+}  // namespace
+
+bool ShowsFocusMark(const QWidget* control) {
+    return (qobject_cast<const TBitBtn*>(control) || qobject_cast<const TMemo*>(control)) && control->hasFocus() &&
+           control->window()->property(kFocusMarks).toBool();
+}
+
+void ShowFocusMarks(QWidget* window) {
+    if (window->property(kFocusMarks).toBool()) return;
+    window->setProperty(kFocusMarks, true);
+    if (QWidget* focused = window->focusWidget()) {
+        focused->update();
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(focused)) area->viewport()->update();
+    }
+}
 
 bool IsFocusMove(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
@@ -70,6 +105,11 @@ TBitBtn::TBitBtn(QWidget* parent, const QString& caption) : QPushButton(caption,
     setShortcut(QKeySequence());
 }
 
+void TBitBtn::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    PaintFocusMark(this, this, pondrel::kFocusMarkInset);
+}
+
 TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
     setAcceptRichText(false);
@@ -98,9 +138,20 @@ void TMemo::mouseReleaseEvent(QMouseEvent* event) {
         emit Click();
 }
 
+void TMemo::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
 void TMemo::focusOutEvent(QFocusEvent* event) {
     QTextEdit::focusOutEvent(event);
+    viewport()->update();
     if (IsFocusMove(event->reason())) emit Exit();
+}
+
+void TMemo::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    PaintFocusMark(this, viewport(), pondrel::kNoteFocusMarkInset);
 }
 
 }  // namespace platform

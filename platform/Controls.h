@@ -56,6 +56,9 @@ class TBitBtn : public QPushButton {
     Q_OBJECT
 public:
     explicit TBitBtn(QWidget* parent, const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A read-only multi-line note, no border, no scroll bars, lines wrapped at its width, each
@@ -73,8 +76,16 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// From now on the control of the window that has the focus shows the focus mark, a dotted line
+// inside its edges (pondrel::TWindow::ShowFocusMark); a box shows the focus by itself.
+void ShowFocusMarks(QWidget* window);
+// Whether the control shows the mark now: a button or the note, with the focus, in such a window.
+bool ShowsFocusMark(const QWidget* control);
 
 // Hides a control. When the focus is in it, the focus goes to its window rather than on to the
 // next control (where a key meant for the hidden one would land, or Tab select a box's text).

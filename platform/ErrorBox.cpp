@@ -60,7 +60,7 @@ QString ErrorBoxText(const QString& message) {
     return QString::fromStdString(core::ErrorBoxText(message.toStdString()));
 }
 
-void ShowError(const QString& message) {
+void ShowError(const QString& message, std::function<void()> closed) {
     const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
     const QString text = ErrorBoxText(message);
     ++Hold().pending;
@@ -74,16 +74,18 @@ void ShowError(const QString& message) {
     QPointer<QWidget> owner = QApplication::activeWindow();
     QMetaObject::invokeMethod(
         qApp,
-        [caption, text, owner, sunk] {
+        [caption, text, owner, sunk, closed = std::move(closed)] {
             --Hold().pending;
-            if (sunk || Sink()) return;
-            QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
-            box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
-            UseClassicLook(&box);
-            box.exec();
-            // The keyboard goes back to the window, with the focus where it was, as a window
-            // manager hands it back; on a server without one nothing else would.
-            if (owner) owner->activateWindow();
+            if (!sunk && !Sink()) {
+                QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+                box.setTextFormat(Qt::PlainText);  // the message quotes what the user typed
+                UseClassicLook(&box);
+                box.exec();
+                // The keyboard goes back to the window, with the focus where it was, as a window
+                // manager hands it back; on a server without one nothing else would.
+                if (owner) owner->activateWindow();
+            }
+            if (closed) closed();
         },
         Qt::QueuedConnection);
 }

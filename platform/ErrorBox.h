@@ -21,8 +21,9 @@ QString ErrorBoxText(const QString& message);
 
 // Shows the modal error box (error icon, OK button, the message as plain text) as soon as the
 // event being handled is through, or hands caption and text to the sink at once and opens no
-// box. Until the box's turn comes, the window takes no mouse button and no key.
-void ShowError(const QString& message);
+// box. Until the box's turn comes, the window takes no mouse button and no key. Once the box has
+// closed (with a sink, once its turn has come), `closed` runs.
+void ShowError(const QString& message, std::function<void()> closed = {});
 
 // Tests read the box through a sink instead of a modal box; an empty sink restores the box.
 using ErrorSink = std::function<void(const QString& caption, const QString& text)>;

@@ -224,6 +224,7 @@ void ShowCentroid() {
     Window().SetText(TControl::EditXG, core::FormatFloat52(PtG.X));
     Window().SetText(TControl::EditYG, core::FormatFloat52(PtG.Y));
     Window().SetVisible(TControl::PanelG, true);
+    EnableSteps();
 }
 
 }  // namespace pondrel

@@ -91,6 +91,12 @@ inline constexpr char kPrevCaption[] = "◀";
 inline constexpr char kNextCaption[] = "▶";
 inline constexpr char kPrevName[] = "前の段階";
 inline constexpr char kNextName[] = "次の段階";
+// Their tooltips: what each does, with its key; and while one is off, why, in a pupil's words.
+inline constexpr char kPrevTip[] = "作図を一段もどす (Shift+F8)";
+inline constexpr char kNextTip[] = "作図を一段すすめる (F8)";
+inline constexpr char kPrevAtPlate[] = "いまは板だけです。これより前の段階はありません。▶ か F8 で一段ずつ作図します";
+inline constexpr char kNextAtEnd[] = "作図は最後の段階まで出ています。◀ か Shift+F8 で一段ずつもどれます";
+inline constexpr char kStepsOff[] = "実行できる図になると、作図を一段ずつ見られます";
 struct TButton {
     TControl control;
     const char* caption;
@@ -99,6 +105,9 @@ struct TButton {
 inline constexpr TButton kButtons[] = {
     {TControl::BitBtnGo, kGoCaption}, {TControl::BitBtnSetsumei, kSetsumeiCaption}, {TControl::BitBtnExit, kExitCaption},
     {TControl::BitBtnPrev, kPrevCaption, kPrevName}, {TControl::BitBtnNext, kNextCaption, kNextName}};
+// The focus mark (Window.h): a dotted black line a pixel wide, this many pixels inside a button's
+// edges, and inside the note's.
+inline constexpr int kFocusMarkInset = 4, kNoteFocusMarkInset = 1;
 // The captions' and boxes' colours.
 inline constexpr core::TColor kRowColour[kRowCount] = {core::clBlack, core::clBlue, core::clBlue,
                                                        core::clBlue,  core::clBlue, core::clRed};

@@ -43,6 +43,7 @@ void DragVertex(int x, int y) {
         DrawStage(Drag.Stage);
         if (Drag.Stage == kStageG) ShowCentroid();
     }
+    EnableSteps();
 }
 
 void EndDrag() { Drag.Active = false; }

@@ -26,10 +26,37 @@ bool HasExit(TControl control) {
            control == TControl::MemoSetsumei;
 }
 
+TControl BoxToMend = TControl::Window;
+
+namespace {
+
+// The focus given to the box, anew where it has it, with its whole text selected.
+void FocusToMend(TControl box) {
+    Window().SetFocus(box);
+    Window().SelectAll(box);
+}
+
+}  // namespace
+
 void RunExit(TControl control) {
     if (!HasExit(control)) return;
-    if (control == TControl::MemoSetsumei) HideNote();
-    else RefreshFigure();
+    if (control == TControl::MemoSetsumei) {
+        HideNote();
+        return;
+    }
+    try {
+        RefreshFigure();
+    } catch (...) {
+        BoxToMend = control;
+        FocusToMend(control);
+        throw;
+    }
+}
+
+void ReturnToMend() {
+    const TControl box = BoxToMend;
+    BoxToMend = TControl::Window;
+    if (box != TControl::Window && TakesFocus(box)) FocusToMend(box);
 }
 
 void MoveFocus(TControl to) {
@@ -40,6 +67,7 @@ void MoveFocus(TControl to) {
 }
 
 void TabFocus(bool forward) {
+    Window().ShowFocusMark();
     const TControl from = FocusedControl();
     const auto at = std::find(std::begin(kTabOrder), std::end(kTabOrder), from);
     // The controls after the one left, in the direction of the key; from the window, all of them.

@@ -12,8 +12,16 @@ bool TakesFocus(TControl control);
 // Whether leaving the control does anything: the coordinate boxes but G's, and the note.
 bool HasExit(TControl control);
 // What leaving the control does: a coordinate box reads the figure again, the note hides.
-// Raises what that raises.
+// Raises what that raises, and keeps the pupil in a box whose figure could not be read, however
+// the focus was leaving it (Tab, Shift+Tab, a click into another box or on a button, an
+// accelerator): the focus is back in that box with its whole text selected, so that the mend
+// typed replaces it, and it is the box to mend once the error box has closed.
 void RunExit(TControl control);
+// The box whose exit raised, until the error box has closed; Window when none.
+extern TControl BoxToMend;
+// The error box has closed: the box to mend has the focus with its whole text selected, whatever
+// focus and selection the platform gave back as the box closed.
+void ReturnToMend();
 // Runs the exit of the control that has the focus, then gives the focus to `to`. When the exit
 // raises, the focus stays where it was, with the text that could not be read.
 void MoveFocus(TControl to);
@@ -21,7 +29,8 @@ void MoveFocus(TControl to);
 // the control left has run its exit (leaving the last vertex box may turn Go on, and Tab then
 // goes to Go rather than past it). A box entered so shows its whole text selected, so that what
 // is typed replaces it. A control that the exit turned off leaves the focus with the window,
-// never on the control after it (Exit, where a Space would end the program).
+// never on the control after it (Exit, where a Space would end the program). From the first
+// Tab on, the focused control shows the focus mark.
 void TabFocus(bool forward);
 
 }  // namespace pondrel

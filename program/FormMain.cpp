@@ -31,9 +31,11 @@ void TFormMain::FormCreate() {
     THandling handling(*this);
     CentreNote();
     StartCentres();
-    // A new window shows no stage and no drag, whatever a window before it left.
+    // A new window shows no stage and no drag and has no box to mend, whatever a window before it
+    // left.
     EndStage();
     EndDrag();
+    BoxToMend = TControl::Window;
     RefreshFigure();
     SelectVertex(0);
 }
@@ -56,10 +58,8 @@ void TFormMain::ShowCentres(bool average, bool exact) { THandling h(*this); pond
 void TFormMain::BitBtnPrevClick() { THandling h(*this); StepStage(-1); }
 void TFormMain::BitBtnNextClick() { THandling h(*this); StepStage(+1); }
 void TFormMain::StepKey(bool forward) { THandling h(*this); StepStage(forward ? +1 : -1); }
-void TFormMain::ControlExit(TControl control) {
-    if (control == TControl::MemoSetsumei) MemoSetsumeiExit();
-    else if (HasExit(control)) EditXAExit();
-}
+void TFormMain::ControlExit(TControl control) { if (!handling_) { THandling h(*this); RunExit(control); } }
+void TFormMain::ErrorBoxClosed() { THandling h(*this); ReturnToMend(); }
 void TFormMain::OpenFigure(const std::optional<TVertexTexts>& texts, bool go) { THandling h(*this); OpenGivenFigure(texts, go); }
 bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }

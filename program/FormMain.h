@@ -58,8 +58,11 @@ public:
     void BitBtnNextClick();
     void StepKey(bool forward);
     // A control has lost the focus to another control of the window: the exit of a coordinate
-    // box (EditXAExit) or of the note (MemoSetsumeiExit); the others have none.
+    // box (EditXAExit) or of the note (MemoSetsumeiExit); the others have none. A box whose
+    // figure cannot be read takes the focus back (program/Focus.h).
     void ControlExit(TControl control);
+    // The error box has closed: the pupil is back in the box to mend, if an exit raised.
+    void ErrorBoxClosed();
     // A figure handed over from outside (the page's address): written into the boxes and read as
     // if typed; then Go, when asked for and on.
     void OpenFigure(const std::optional<TVertexTexts>& texts, bool go);

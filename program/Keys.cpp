@@ -79,7 +79,10 @@ void KeyAction(const TKeyPress& key) {
         return;
     }
     if (key.Alt) {
-        if (!key.Release && !key.Ctrl && !key.Meta) Press(ButtonOf(key.Letter));
+        if (key.Release || key.Ctrl || key.Meta) return;
+        // The keyboard is in use: from now on the focus shows where it is, as after a Tab.
+        Window().ShowFocusMark();
+        Press(ButtonOf(key.Letter));
         return;
     }
     const TControl focused = FocusedControl();

@@ -7,6 +7,7 @@
 // - Alt with a button's accelerator letter presses that button at the key press, on the state of
 //   that moment, without moving the focus, and only while the button is shown and enabled. Shift
 //   does not matter. No printable key with Alt ever reaches a control, so none types into a box.
+// - From the first Tab, Shift+Tab or Alt key on, the control with the focus shows the focus mark.
 // - While a button has the focus, a plain letter does what Alt with it does, Enter presses the
 //   focused button at its press and Space at its release.
 // - A key held down repeats nothing that presses a button.

@@ -51,6 +51,7 @@ public:
     bool Focused(TControl c) const override { return focus == c; }
     void SetFocus(TControl c) override { focus = c; }
     void SelectAll(TControl c) override { controls[c].selected = true; }
+    void ShowFocusMark() override { focusMarked = true; }
     void SetToolTip(TControl c, const std::string& text) override { controls[c].toolTip = text; }
     TBounds Bounds(TControl c) const override { return State(c).bounds; }
     void Move(TControl c, int left, int top) override {
@@ -101,6 +102,8 @@ public:
     std::optional<core::TPoint> pointer;
     std::vector<std::string> errors;
     bool closed = false;
+    // The focused control shows the focus mark.
+    bool focusMarked = false;
 };
 
 }  // namespace pondrel

@@ -143,9 +143,9 @@ void EndStage() {
 void ShowStage(int stage) {
     DrawQuadrilateral();
     Window().SetVisible(TControl::PanelG, false);
-    if (stage == kPlateOnly) return;
-    DrawStage(stage);
+    if (stage != kPlateOnly) DrawStage(stage);
     if (stage == kStageG) ShowCentroid();
+    EnableSteps();
 }
 
 std::optional<std::string> ReadStage(std::string_view text, int& stage, std::string_view option) {
@@ -170,10 +170,28 @@ bool OpenGivenStage(int stage) {
     return true;
 }
 
-void EnableSteps(bool possible) {
-    for (TControl button : {TControl::BitBtnPrev, TControl::BitBtnNext}) {
-        if (!possible && Window().Focused(button)) Window().SetFocus(TControl::Window);
-        Window().SetEnabled(button, possible);
+void EnableSteps() {
+    const bool possible = SteppingPossible();
+    const int at = StagePosition();
+    struct TStep {
+        TControl button;
+        bool on;
+        const char *tip, *offTip;
+    };
+    const std::array<TStep, 2> steps = {
+        TStep{TControl::BitBtnPrev, possible && at > kPlateOnly, kPrevTip, possible ? kPrevAtPlate : kStepsOff},
+        TStep{TControl::BitBtnNext, possible && at < kStageCount, kNextTip, possible ? kNextAtEnd : kStepsOff}};
+    // The one that goes on first, so that the focus can move to it from the other.
+    for (const TStep& step : steps)
+        if (step.on) Window().SetEnabled(step.button, true);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const TStep& step = steps[i];
+        const TStep& other = steps[1 - i];
+        if (!step.on) {
+            if (Window().Focused(step.button)) Window().SetFocus(other.on ? other.button : TControl::Window);
+            Window().SetEnabled(step.button, false);
+        }
+        Window().SetToolTip(step.button, step.on ? step.tip : step.offTip);
     }
 }
 

@@ -48,8 +48,12 @@ std::optional<std::string> ReadStage(std::string_view text, int& stage, std::str
 // Shows that stage when stepping is possible; returns whether it did. A stage outside 1 to
 // kStageCount raises the range check error.
 bool OpenGivenStage(int stage);
-// The step buttons follow Go: enabled exactly while stepping is possible; the focus leaves a
-// button that goes off for the window, as it leaves Go.
-void EnableSteps(bool possible);
+// The step buttons follow Go and the stage: each is enabled exactly while it can step, so ◀ is
+// off at the plate and ▶ at the last stage (also right after Go, whose picture is the last
+// stage), and its tooltip says what it does or, while it is off, why. A focused button that goes
+// off hands the focus to the other where that one can step, else to the window, as Go leaves it,
+// never on to the next control (Exit, where a Space would end the program). Called wherever the
+// stage shown or Go's state has changed.
+void EnableSteps();
 
 }  // namespace pondrel

@@ -38,7 +38,7 @@ void EnableGo(const TGoVerdict& verdict) {
     if (!verdict.Enabled && Window().Focused(TControl::BitBtnGo)) Window().SetFocus(TControl::Window);
     Window().SetEnabled(TControl::BitBtnGo, verdict.Enabled);
     Window().SetToolTip(TControl::BitBtnGo, verdict.Reason);
-    EnableSteps(verdict.Enabled);
+    EnableSteps();
 }
 
 // Go goes off when a refresh fails after storing new vertices, so that it never offers a

@@ -52,11 +52,16 @@ public:
     // control, where a key meant for the hidden one would land.
     virtual void SetVisible(TControl control, bool visible) = 0;
     virtual bool Focused(TControl control) const = 0;
-    // Gives the control the focus, leaving its text and selection as they are. The control that
-    // loses it runs no exit of the platform's: the program has run it already.
+    // Gives the control the focus, leaving its text and selection as they are; anew where it has
+    // the focus already, so that it takes the keys whatever the platform did with them before.
+    // The control that loses it runs no exit of the platform's: the program has run it already.
     virtual void SetFocus(TControl control) = 0;
     // Selects a box's whole text, so that what is typed next replaces it.
     virtual void SelectAll(TControl box) = 0;
+    // From now on the control with the focus shows it, with the window's focus mark: the pupil
+    // has moved the focus with the keyboard, and needs to see where the next key goes. Until
+    // then only a box shows the focus, by its caret, and the window looks as it always has.
+    virtual void ShowFocusMark() = 0;
     // Shown while the pointer rests on the control; empty for none.
     virtual void SetToolTip(TControl control, const std::string& text) = 0;
     virtual TBounds Bounds(TControl control) const = 0;

@@ -214,3 +214,59 @@ TEST_F(WindowTest, FunctionKeysPressTheSwitchesWhereverTheFocusIs) {
     EXPECT_EQ(f().BitBtnExact->text(), QStringLiteral("○分数"));
     EXPECT_TRUE(errors.isEmpty());
 }
+
+// The focused control shows the focus mark once the keyboard has moved the focus, and only the
+// focused one: a click before that leaves the window as it always looked. The mark is a dotted
+// line the design's inset inside a button's edges, and inside the note's.
+TEST_F(WindowTest, TheFocusMarkShowsOnTheFocusedControlOnceTheKeyboardHasMovedTheFocus) {
+    DismissNote();
+    TBitBtn* average = f().BitBtnAverage;
+    const QImage plain = average->grab().toImage(), exactPlain = f().BitBtnExact->grab().toImage();
+    // Clicked twice, it is off again and has the focus.
+    QTest::mouseClick(average, Qt::LeftButton);
+    QTest::mouseClick(average, Qt::LeftButton);
+    ASSERT_TRUE(average->hasFocus());
+    EXPECT_EQ(average->grab().toImage(), plain) << "no mark before the keyboard moved the focus";
+
+    Send(average, {"Shift+Tab", Qt::Key_Backtab, 0, Qt::ShiftModifier});
+    Send(QApplication::focusWidget(), {"Tab", Qt::Key_Tab, '\t', Qt::NoModifier});
+    ASSERT_TRUE(average->hasFocus());
+    const QImage marked = average->grab().toImage();
+    ASSERT_EQ(marked.size(), plain.size());
+    const QRect ring =
+        QRect(QPoint(0, 0), plain.size()).adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset, -kFocusMarkInset);
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (marked.pixel(x, y) == plain.pixel(x, y)) continue;
+            ++changed;
+            const bool onRing = ((x == ring.left() || x == ring.right()) && y >= ring.top() && y <= ring.bottom()) ||
+                                ((y == ring.top() || y == ring.bottom()) && x >= ring.left() && x <= ring.right());
+            EXPECT_TRUE(onRing) << x << "," << y;
+            EXPECT_EQ(marked.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+        }
+    EXPECT_GT(changed, ring.width()) << "a dotted line all round";
+
+    Send(average, {"Tab", Qt::Key_Tab, '\t', Qt::NoModifier});
+    EXPECT_EQ(average->grab().toImage(), plain) << "the mark goes with the focus";
+    EXPECT_NE(f().BitBtnExact->grab().toImage(), exactPlain);
+
+    // Help's key gives the note the focus, and the note shows the mark inside its edges.
+    const QImage notePlain = [&] {
+        f().MemoSetsumei->show();
+        const QImage image = f().MemoSetsumei->grab().toImage();
+        f().MemoSetsumei->hide();
+        return image;
+    }();
+    Send(QApplication::focusWidget(), {"Alt+H", Qt::Key_H, 'h', Qt::AltModifier});
+    ASSERT_TRUE(f().MemoSetsumei->hasFocus());
+    const QImage note = f().MemoSetsumei->grab().toImage();
+    // Its row lies in the margin above the first line of text.
+    const auto dots = [](const QImage& image) {
+        int black = 0;
+        for (int x = 0; x < image.width(); ++x) black += image.pixel(x, kNoteFocusMarkInset) == qRgb(0, 0, 0);
+        return black;
+    };
+    EXPECT_GT(dots(note), note.width() / 3);
+    EXPECT_EQ(dots(notePlain), 0);
+}

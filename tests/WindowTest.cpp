@@ -167,11 +167,12 @@ TEST_F(WindowTest, TabRunsFromTheNoteDownTheRowsThenTheButtons) {
     ASSERT_TRUE(f().BitBtnGo->isEnabled());
     QTest::mouseClick(f().BitBtnSetsumei, Qt::LeftButton);
     ASSERT_TRUE(f().MemoSetsumei->hasFocus());
-    // Every box left refreshes the figure, which hides the G row: Tab never reaches it.
+    // Every box left refreshes the figure, which hides the G row: Tab never reaches it. The plate
+    // shows no stage, so ◀ is off and Tab passes it.
     const std::vector<QWidget*> expected = {f().EditXA, f().EditYA, f().EditXB, f().EditYB, f().EditXC,
                                             f().EditYC, f().EditXD, f().EditYD, f().BitBtnGo, f().BitBtnExit,
-                                            f().BitBtnAverage, f().BitBtnExact, f().BitBtnPrev, f().BitBtnNext,
-                                            f().BitBtnSetsumei, f().EditXP, f().EditYP, f().EditXA};
+                                            f().BitBtnAverage, f().BitBtnExact, f().BitBtnNext, f().BitBtnSetsumei,
+                                            f().EditXP, f().EditYP, f().EditXA, f().EditYA};
     std::vector<QWidget*> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         Tab();

@@ -157,6 +157,11 @@ EMSCRIPTEN_KEEPALIVE void pondrel_control_exit(int control) {
     Handle([&](pondrel::TFormMain& form) { form.ControlExit(static_cast<pondrel::TControl>(control)); });
 }
 
+// The error box has closed.
+EMSCRIPTEN_KEEPALIVE void pondrel_error_closed() {
+    Handle([](pondrel::TFormMain& form) { form.ErrorBoxClosed(); });
+}
+
 EMSCRIPTEN_KEEPALIVE void pondrel_panel_click(int tag) {
     Handle([&](pondrel::TFormMain& form) { form.PanelAClick(tag); });
 }

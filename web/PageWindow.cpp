@@ -69,6 +69,8 @@ EM_JS(void, page_set_visible, (int id, int on), { Module.page.setVisible(id, on 
 EM_JS(int, page_focused, (int id), { return Module.page.focused(id) ? 1 : 0; });
 EM_JS(void, page_set_focus, (int id), { Module.page.setFocus(id); });
 EM_JS(void, page_select_all, (int id), { Module.page.selectAll(id); });
+EM_JS(void, page_focus_mark, (int inset, int noteInset), { Module.page.focusMark(inset, noteInset); });
+EM_JS(void, page_show_focus_mark, (), { Module.page.showFocusMark(); });
 EM_JS(void, page_read_only, (int id), { Module.page.readOnly(id); });
 EM_JS(void, page_set_tooltip, (int id, const char* text), { Module.page.setToolTip(id, UTF8ToString(text)); });
 EM_JS(void, page_bounds, (int id, int* out), {
@@ -141,6 +143,7 @@ TPageWindow::TPageWindow() {
     for (const std::string& line : SetsumeiLines()) note += (note.empty() ? "" : "\n") + line;
     SetText(TControl::MemoSetsumei, note);
     for (std::size_t i = 0; i < std::size(kTabOrder); ++i) page_tab(Id(kTabOrder[i]), static_cast<int>(i) + 1);
+    page_focus_mark(kFocusMarkInset, kNoteFocusMarkInset);
     for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact,
                               TControl::BitBtnPrev, TControl::BitBtnNext})
         page_name(Id(control), AccessibleName(control).c_str());
@@ -159,6 +162,7 @@ void TPageWindow::SetVisible(TControl control, bool visible) { page_set_visible(
 bool TPageWindow::Focused(TControl control) const { return page_focused(Id(control)); }
 void TPageWindow::SetFocus(TControl control) { page_set_focus(Id(control)); }
 void TPageWindow::SelectAll(TControl box) { page_select_all(Id(box)); }
+void TPageWindow::ShowFocusMark() { page_show_focus_mark(); }
 
 void TPageWindow::SetToolTip(TControl control, const std::string& text) {
     page_set_tooltip(Id(control), text.c_str());

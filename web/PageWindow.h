@@ -20,6 +20,7 @@ public:
     bool Focused(pondrel::TControl control) const override;
     void SetFocus(pondrel::TControl control) override;
     void SelectAll(pondrel::TControl box) override;
+    void ShowFocusMark() override;
     void SetToolTip(pondrel::TControl control, const std::string& text) override;
     pondrel::TBounds Bounds(pondrel::TControl control) const override;
     void Move(pondrel::TControl control, int left, int top) override;

@@ -66,6 +66,28 @@ TEST_F(Form, ABadBoxStoresNothingAndReportsTheExactMessage) {
     EXPECT_TRUE(window.Enabled(TControl::BitBtnGo));
 }
 
+// Whatever focus and selection the platform gives back as the error box closes, the pupil is
+// then in the box whose exit raised, its text selected; an error box that no exit opened leaves
+// the focus as it was.
+TEST_F(Form, TheErrorBoxClosingPutsThePupilBackInTheBoxToMend) {
+    TypeVertices(kWorkedExample);
+    window.ClickInto(TControl::EditYB);
+    window.SetText(TControl::EditYB, "q");
+    window.ClickInto(TControl::BitBtnGo);
+    Guard(window, [&] { form.ControlExit(TControl::EditYB); });
+    ASSERT_EQ(window.errors, std::vector<std::string>{"'q' は浮動小数点数ではありません"});
+    EXPECT_EQ(window.focus, TControl::EditYB) << "taken back from Go at once";
+    window.ClickInto(TControl::EditXA);
+    Guard(window, [&] { form.ErrorBoxClosed(); });
+    EXPECT_EQ(window.focus, TControl::EditYB);
+    EXPECT_TRUE(window.State(TControl::EditYB).selected);
+    // The next box closes with nothing to mend.
+    window.ClickInto(TControl::EditXA);
+    Guard(window, [&] { form.ErrorBoxClosed(); });
+    EXPECT_EQ(window.focus, TControl::EditXA);
+    EXPECT_FALSE(window.State(TControl::EditXA).selected);
+}
+
 TEST_F(Form, ClicksPlaceTheVerticesInTurnAndTheRowShowsThePointer) {
     const struct {
         int x, y;

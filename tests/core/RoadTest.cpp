@@ -37,6 +37,9 @@ std::string StageOfCaption(const std::string& caption) {
     return caption.empty() ? "0" : caption.substr(0, caption.find('.'));
 }
 
+// The error box's button, by the name the roads click it by.
+constexpr char kErrorOk[] = "OK";
+
 TControl Named(const std::string& name) {
     for (TControl c : kTabOrder)
         if (AccessibleName(c) == name) return c;
@@ -50,10 +53,16 @@ struct Road : Form {
     std::size_t closedErrors = 0;
     bool ErrorOpen() const { return closedErrors < window.errors.size(); }
 
+    // The box's OK pressed: the platform tells the form the box has closed.
+    void CloseError() {
+        ++closedErrors;
+        Guard(window, [&] { form.ErrorBoxClosed(); });
+    }
     void Key(TKeyPress key) {
         if (ErrorOpen()) {
-            // The box's OK has the focus: Enter and Escape close it.
-            if (!key.Release && (key.Key == TKey::Enter || key.Letter == 0x1B)) ++closedErrors;
+            // The box's OK has the focus: Enter and Escape close it at their press, Space at its
+            // release, as a push button.
+            if (key.Release ? key.Key == TKey::Space : key.Key == TKey::Enter || key.Letter == 0x1B) CloseError();
             return;
         }
         if (form.TakesKey(key)) Guard(window, [&] { form.FormKey(key); });
@@ -102,7 +111,10 @@ struct Road : Form {
         Guard(window, [&] { form.ControlExit(from); });
     }
     void Click(const std::string& name) {
-        if (ErrorOpen()) return;
+        if (ErrorOpen()) {
+            if (name == kErrorOk) CloseError();
+            return;
+        }
         const TControl control = Named(name);
         if (!TakesFocus(control)) return;
         FocusByClick(control);
@@ -183,7 +195,13 @@ struct Road : Form {
         const std::string what = check.substr(0, is), want = is == std::string::npos ? "" : check.substr(is + 1);
         std::string have;
         if (what == "focus") have = window.focus == TControl::Window ? "none" : AccessibleName(window.focus);
+        else if (what == "selected")
+            have = IsBox(window.focus) && window.State(window.focus).selected ? Trim(window.Text(window.focus)) : "none";
+        else if (what == "mark")
+            have = window.focusMarked && (IsButton(window.focus) || window.focus == TControl::MemoSetsumei) ? "shown" : "none";
         else if (what == "go") have = window.Enabled(TControl::BitBtnGo) ? "on" : "off";
+        else if (what == "prev" || what == "next")
+            have = window.Enabled(what == "prev" ? TControl::BitBtnPrev : TControl::BitBtnNext) ? "on" : "off";
         else if (what == "note") have = window.Visible(TControl::MemoSetsumei) ? "shown" : "hidden";
         else if (what == "average" || what == "exact")
             have = window.Text(what == "average" ? TControl::BitBtnAverage : TControl::BitBtnExact).rfind(kSwitchOn, 0) == 0

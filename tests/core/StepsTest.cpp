@@ -97,7 +97,9 @@ TEST_F(Steps, SteppingNeedsGoAndAnEditEndsIt) {
     EXPECT_TRUE(CaptionRows().empty());
 
     TypeVertices(kWorkedExample);
-    for (TControl button : {TControl::BitBtnPrev, TControl::BitBtnNext}) EXPECT_TRUE(window.Enabled(button));
+    // At the plate only ▶ can step.
+    EXPECT_FALSE(window.Enabled(TControl::BitBtnPrev));
+    EXPECT_TRUE(window.Enabled(TControl::BitBtnNext));
     Key(F8());
     Key(F8());
     EXPECT_EQ(StageShown, kMediansABD);
@@ -119,6 +121,55 @@ TEST_F(Steps, SteppingNeedsGoAndAnEditEndsIt) {
     EXPECT_TRUE(window.Focused(TControl::Window));
     Key(F8());
     EXPECT_EQ(StageShown, kPlateOnly);
+}
+
+// Each button is on exactly where it can step; off, its tooltip says why, in a pupil's words.
+TEST_F(Steps, TheButtonThatCannotStepIsOffWithItsReason) {
+    const auto expect = [&](const char* where, bool back, bool on, const char* backTip, const char* onTip) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(window.Enabled(TControl::BitBtnPrev), back);
+        EXPECT_EQ(window.Enabled(TControl::BitBtnNext), on);
+        EXPECT_EQ(window.State(TControl::BitBtnPrev).toolTip, backTip);
+        EXPECT_EQ(window.State(TControl::BitBtnNext).toolTip, onTip);
+    };
+    expect("Go off", false, false, kStepsOff, kStepsOff);
+    TypeVertices(kWorkedExample);
+    expect("the plate", false, true, kPrevAtPlate, kNextTip);
+    Key(F8());
+    expect("stage 1", true, true, kPrevTip, kNextTip);
+    ASSERT_TRUE(form.OpenStage(kStageCount));
+    expect("the last stage", true, false, kPrevTip, kNextAtEnd);
+    Key(F8(true));
+    expect("the stage before it", true, true, kPrevTip, kNextTip);
+    Guard(window, [&] { form.BitBtnGoClick(); });
+    expect("Go's picture, where F8 does nothing", true, false, kPrevTip, kNextAtEnd);
+    Key(F8());
+    EXPECT_EQ(StagePosition(), kStageCount);
+    auto crossed = kWorkedExample;
+    crossed[4] = "0", crossed[6] = "4";
+    TypeVertices(crossed);
+    expect("Go off again", false, false, kStepsOff, kStepsOff);
+}
+
+// The focused button that goes off at an end hands the focus to the other, which steps back the
+// other way: never to the window, where the next Space would be lost, nor on to Exit.
+TEST_F(Steps, AFocusedButtonGoingOffAtAnEndHandsTheFocusToTheOther) {
+    TypeVertices(kWorkedExample);
+    ASSERT_TRUE(form.OpenStage(kStageCount - 1));
+    // Space presses a focused button at its release.
+    TKeyPress space{TKey::Space};
+    space.Release = true;
+    window.SetFocus(TControl::BitBtnNext);
+    Key(space);
+    EXPECT_EQ(StageShown, kStageCount);
+    EXPECT_EQ(window.focus, TControl::BitBtnPrev);
+    ASSERT_TRUE(form.OpenStage(kDiagonalBD));
+    Key(space);
+    EXPECT_EQ(StagePosition(), kPlateOnly);
+    EXPECT_EQ(window.focus, TControl::BitBtnNext);
+    // Go while ▶ has the focus: ▶ goes off at Go's picture.
+    Guard(window, [&] { form.BitBtnGoClick(); });
+    EXPECT_EQ(window.focus, TControl::BitBtnPrev);
 }
 
 TEST_F(Steps, TheLastStageIsGosPictureWithTheCaptionAlongTheTop) {

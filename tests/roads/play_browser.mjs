@@ -124,9 +124,11 @@ function parseCheck(text) {
     if (pair.length !== 2) throw new RoadError(`${what} wants X,Y: ${text}`);
     return {what, pair};
   }
-  const allowed = {go: ["on", "off"], note: ["shown", "hidden"], average: ["on", "off"], exact: ["on", "off"]};
+  const allowed = {go: ["on", "off"], prev: ["on", "off"], next: ["on", "off"], mark: ["shown", "none"], note: ["shown", "hidden"],
+                   average: ["on", "off"], exact: ["on", "off"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
-  if (!["focus", "go", "note", "error", "average", "exact"].includes(what)) throw new RoadError(`unknown check: ${text}`);
+  if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact"].includes(what))
+    throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
 
@@ -163,7 +165,13 @@ const READ_STATE = `() => {
     const x = named(name + " x座標")[0], y = named(name + " y座標")[0];
     rows[row] = x && y ? {x: x.value, y: y.value, shown: rendered(x) && rendered(y)} : null;
   }
+  // The text selected in the focused box, as typing would replace it.
+  const selected = active && active.tagName === "INPUT" && active.selectionEnd > active.selectionStart
+    ? active.value.slice(active.selectionStart, active.selectionEnd) : null;
+  // The focused control's focus mark, a dotted outline.
+  const mark = !!active && active !== document.body && getComputedStyle(active).outlineStyle === "dotted";
   const go = [...document.querySelectorAll("button")].find(b => b.textContent.trim().startsWith("実行"));
+  const enabled = name => { const b = named(name)[0]; return b ? !b.disabled : null; };
   const note = named("説明文")[0];
   // A switch is on when its caption starts with the mark for it.
   const on = name => { const s = named(name)[0]; return s ? s.textContent.trim().startsWith("●") : null; };
@@ -172,7 +180,8 @@ const READ_STATE = `() => {
   // The stage the plane's caption names ("6. …"), as a screen reader hears it; 0 for none.
   const caption = named("座標平面")[0]?.getAttribute("title") ?? "";
   const stage = caption ? caption.split(".")[0] : "0";
-  return {focus, rows, stage, go: go ? !go.disabled : null, note: note ? !note.closest("[hidden]") : null,
+  return {focus, selected, mark, rows, stage, go: go ? !go.disabled : null, prev: enabled("前の段階"), next: enabled("次の段階"),
+          note: note ? !note.closest("[hidden]") : null,
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
           ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示")};
 }`;
@@ -184,7 +193,10 @@ function holds(check, state) {
   switch (check.what) {
     case "ended": return state.ended;
     case "focus": return state.focus === check.value;
-    case "go": return state.go === (check.value === "on");
+    case "selected": return check.value === "none" ? state.selected === null
+                                                   : state.selected !== null && unpadded(state.selected) === check.value;
+    case "go": case "prev": case "next": return state[check.what] === (check.value === "on");
+    case "mark": return state.mark === (check.value === "shown");
     case "stage": return state.stage === check.value;
     case "note": return state.note === (check.value === "shown");
     case "average": case "exact": return state[check.what] === (check.value === "on");
@@ -202,14 +214,15 @@ function holds(check, state) {
 // The state in the roads' own words, for a failure's message.
 function describe(state) {
   if (state.closed) return "the page's tab has closed";
-  const parts = [`focus=${state.focus}`];
+  const parts = [`focus=${state.focus}`, `selected=${state.selected === null ? "none" : unpadded(state.selected)}`,
+                 `mark=${state.mark ? "shown" : "none"}`];
   for (const row of Object.keys(ROWS)) {
     const r = state.rows[row];
     if (!r) parts.push(`${row}=(no boxes)`);
     else if (row === "G" && !r.shown) parts.push("G=hidden");
     else parts.push(`${row}=${unpadded(r.x)},${unpadded(r.y)}`);
   }
-  parts.push(`go=${state.go === null ? "(no button)" : state.go ? "on" : "off"}`);
+  for (const what of ["go", "prev", "next"]) parts.push(`${what}=${state[what] === null ? "(no button)" : state[what] ? "on" : "off"}`);
   parts.push(`note=${state.note === null ? "(no note)" : state.note ? "shown" : "hidden"}`);
   parts.push(`error=${state.error === null ? "none" : state.error}`);
   for (const what of ["average", "exact"]) parts.push(`${what}=${state[what] === null ? "(no switch)" : state[what] ? "on" : "off"}`);

@@ -58,13 +58,30 @@ class Program:
         self.process = subprocess.Popen([program, *arguments], env=env, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.display = display
-        found = self.xdotool("search", "--sync", "--onlyvisible", "--class", "pondrel", capture=True)
-        self.window = found.split()[0]
-        # The keyboard's focus in the new window, as a window manager gives it (on a bare
-        # server nothing else would).
-        self.xdotool("windowfocus", "--sync", self.window)
-        # Where the window's client area is on the screen, frame or none.
-        self.x, self.y = self.state()["screen"]
+        try:
+            self.window = self.find_window()
+            # The keyboard's focus in the new window, as a window manager gives it (on a bare
+            # server nothing else would).
+            self.xdotool("windowfocus", "--sync", self.window)
+            # Where the window's client area is on the screen, frame or none.
+            self.x, self.y = self.state()["screen"]
+        except BaseException:
+            # Left running, its window would be the next road's.
+            self.stop()
+            raise
+
+    def find_window(self):
+        """This program's window, once it shows. A search fails now and then while the last road's
+        window is being destroyed (X's BadWindow): it is made again."""
+        end = time.monotonic() + 30
+        while True:
+            try:
+                return self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid),
+                                    capture=True).split()[0]
+            except subprocess.CalledProcessError:
+                if self.ended() or time.monotonic() > end:
+                    raise
+                time.sleep(0.1)
 
     def xdotool(self, *arguments, capture=False):
         done = subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.display), check=True,
@@ -136,8 +153,12 @@ def broken(check, state):
         return "the program has ended"
     if what == "focus":
         have = state["focus"]
-    elif what == "go":
-        have = "on" if state["go"] else "off"
+    elif what == "selected":
+        have = state["selected"] if state["selected"] is not None else "none"
+    elif what in ("go", "prev", "next"):
+        have = "on" if state[what] else "off"
+    elif what == "mark":
+        have = "shown" if state["mark"] else "none"
     elif what == "note":
         have = "shown" if state["note"] else "hidden"
     elif what in ("average", "exact"):

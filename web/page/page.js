@@ -153,13 +153,27 @@
     },
     focused: id => id === number.FormMain ? !controls.some((c, i) => i && c === document.activeElement)
                                           : document.activeElement === controls[id],
-    setFocus(id) { controls[id].focus({preventScroll: true}); },
+    // Focused anew where it has the focus already: Chromium leaves a box that a closing dialog gave
+    // the focus back to deaf to the keys, though it is the active element, until it is focused
+    // again.
+    setFocus(id) {
+      const element = controls[id];
+      if (element === document.activeElement) element.blur();
+      element.focus({preventScroll: true});
+    },
     selectAll(id) {
       const box = controls[id];
       unscrolled.delete(box);
       box.select();
       box.scrollLeft = 0;
     },
+    // The focus mark: where it sits, and from when on the focused control shows it (page.css).
+    focusMark(inset, noteInset) {
+      const style = byId("FormMain").style;
+      style.setProperty("--mark-inset", inset + "px");
+      style.setProperty("--note-mark-inset", noteInset + "px");
+    },
+    showFocusMark() { byId("FormMain").classList.add("marks"); },
     setToolTip(id, text) {
       if (text) controls[id].title = text; else controls[id].removeAttribute("title");
       // Where nothing hovers (a touch screen), the line below the window shows why Go is off.
@@ -245,8 +259,21 @@
     errorBox.showModal();
     byId("ErrorOk").focus();
   }
-  // A change of size while the box was open was put off: the plane follows the page now.
-  errorBox.addEventListener("close", () => { if (errors.length) showError(); else followSize(); });
+  // The program puts the focus where the pupil goes on (the box to mend); a change of size while
+  // the box was open was put off, and the plane follows the page now. OK (a click, Enter or
+  // Space) closes the box and hands over at once, before the next key: the box's close event
+  // comes a task later.
+  function errorClosed() {
+    handle("error_closed");
+    if (errorBox.open) return;
+    if (errors.length) showError(); else followSize();
+  }
+  errorBox.querySelector("form").addEventListener("submit", event => {
+    event.preventDefault();
+    errorBox.close();
+    errorClosed();
+  });
+  errorBox.addEventListener("close", () => { if (!errorBox.open) errorClosed(); });
   errorBox.addEventListener("cancel", event => event.preventDefault());  // Esc closes it too, as OK
 
   // ---- Events.
@@ -322,9 +349,12 @@
   // While its window is behind another, Firefox moves the focus without a blur: when the page
   // finished loading there, the click into a box that brings the window forward brings only the
   // focus arriving at the box. Focus arriving at another control while the note shows is the
-  // note's exit all the same; moves the program makes itself (depth) it sees to itself.
+  // note's exit all the same; moves the program makes itself (depth) it sees to itself. The focus
+  // coming back from the error box comes from no control of the window (the note shown by Help
+  // from a box that could not be read never had it).
   document.addEventListener("focusin", event => {
-    if (!depth && !note.hidden && event.target !== note && event.target !== byId("FormMain") && document.hasFocus())
+    if (!depth && !note.hidden && event.target !== note && event.target !== byId("FormMain") && document.hasFocus()
+        && !errorBox.contains(event.relatedTarget))
       handle("control_exit", number.MemoSetsumei);
   });
 
