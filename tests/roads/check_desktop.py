@@ -18,7 +18,7 @@ import os
 import subprocess
 import sys
 
-from play_desktop import Failed, Program, x_command, x_server, window_manager
+from play_desktop import Failed, Program, run_all, x_command, x_server, window_manager
 
 RECTANGLE = {"A": "-2.00,-1.00", "B": "2.00,-1.00", "C": "2.00,1.00", "D": "-2.00,1.00"}
 
@@ -225,17 +225,8 @@ CHECKS = [
 
 def main():
     program = sys.argv[1]
-    passed = failed = 0
     with x_server() as display:
-        for name, run in CHECKS:
-            try:
-                run(program, display)
-                print(f"ok: {name}", flush=True)
-                passed += 1
-            except (Failed, subprocess.SubprocessError) as e:
-                print(f"FAILED: {name}: {e}", flush=True)
-                failed += 1
-    print(f"{passed} passed, {failed} failed")
+        _, failed = run_all((name, lambda run=run: run(program, display)) for name, run in CHECKS)
     return 1 if failed else 0
 
 

@@ -264,6 +264,22 @@ def play(program, road, display):
         running.stop()
 
 
+def run_all(cases):
+    """Runs each (name, run) in turn and says ok or FAILED, with why; then the counts, which it
+    gives back."""
+    passed = failed = 0
+    for name, run in cases:
+        try:
+            run()
+            print(f"ok {name}", flush=True)
+            passed += 1
+        except (Failed, subprocess.SubprocessError) as e:
+            print(f"FAILED {name}: {e}", flush=True)
+            failed += 1
+    print(f"{passed} passed, {failed} failed")
+    return passed, failed
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
@@ -271,17 +287,8 @@ def main():
     parser.add_argument("roads", nargs="*")
     options = parser.parse_args()
     roads = [ROADS / f"{r}.road" for r in options.roads] or sorted(ROADS.glob("*.road"))
-    passed = failed = 0
     with x_server() as display, window_manager(display) if options.openbox else contextlib.nullcontext():
-        for road in roads:
-            try:
-                play(options.program, road, display)
-                print(f"ok {road.stem}", flush=True)
-                passed += 1
-            except (Failed, subprocess.SubprocessError) as e:
-                print(f"FAILED {road.stem}: {e}", flush=True)
-                failed += 1
-    print(f"{passed} passed, {failed} failed")
+        passed, failed = run_all((road.stem, lambda road=road: play(options.program, road, display)) for road in roads)
     return 1 if failed or not passed else 0
 
 
