@@ -5,6 +5,7 @@
 #include "program/Design.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +15,7 @@
 #include <QSocketNotifier>
 
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 
@@ -21,7 +23,26 @@ namespace pondrel {
 
 namespace {
 
-QJsonObject State(const TMainWindow& window) {
+// The player's event barrier: it changes a property of the window's own, CUT_BUFFER7, which
+// nothing else here uses, once its input is sent. The X server sends the window its events in
+// order, so once the change has come, every key and click sent before it has come too; the count
+// goes up only after Qt has handed those to the widgets and run what they queued.
+class TBarrier : public QAbstractNativeEventFilter {
+public:
+    int Passed = 0;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY ||
+            static_cast<const xcb_property_notify_event_t*>(message)->atom != XCB_ATOM_CUT_BUFFER7)
+            return false;
+        QMetaObject::invokeMethod(qApp, [this] { ++Passed; }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     QJsonObject state;
     QString focus = QStringLiteral("none");
     for (TControl control : kTabOrder)
@@ -57,6 +78,11 @@ QJsonObject State(const TMainWindow& window) {
     }
     state[QStringLiteral("places")] = places;
     state[QStringLiteral("screen")] = QJsonArray{screen.x(), screen.y()};
+    // The window's size in the screen's pixels, and how many of them a pixel of the design is.
+    const qreal scale = window.devicePixelRatio();
+    state[QStringLiteral("size")] = QJsonArray{qRound(window.width() * scale), qRound(window.height() * scale)};
+    state[QStringLiteral("scale")] = scale;
+    state[QStringLiteral("barriers")] = barrier.Passed;
     state[QStringLiteral("go")] = window.Enabled(TControl::BitBtnGo);
     state[QStringLiteral("prev")] = window.Enabled(TControl::BitBtnPrev);
     state[QStringLiteral("next")] = window.Enabled(TControl::BitBtnNext);
@@ -75,6 +101,8 @@ QJsonObject State(const TMainWindow& window) {
 
 void AnswerStateProbe(TMainWindow& window) {
     if (qEnvironmentVariableIsEmpty("PONDREL_STATE_PROBE")) return;
+    static TBarrier barrier;
+    QCoreApplication::instance()->installNativeEventFilter(&barrier);
     auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &window);
     QObject::connect(input, &QSocketNotifier::activated, &window, [&window, input] {
         char buffer[256];
@@ -85,7 +113,7 @@ void AnswerStateProbe(TMainWindow& window) {
         }
         for (ssize_t i = 0; i < read; ++i) {
             if (buffer[i] != '\n') continue;
-            const QByteArray line = QJsonDocument(State(window)).toJson(QJsonDocument::Compact) + '\n';
+            const QByteArray line = QJsonDocument(State(window, barrier)).toJson(QJsonDocument::Compact) + '\n';
             std::fwrite(line.constData(), 1, line.size(), stdout);
             std::fflush(stdout);
         }

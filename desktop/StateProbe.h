@@ -2,8 +2,9 @@
 // For the pupils' roads played against the real program (tests/roads/play_desktop.py): with
 // PONDREL_STATE_PROBE set in its environment, the program answers each line on its standard
 // input with one line on its standard output that says what the window shows: the focus, the
-// rows' texts, the text selected in the focused box, Go and the step buttons,
-// the G row, the note and an open error box with its OK's place. Nothing else listens there.
+// rows' texts, the text selected in the focused box, Go and the step buttons, the G row, the
+// note, an open error box with its OK's place, the window's size and scale, and how many event
+// barriers the player has put behind its input (StateProbe.cpp). Nothing else listens there.
 namespace pondrel {
 
 class TMainWindow;

@@ -381,14 +381,25 @@ async function webkit(profile) {
     browserName: "MiniBrowser",
     "webkitgtk:browserOptions": {binary: "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", args: ["--automation"]},
   }, env);
-  // The window's size is the viewport's plus the browser's own bars: set, measured, set again.
-  for (let i = 0; i < 4; ++i) {
-    const [w, h] = await session.run("() => [innerWidth, innerHeight]");
-    if (w === VIEWPORT.width && h === VIEWPORT.height) break;
-    const rect = await session.send("GET", "/window/rect");
-    await session.send("POST", "/window/rect", {width: rect.width + VIEWPORT.width - w, height: rect.height + VIEWPORT.height - h});
-  }
+  await sizeWebKitViewport(session, VIEWPORT.width, VIEWPORT.height);
   return session;
+}
+
+// The window's size is the viewport's plus the browser's own bars: set, measured, set again. The
+// page takes a new size of the window some time after the driver has answered, so each try
+// waits until the viewport has followed, or the window kept its size (it goes no smaller).
+async function sizeWebKitViewport(session, width, height) {
+  const viewport = () => session.run("() => [innerWidth, innerHeight]");
+  for (let i = 0; i < 4; ++i) {
+    const [w, h] = await viewport();
+    if (w === width && h === height) return;
+    const rect = await session.send("GET", "/window/rect");
+    const set = await session.send("POST", "/window/rect", {width: rect.width + width - w, height: rect.height + height - h});
+    if (set?.width === rect.width && set?.height === rect.height) return;
+    const end = Date.now() + CHECK_SECONDS * 1000;
+    for (let [nw, nh] = await viewport(); nw === w && nh === h && Date.now() < end; [nw, nh] = await viewport())
+      await sleep(50);
+  }
 }
 
 // Firefox over WebDriver BiDi; puppeteer-core gives it a fresh temporary profile.
@@ -763,7 +774,7 @@ async function main() {
   process.exit(failed ? 1 : 0);
 }
 
-export {launch, serve, keyActions, typed, chord, READ_STATE, describe, waitReady, sleep};
+export {launch, serve, keyActions, typed, chord, READ_STATE, describe, waitReady, sleep, sizeWebKitViewport};
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url))
   main().catch(error => { console.log(`FAILED: ${error.stack ?? error}`); console.log("0 passed, 1 failed"); process.exit(1); });

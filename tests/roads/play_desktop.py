@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Plays the pupils' roads (tests/roads/*.road) against the real desktop program with real X
 events (xdotool) on an X server of its own, bare or under openbox, and reads what the window
-shows through the program's state probe (PONDREL_STATE_PROBE).
+shows through the program's state probe (PONDREL_STATE_PROBE). An event barrier stands behind
+each step's input (Program.barrier), so that what must hold is read once the window has handled
+the step: a check that something did not happen is never read before it could have.
 
     play_desktop.py PROGRAM [--openbox] [ROAD …]
 """
 import argparse
+import contextlib
 import json
 import os
 import pathlib
@@ -13,6 +16,7 @@ import re
 import select
 import subprocess
 import sys
+import tempfile
 import time
 
 ROADS = pathlib.Path(__file__).resolve().parent
@@ -23,7 +27,9 @@ KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "spa
 DRAG_STEPS = 5
 # The keys that type the characters the roads use, by their X names.
 CHARACTERS = {"-": "minus", ".": "period", ",": "comma", " ": "space", "+": "plus", "'": "apostrophe"}
+# How long a state that must come may take, and an X command: bounds on a failure only.
 WAIT = 5.0
+X_COMMAND_SECONDS = 30
 
 
 class Failed(Exception):
@@ -58,6 +64,7 @@ class Program:
         self.process = subprocess.Popen([program, *arguments], env=env, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.display = display
+        self.barriers = 0
         try:
             self.window = self.find_window()
             # The keyboard's focus in the new window, as a window manager gives it (on a bare
@@ -84,9 +91,8 @@ class Program:
                 time.sleep(0.1)
 
     def xdotool(self, *arguments, capture=False):
-        done = subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.display), check=True,
-                              capture_output=True, text=True, timeout=30)
-        return done.stdout if capture else None
+        done = x_command(self.display, "xdotool", *arguments)
+        return done if capture else None
 
     def ended(self):
         return self.process.poll() is not None
@@ -94,13 +100,52 @@ class Program:
     def state(self):
         if self.ended():
             return None
-        self.process.stdin.write(b"\n")
-        self.process.stdin.flush()
+        try:
+            self.process.stdin.write(b"\n")
+            self.process.stdin.flush()
+        except BrokenPipeError:
+            return None
         ready, _, _ = select.select([self.process.stdout], [], [], WAIT)
         if not ready:
             raise Failed("the program does not answer its state probe")
         line = self.process.stdout.readline()
         return json.loads(line) if line else None
+
+    def barrier(self):
+        """Waits until the window has handled every input sent so far, and gives its state then
+        (None once the program has ended). A change of the window's property CUT_BUFFER7 comes
+        to the program after every event sent before it; its probe counts the changes."""
+        if self.ended():
+            return None
+        self.barriers += 1
+        try:
+            x_command(self.display, "xprop", "-id", self.window, "-f", "CUT_BUFFER7", "8s",
+                      "-set", "CUT_BUFFER7", str(self.barriers))
+        except subprocess.CalledProcessError:
+            if self.ended() or self.wait_ended():
+                return None
+            raise
+        return self.wait(lambda state: state["barriers"] >= self.barriers, "the event barrier never came through")
+
+    def wait_ended(self):
+        try:
+            self.process.wait(WAIT)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def wait(self, holds, what):
+        """The first state in which holds(state) is true, read until WAIT has passed; None once
+        the program has ended."""
+        end = time.monotonic() + WAIT
+        while True:
+            state = self.state()
+            if state is None or holds(state):
+                return state
+            if time.monotonic() > end:
+                shown = {k: v for k, v in state.items() if k not in ("places", "screen")}
+                raise Failed(f"{what}; the window shows {shown}")
+            time.sleep(0.05)
 
     def stop(self):
         if not self.ended():
@@ -141,7 +186,48 @@ class Program:
             self.xdotool("key", "--delay", "0", KEYS[step])
         else:
             raise Failed(f"no such step: {step}")
-        time.sleep(0.02)
+
+
+def x_command(display, *command):
+    """What an X client run on the display prints; it has exited, so the server has done all
+    that it asked."""
+    return subprocess.run(command, env=dict(os.environ, DISPLAY=display), check=True, capture_output=True,
+                          text=True, timeout=X_COMMAND_SECONDS).stdout
+
+
+@contextlib.contextmanager
+def x_server():
+    """An X server of its own, on a display it picks, as the design's screen: 1024 × 640. It keeps
+    what is set on it (the desktop scale's resource) while no client is connected."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", "1024x640x24",
+                             "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    try:
+        with os.fdopen(read) as numbers:
+            yield ":" + numbers.readline().strip()
+    finally:
+        xvfb.kill()
+        xvfb.wait()
+
+
+@contextlib.contextmanager
+def window_manager(display):
+    """openbox on the display, once it has taken the screen (it owns the window manager's
+    selection), with a home of its own for what it keeps."""
+    with tempfile.TemporaryDirectory(prefix="pondrel-openbox-") as home:
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=display, HOME=home),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            end = time.monotonic() + X_COMMAND_SECONDS
+            while "window id" not in x_command(display, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"):
+                if wm.poll() is not None or time.monotonic() > end:
+                    raise Failed("openbox did not take the screen")
+                time.sleep(0.05)
+            yield wm
+        finally:
+            wm.kill()
+            wm.wait()
 
 
 def broken(check, state):
@@ -184,6 +270,7 @@ def play(program, road, display):
         for number, step, checks in steps:
             if not step.startswith("open "):
                 running.step(step)
+            running.barrier()
             end = time.monotonic() + WAIT
             while True:
                 state = running.state()
@@ -198,6 +285,22 @@ def play(program, road, display):
         running.stop()
 
 
+def run_all(cases):
+    """Runs each (name, run) in turn and says ok or FAILED, with why; then the counts, which it
+    gives back."""
+    passed = failed = 0
+    for name, run in cases:
+        try:
+            run()
+            print(f"ok {name}", flush=True)
+            passed += 1
+        except (Failed, subprocess.SubprocessError) as e:
+            print(f"FAILED {name}: {e}", flush=True)
+            failed += 1
+    print(f"{passed} passed, {failed} failed")
+    return passed, failed
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
@@ -205,31 +308,8 @@ def main():
     parser.add_argument("roads", nargs="*")
     options = parser.parse_args()
     roads = [ROADS / f"{r}.road" for r in options.roads] or sorted(ROADS.glob("*.road"))
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x640x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    display = ":" + os.read(read, 16).decode().strip()
-    wm = None
-    if options.openbox:
-        wm = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-        time.sleep(1)
-    passed = failed = 0
-    try:
-        for road in roads:
-            try:
-                play(options.program, road, display)
-                print(f"ok {road.stem}", flush=True)
-                passed += 1
-            except (Failed, subprocess.SubprocessError) as e:
-                print(f"FAILED {road.stem}: {e}", flush=True)
-                failed += 1
-    finally:
-        if wm:
-            wm.kill()
-        xvfb.kill()
-    print(f"{passed} passed, {failed} failed")
+    with x_server() as display, window_manager(display) if options.openbox else contextlib.nullcontext():
+        passed, failed = run_all((road.stem, lambda road=road: play(options.program, road, display)) for road in roads)
     return 1 if failed or not passed else 0
 
 

@@ -15,7 +15,7 @@
 import fs from "node:fs";
 import path from "node:path";
 
-import {launch, serve, sleep, waitReady} from "../roads/play_browser.mjs";
+import {launch, serve, sizeWebKitViewport, sleep, waitReady} from "../roads/play_browser.mjs";
 
 const FIGURE = "?vertices=0,0+4,0+4,2+0,4&go";
 // The worked example spans four units right and four up from the origin, 50 pixels a unit; its
@@ -142,13 +142,7 @@ async function setSize(engine, session, size) {
   } else if (engine === "firefox") {
     await session.page.setViewport({width: size.width, height: size.height, deviceScaleFactor: size.scale});
   } else {
-    for (let i = 0; i < 6; ++i) {
-      const [w, h] = await session.run("() => [innerWidth, innerHeight]");
-      if (w === size.width && h === size.height) break;
-      const rect = await session.send("GET", "/window/rect");
-      await session.send("POST", "/window/rect", {width: rect.width + size.width - w, height: rect.height + size.height - h});
-      await sleep(100);
-    }
+    await sizeWebKitViewport(session, size.width, size.height);
   }
 }
 

@@ -175,7 +175,11 @@ class Window(PageTest):
         self.wait_until("document.querySelector('dialog').open", "leaving the box raised no error")
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 1058, "height": 700, "deviceScaleFactor": 1, "mobile": False})
-        time.sleep(0.3)
+        # The new size reaches the program through a resize observer, whose callbacks come
+        # before the next frame's: the resize is through once two frames have been drawn.
+        self.wait_until("innerWidth === 1058", "the page did not take the new size")
+        self.driver.set_script_timeout(10)
+        self.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
         ActionChains(self.driver).send_keys(Keys.ENTER).perform()
         self.wait_until("!document.querySelector('dialog').open", "OK did not close the dialog")
         sizes = "const c = document.querySelector('[aria-label=\"座標平面\"]'), s = c.parentElement;" \
@@ -260,7 +264,8 @@ class Classroom(PageTest):
             chord = ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT)
             chord.send_keys("s").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
             saved = pathlib.Path(folder) / "pondrel.png"
-            for _ in range(100):
+            end = time.monotonic() + 30
+            while time.monotonic() < end:
                 if saved.exists() and not list(pathlib.Path(folder).glob("*.crdownload")):
                     break
                 time.sleep(0.05)
