@@ -196,14 +196,16 @@ EMSCRIPTEN_KEEPALIVE void pondrel_paint() {
     Handle([](pondrel::TFormMain& form) { static_cast<core::TImage&>(form.MivoImage).Paint(); });
 }
 
-// The picture's pixels (RGBA, rows one after another) and size, for the page's canvas:
-// [address, width, height].
+// The picture's pixels (RGBA, rows one after another) and size, for the page's canvas, and the
+// rectangles changed since it last asked, each to be put apart:
+// [address, width, height, count, left, top, right, bottom, …].
 EMSCRIPTEN_KEEPALIVE const int* pondrel_picture() {
-    static int answer[3];
+    static std::vector<int> answer;
     const core::TRaster& picture = program->form.MivoImage.Picture();
-    answer[0] = static_cast<int>(reinterpret_cast<std::uintptr_t>(picture.Bytes()));
-    answer[1] = picture.Width();
-    answer[2] = picture.Height();
-    return answer;
+    const std::vector<core::TRect> changes = program->window.TakeChanges();
+    answer = {static_cast<int>(reinterpret_cast<std::uintptr_t>(picture.Bytes())), picture.Width(), picture.Height(),
+              static_cast<int>(changes.size())};
+    for (const core::TRect& r : changes) answer.insert(answer.end(), {r.left, r.top, r.right, r.bottom});
+    return answer.data();
 }
 }
