@@ -52,15 +52,19 @@ std::vector<std::string_view> Characters(std::string_view text) {
 // Marks a line may not begin with: they stay at the end of the line before, past its width.
 bool StaysOnLine(std::string_view character) { return character == "。" || character == "、"; }
 
-// The lines the text takes in the width, broken between any two characters as Japanese is.
+// The lines the text takes in the width, broken between any two characters as Japanese is. A
+// line is as wide as its characters' advances together (core/Font.h).
 std::vector<std::string> Wrap(const std::string& text, const core::TFont& face, int width) {
     std::vector<std::string> lines(1);
+    int used = 0;
     for (const std::string_view character : Characters(text)) {
-        std::string longer = lines.back() + std::string(character);
-        if (!lines.back().empty() && face.Advance(longer) > width && !StaysOnLine(character))
-            lines.emplace_back(character);
-        else
-            lines.back() = std::move(longer);
+        const int advance = face.Advance(character);
+        if (!lines.back().empty() && used + advance > width && !StaysOnLine(character)) {
+            lines.emplace_back();
+            used = 0;
+        }
+        lines.back() += character;
+        used += advance;
     }
     return lines;
 }
@@ -138,34 +142,38 @@ long long PixelsBut(const core::TRaster& picture, const core::TRect& rect, std::
     return count;
 }
 
-// The first free place of the candidates, in their order. Else, of the places of the first
-// block (a stage's caption in the fewest lines, as readable as it can be), the one that covers the
-// fewest of the figure's lines and letters (its plate's fill hides the least under a band), among
-// those that meet no other caption where there are such.
-TPlace Choose(const std::vector<std::pair<const TBlock*, TCorner>>& candidates, const core::TRect& view,
-              const core::TFont& face, const core::TRaster& picture, const TBlock*& chosen) {
+// The first of the block's places, in the corners' order, where it covers only the plane's
+// colour, with room around it, and meets no other caption.
+std::optional<TPlace> FirstFree(const TBlock& block, std::span<const TCorner> corners, const core::TRect& view,
+                                const core::TFont& face, const core::TRaster& picture) {
+    for (TCorner corner : corners) {
+        const TPlace p = At(block, corner, view, face);
+        const core::TRect room = Grown(p.covered, kMargin);
+        if (!Met(room) && PixelsBut(picture, room, {kOutsideColour}, 0) == 0) return p;
+    }
+    return std::nullopt;
+}
+
+// Of the block's places, the one that covers the fewest of the figure's lines and letters (its
+// plate's fill hides the least under a band), among those that meet no other caption where there
+// are such; the first of equals.
+TPlace LeastHidden(const TBlock& block, std::span<const TCorner> corners, const core::TRect& view,
+                   const core::TFont& face, const core::TRaster& picture) {
     struct TBest {
         TPlace place;
-        const TBlock* block;
         bool meets;
         long long count;
     };
     std::optional<TBest> best;
-    for (const auto& [block, corner] : candidates) {
-        const TPlace p = At(*block, corner, view, face);
-        const core::TRect room = Grown(p.covered, kMargin);
-        const bool meets = Met(room) != nullptr;
-        if (!meets && PixelsBut(picture, room, {kOutsideColour}, 0) == 0) {
-            chosen = block;
-            return p;
-        }
-        if (block != candidates.front().first || (best && meets && !best->meets)) continue;
+    for (TCorner corner : corners) {
+        const TPlace p = At(block, corner, view, face);
+        const bool meets = Met(Grown(p.covered, kMargin)) != nullptr;
+        if (best && meets && !best->meets) continue;
         const bool rival = best && meets == best->meets;
         const long long count = PixelsBut(picture, p.covered, {kOutsideColour, kPlateColour},
                                           rival ? best->count : std::numeric_limits<long long>::max());
-        if (!rival || count < best->count) best = TBest{p, block, meets, count};
+        if (!rival || count < best->count) best = TBest{p, meets, count};
     }
-    chosen = best->block;
     return best->place;
 }
 
@@ -201,32 +209,36 @@ core::TRect ViewIn(const core::TRaster& picture) {
 constexpr TCorner kAllCorners[] = {TCorner::TopLeft, TCorner::TopRight, TCorner::BottomLeft, TCorner::BottomRight};
 constexpr TCorner kCentresCorners[] = {TCorner::BottomLeft, TCorner::BottomRight, TCorner::TopLeft, TCorner::TopRight};
 
-// The stage's caption wrapped to the view's width, then in more lines, each narrower.
-std::vector<TBlock> StageBlocks(const std::string& caption, const core::TRect& view, const core::TFont& face) {
-    const auto block = [&](int width) {
-        std::vector<TCaptionLine> lines;
-        for (std::string& text : Wrap(caption, face, width)) lines.push_back({std::move(text), core::clBlack});
-        return Layout(std::move(lines), face);
-    };
-    std::vector<TBlock> blocks{block(std::max(view.right - view.left - 2 * kMargin, 1))};
-    const int advance = face.Advance(caption), narrowest = kNarrowest * face.Pixels();
-    for (std::size_t lines = blocks.back().lines.size() + 1;; ++lines) {
-        const int width = advance / static_cast<int>(lines) + face.Pixels();
-        if (width < narrowest || width >= blocks.back().width) break;
-        TBlock narrower = block(width);
-        if (narrower.lines.size() > blocks.back().lines.size()) blocks.push_back(std::move(narrower));
-    }
-    return blocks;
+TBlock StageBlock(const std::string& caption, int width, const core::TFont& face) {
+    std::vector<TCaptionLine> lines;
+    for (std::string& text : Wrap(caption, face, width)) lines.push_back({std::move(text), core::clBlack});
+    return Layout(std::move(lines), face);
 }
 
-void Put(const std::vector<TBlock>& blocks, std::span<const TCorner> corners, const core::TRect& view,
-         const core::TFont& face, const core::TRaster& picture) {
-    std::vector<std::pair<const TBlock*, TCorner>> candidates;
-    for (const TBlock& block : blocks)
-        for (TCorner corner : corners) candidates.emplace_back(&block, corner);
-    const TBlock* chosen = nullptr;
-    const TPlace place = Choose(candidates, view, face, picture, chosen);
-    Draw(*chosen, place, face);
+// The stage's caption wrapped to the view's width; where that finds no room, in more lines, each
+// narrower; where none does, in the fewest.
+void PutStageCaption(const std::string& caption, const core::TRect& view, const core::TFont& face,
+                     const core::TRaster& picture) {
+    const TBlock widest = StageBlock(caption, std::max(view.right - view.left - 2 * kMargin, 1), face);
+    if (const auto place = FirstFree(widest, kAllCorners, view, face, picture)) return Draw(widest, *place, face);
+    const int advance = face.Advance(caption), narrowest = kNarrowest * face.Pixels();
+    int width = widest.width;
+    for (std::size_t lines = widest.lines.size() + 1;; ++lines) {
+        const int narrower = advance / static_cast<int>(lines) + face.Pixels();
+        if (narrower < narrowest || narrower >= width) break;
+        width = narrower;
+        const TBlock block = StageBlock(caption, width, face);
+        if (block.lines.size() < lines) continue;
+        if (const auto place = FirstFree(block, kAllCorners, view, face, picture)) return Draw(block, *place, face);
+    }
+    Draw(widest, LeastHidden(widest, kAllCorners, view, face, picture), face);
+}
+
+void PutCentresCaption(std::vector<TCaptionLine> lines, const core::TRect& view, const core::TFont& face,
+                       const core::TRaster& picture) {
+    const TBlock block = Layout(std::move(lines), face);
+    const auto place = FirstFree(block, kCentresCorners, view, face, picture);
+    Draw(block, place ? *place : LeastHidden(block, kCentresCorners, view, face, picture), face);
 }
 
 }  // namespace
@@ -253,8 +265,8 @@ void PutCaptions() {
     ShownWidth = picture.Width();
     ShownHeight = picture.Height();
     const core::TRect view = ViewIn(picture);
-    if (stage) Put(StageBlocks(StageCaption(StageShown), view, *face), kAllCorners, view, *face, picture);
-    if (!centres.empty()) Put({Layout(std::move(centres), *face)}, kCentresCorners, view, *face, picture);
+    if (stage) PutStageCaption(StageCaption(StageShown), view, *face, picture);
+    if (!centres.empty()) PutCentresCaption(std::move(centres), view, *face, picture);
 }
 
 void LiftCaptions() {
