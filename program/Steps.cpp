@@ -79,8 +79,8 @@ void DrawStage(int stage) {
     DrawDiagonal(stage);
     ConstructCentroid(stage);
     ConstructionDrawn = false;
-    // A screen reader reads the caption as the plane's description.
-    Window().SetToolTip(TControl::MivoImage, StageCaption(stage));
+    // A screen reader reads the caption as the plane's description; the picture shows it.
+    Window().SetDescription(TControl::MivoImage, StageCaption(stage));
 }
 
 void LeaveStage() {
@@ -90,7 +90,7 @@ void LeaveStage() {
 void EndStage() {
     if (StageShown == kPlateOnly) return;
     StageShown = kPlateOnly;
-    Window().SetToolTip(TControl::MivoImage, {});
+    Window().SetDescription(TControl::MivoImage, {});
 }
 
 void ShowStage(int stage) {

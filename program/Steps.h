@@ -39,7 +39,8 @@ bool GShown();
 // the caption.
 void ShowStage(int stage);
 // The construction by that stage and its caption over the plate already drawn; the caption is
-// the plane's tooltip too, which screen readers announce as its description.
+// the plane's description too, which screen readers announce after its name (no tooltip: the
+// picture shows it already, and a tooltip would cover the figure).
 void DrawStage(int stage);
 // Go over a stage: the plate drawn anew first, so that Go's picture is the same from any stage.
 void LeaveStage();

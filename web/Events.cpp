@@ -137,6 +137,9 @@ EMSCRIPTEN_KEEPALIVE void pondrel_centres(int average, int exact) {
 // Which of them is shown (1 the average, 2 G's fractions), for the link to the figure.
 EMSCRIPTEN_KEEPALIVE int pondrel_centres_shown() { return pondrel::AverageShown | pondrel::ExactShown << 1; }
 
+// The stage of the construction shown, 0 for none, for the link to the figure.
+EMSCRIPTEN_KEEPALIVE int pondrel_stage_shown() { return pondrel::StageShown; }
+
 // The stage of the address (&stage=N), once the figure is open; returns what is wrong with it
 // (for the page to report), or null.
 EMSCRIPTEN_KEEPALIVE const char* pondrel_open_stage(const char* text) {

@@ -72,6 +72,7 @@ EM_JS(void, page_set_focus, (int id), { Module.page.setFocus(id); });
 EM_JS(void, page_select_all, (int id), { Module.page.selectAll(id); });
 EM_JS(void, page_read_only, (int id), { Module.page.readOnly(id); });
 EM_JS(void, page_set_tooltip, (int id, const char* text), { Module.page.setToolTip(id, UTF8ToString(text)); });
+EM_JS(void, page_set_description, (int id, const char* text), { Module.page.setDescription(id, UTF8ToString(text)); });
 EM_JS(void, page_bounds, (int id, int* out), {
     const b = Module.page.bounds(id);
     for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = b[i];
@@ -162,6 +163,10 @@ void TPageWindow::SelectAll(TControl box) { page_select_all(Id(box)); }
 
 void TPageWindow::SetToolTip(TControl control, const std::string& text) {
     page_set_tooltip(Id(control), text.c_str());
+}
+
+void TPageWindow::SetDescription(TControl control, const std::string& text) {
+    page_set_description(Id(control), text.c_str());
 }
 
 pondrel::TBounds TPageWindow::Bounds(TControl control) const {

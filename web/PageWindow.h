@@ -24,6 +24,7 @@ public:
     void SetFocus(pondrel::TControl control) override;
     void SelectAll(pondrel::TControl box) override;
     void SetToolTip(pondrel::TControl control, const std::string& text) override;
+    void SetDescription(pondrel::TControl control, const std::string& text) override;
     pondrel::TBounds Bounds(pondrel::TControl control) const override;
     void Move(pondrel::TControl control, int left, int top) override;
     void Place(pondrel::TControl control, pondrel::TBounds bounds) override;

@@ -226,6 +226,19 @@ class Classroom(PageTest):
         self.assertEqual((self.control("重心G x座標").get_attribute("value"),
                           self.control("重心G y座標").get_attribute("value")), (" 1.78", " 1.56"))
 
+    def test_a_stages_caption_is_the_planes_description_and_no_tooltip(self):
+        # The picture shows the caption; a screen reader hears it after the plane's name, and no
+        # tooltip covers the figure with it wherever the pointer rests.
+        self.open("?vertices=0,0+4,0+4,2+0,4&stage=6")
+        plane = self.control("座標平面")
+        self.assertIsNone(plane.get_dom_attribute("title"))
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+        node = self.driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": document, "selector": "#MivoImage"})["nodeId"]
+        heard = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {"nodeId": node, "fetchRelatives": False})
+        self.assertEqual(heard["nodes"][0]["name"]["value"], "座標平面")
+        self.assertEqual(heard["nodes"][0]["description"]["value"],
+                         "6. 板は三角形ABDとCBDを合わせたものなので、板の重心GはG1とG2を結ぶ線の上にあります。")
+
     def test_the_link_carries_what_was_typed_as_values(self):
         # An "&", "#" or "?" typed into a box stays part of its value in the link: read back, the
         # address gives the same eight texts and no Go.

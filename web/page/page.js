@@ -165,6 +165,19 @@
       // Where nothing hovers (a touch screen), the line below the window shows why Go is off.
       if (controls[id].id === "BitBtnGo") byId("GoWhy").textContent = text;
     },
+    // Held in a hidden element of its own that the control names as its description, which every
+    // engine's screen readers hear (the aria-description attribute is newer than some of them).
+    setDescription(id, text) {
+      const element = controls[id], said = element.id + "Description";
+      let description = byId(said);
+      if (!description) {
+        description = document.createElement("span");
+        Object.assign(description, {id: said, hidden: true});
+        element.after(description);
+      }
+      description.textContent = text;
+      if (text) element.setAttribute("aria-describedby", said); else element.removeAttribute("aria-describedby");
+    },
     bounds(id) {
       const element = controls[id];
       if (element === plane) return [0, 0, ...surfaceSize()];
@@ -424,8 +437,7 @@
     const go = !controls[number.PanelG].hidden ? "&go" : "";
     const shown = module._pondrel_centres_shown();
     const centres = (shown & 1 ? "&average" : "") + (shown & 2 ? "&exact" : "");
-    // The stage shown, as the plane's caption names it ("6. …").
-    const stage = /^\d+(?=\.)/.exec(plane.title)?.[0];
+    const stage = module._pondrel_stage_shown();
     return location.href.split(/[?#]/)[0] + "?vertices=" + pairs.join("+") + go + centres + (stage ? "&stage=" + stage : "");
   }
   function updateLink() { if (module && number.PanelG !== undefined) byId("FigureLink").href = figureAddress(); }
