@@ -513,7 +513,8 @@
   // always: it hears of each new part in view, and of the part in view whenever the note shows.
   let viewTold = "";
   function keepInView() {
-    if (!module || ended) return;
+    // Under the error box the program hears nothing; the box's closing follows the page's size.
+    if (!module || ended || errorBox.open) return;
     const view = planeView();
     if (note.hidden && view.join() === viewTold) return;
     viewTold = view.join();
