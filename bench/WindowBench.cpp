@@ -140,6 +140,18 @@ void BM_Go(benchmark::State& state) {
 }
 BENCHMARK(BM_Go) PONDREL_SCREENS PONDREL_REPEATED;
 
+// F8 from a stage of the construction to the next, with its caption along the plane's top edge:
+// the plate drawn again where the stage before changed it, the construction as far as the new
+// stage and the new caption. Each step starts from another of the stages 1 to 12.
+void BM_StageStep(benchmark::State& state) {
+    Window w(state);
+    BesideMemset(
+        state, w, [&](int i) { w.form.Form().OpenStage(1 + i % (kStageCount - 1)); },
+        [&](int) { w.form.Form().StepKey(true); });
+    if (StageShown == kPlateOnly) state.SkipWithError("no stage was shown");
+}
+BENCHMARK(BM_StageStep) PONDREL_SCREENS PONDREL_REPEATED;
+
 // Leaving A's x box with a new value after Go.
 void BM_BoxExit(benchmark::State& state) {
     Window w(state);
@@ -267,16 +279,19 @@ BENCHMARK(BM_RedrawForNewSize)
     ->Args({1920, 1080})
     ->Args({3840, 2160}) PONDREL_REPEATED;
 
-// A step of a vertex dragged with the construction shown: the move with the button held, which
-// places the vertex, rewrites the boxes, refreshes the figure and draws the construction again,
-// on a plane of the given size (the design size and full HD). The vertex A moves to and fro by
-// a few pixels about the origin, keeping the worked example's plate valid.
+// A step of a vertex dragged with the construction shown (the third argument 0), or a stage of
+// it with its caption (the stage): the move with the button held, which places the vertex,
+// rewrites the boxes, refreshes the figure and draws the construction again, on a plane of the
+// given size (the design size, full HD and 4K). The vertex A moves to and fro by a few pixels
+// about the origin, keeping the worked example's plate valid.
 void BM_DragStep(benchmark::State& state) {
     Window w;
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    const int stage = static_cast<int>(state.range(2));
     w.form.MivoImage->resize(width, height);
     w.Enter(kWorkedExample);
-    w.form.Form().BitBtnGoClick();
+    if (stage == kPlateOnly) w.form.Form().BitBtnGoClick();
+    else w.form.Form().OpenStage(stage);
     const QPoint origin(width / 2, height / 2);
     w.Send(QEvent::MouseMove, origin);
     w.Send(QEvent::MouseButtonPress, origin);
@@ -287,13 +302,16 @@ void BM_DragStep(benchmark::State& state) {
         QMouseEvent e(QEvent::MouseMove, p, w.form.MivoImage->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(w.form.MivoImage, &e);
     }
-    if (!ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+    if (stage == kPlateOnly ? !ConstructionDrawn : StageShown != stage)
+        state.SkipWithError("the construction was not drawn");
     if (w.form.Form().MivoImage.Picture().Width() != width) state.SkipWithError("the plane is not of that size");
     state.counters["MP"] = width * static_cast<double>(height) / 1e6;
 }
 BENCHMARK(BM_DragStep)
-    ->Args({kDesignSurfaceSize.Width, kDesignSurfaceSize.Height})
-    ->Args({1920, 1080})
+    ->Args({kDesignSurfaceSize.Width, kDesignSurfaceSize.Height, kPlateOnly})
+    ->Args({1920, 1080, kPlateOnly})
+    ->Args({3840, 2160, kPlateOnly})
+    ->Args({3840, 2160, kJoinG1G2})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

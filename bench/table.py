@@ -39,6 +39,7 @@ def startup_rows(text):
 DESKTOP = {
     "BM_Click": "click on the plane, to the painted frame",
     "BM_Go": "Go, to the painted frame",
+    "BM_StageStep": "F8 to the next stage, to the painted frame",
     "BM_BoxExit": "Tab out of a vertex box, to the painted frame",
     "BM_ResizeToDrawnFrame": "a new size, to the frame on Xvfb",
     "BM_RedrawForNewSize": "redraw for a new size (the picture alone)",

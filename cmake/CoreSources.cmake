@@ -9,6 +9,7 @@ set(PONDREL_CORE_SOURCES
   core/FloodFill.cpp
   core/Font.cpp
   core/Canvas.cpp
+  core/Region.cpp
   core/Image.cpp
   surface/ImageO.cpp
   surface/ImageI.cpp
@@ -27,6 +28,7 @@ set(PONDREL_CORE_SOURCES
   program/Centroid.cpp
   program/Centres.cpp
   program/ExactCentre.cpp
+  program/Captions.cpp
   program/Steps.cpp
   program/Drag.cpp
 )

@@ -43,6 +43,14 @@ struct TFont::Face {
     int ascent = 0, descent = 0;
     // Hinted advances by glyph, as drawing and measuring both need them.
     mutable std::unordered_map<FT_UInt, int> advances;
+    // Each glyph as rendered, once: its box from the pen on the baseline (none for a glyph with
+    // no ink) and its rows of bits, a bit a pixel from the left.
+    struct TGlyph {
+        int left = 0, top = 0, width = 0, rows = 0, pitch = 0;
+        std::vector<unsigned char> bits;
+        bool Lit(int row, int col) const { return bits[static_cast<std::size_t>(row * pitch + (col >> 3))] & (0x80 >> (col & 7)); }
+    };
+    mutable std::unordered_map<FT_UInt, TGlyph> glyphs;
 
     ~Face() {
         if (face) FT_Done_Face(face);
@@ -73,6 +81,23 @@ struct TFont::Face {
         const int advance = FT_Load_Glyph(face, glyph, kLoad) ? 0 : static_cast<int>((face->glyph->advance.x + 32) >> 6);
         advances.emplace(glyph, advance);
         return advance;
+    }
+
+    const TGlyph& GlyphOf(FT_UInt glyph) const {
+        if (auto it = glyphs.find(glyph); it != glyphs.end()) return it->second;
+        TGlyph g;
+        if (!FT_Load_Glyph(face, glyph, kLoad) && !FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO)) {
+            const FT_Bitmap& bitmap = face->glyph->bitmap;
+            if (bitmap.rows > 0 && bitmap.width > 0) {
+                g = {face->glyph->bitmap_left, -face->glyph->bitmap_top, static_cast<int>(bitmap.width),
+                     static_cast<int>(bitmap.rows), static_cast<int>((bitmap.width + 7) / 8), {}};
+                for (unsigned row = 0; row < bitmap.rows; ++row) {
+                    const unsigned char* bits = bitmap.buffer + static_cast<long long>(row) * bitmap.pitch;
+                    g.bits.insert(g.bits.end(), bits, bits + g.pitch);
+                }
+            }
+        }
+        return glyphs.emplace(glyph, std::move(g)).first->second;
     }
 };
 
@@ -107,43 +132,51 @@ int TFont::Draw(TRaster& raster, int x, int y, std::string_view text, TPixel ink
     // Entirely outside the picture: nothing to draw, and coordinates near the int range's ends
     // never reach the pixel arithmetic below.
     if (x >= raster.Width() || y >= raster.Height() || right < 0 || bottom < 0) return static_cast<int>(Saturate(width));
-    // What the text touches, kept in the picture's bounds; the glyphs' boxes join the cell below.
-    long long reachLeft = x, reachTop = y, reachRight = right, reachBottom = bottom;
     if (cell)
         raster.FillRect({x, y, static_cast<int>(std::min<long long>(right, INT_MAX)), static_cast<int>(bottom)}, *cell);
     const long long baseline = static_cast<long long>(y) + Ascent();
     long long pen = x;
-    FT_Face face = face_->face;
     for (char32_t c : codes) {
         const FT_UInt glyph = face_->Glyph(c);
         if (pen >= raster.Width()) break;
-        if (!FT_Load_Glyph(face, glyph, Face::kLoad) && !FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO)) {
-            const FT_Bitmap& bitmap = face->glyph->bitmap;
-            const long long left = pen + face->glyph->bitmap_left, top = baseline - face->glyph->bitmap_top;
-            if (bitmap.rows > 0 && bitmap.width > 0) {
-                reachLeft = std::min(reachLeft, left);
-                reachTop = std::min(reachTop, top);
-                reachRight = std::max(reachRight, left + bitmap.width);
-                reachBottom = std::max(reachBottom, top + bitmap.rows);
-            }
-            for (unsigned row = 0; row < bitmap.rows; ++row) {
-                const long long py = top + row;
-                if (py < 0 || py >= raster.Height()) continue;
-                const unsigned char* bits = bitmap.buffer + static_cast<long long>(row) * bitmap.pitch;
-                TPixel* line = raster.Row(static_cast<int>(py));
-                for (unsigned col = 0; col < bitmap.width; ++col) {
-                    const long long px = left + col;
-                    if (px >= 0 && px < raster.Width() && (bits[col >> 3] & (0x80 >> (col & 7)))) line[px] = ink;
-                }
+        const Face::TGlyph& g = face_->GlyphOf(glyph);
+        const long long left = pen + g.left, top = baseline + g.top;
+        for (int row = 0; row < g.rows; ++row) {
+            const long long py = top + row;
+            if (py < 0 || py >= raster.Height()) continue;
+            TPixel* line = raster.Row(static_cast<int>(py));
+            for (int col = 0; col < g.width; ++col) {
+                const long long px = left + col;
+                if (px >= 0 && px < raster.Width() && g.Lit(row, col)) line[px] = ink;
             }
         }
         pen += face_->AdvanceOf(glyph);
     }
-    if (touched)
-        *touched = {static_cast<int>(std::max(reachLeft, 0LL)), static_cast<int>(std::max(reachTop, 0LL)),
-                    static_cast<int>(std::min<long long>(reachRight, raster.Width())),
-                    static_cast<int>(std::min<long long>(reachBottom, raster.Height()))};
+    if (touched) {
+        const TRect reach = Reach(x, y, text);
+        *touched = {std::max(reach.left, 0), std::max(reach.top, 0), std::min(reach.right, raster.Width()),
+                    std::min(reach.bottom, raster.Height())};
+    }
     return static_cast<int>(Saturate(width));
+}
+
+TRect TFont::Reach(int x, int y, std::string_view text) const {
+    long long pen = x;
+    const long long baseline = static_cast<long long>(y) + Ascent();
+    long long left = x, top = y, right = x, bottom = static_cast<long long>(y) + Height();
+    for (char32_t c : CodePoints(text)) {
+        const FT_UInt glyph = face_->Glyph(c);
+        if (const Face::TGlyph& g = face_->GlyphOf(glyph); g.rows > 0) {
+            left = std::min(left, pen + g.left);
+            top = std::min(top, baseline + g.top);
+            right = std::max(right, pen + g.left + g.width);
+            bottom = std::max(bottom, baseline + g.top + g.rows);
+        }
+        pen += face_->AdvanceOf(glyph);
+    }
+    right = std::max(right, pen);
+    const auto whole = [](long long v) { return static_cast<int>(Saturate(v)); };
+    return {whole(left), whole(top), whole(right), whole(bottom)};
 }
 
 }  // namespace core

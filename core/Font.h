@@ -35,6 +35,9 @@ public:
     // ink outside it, which a face's descenders, accents or overhangs put there at some sizes.
     int Draw(TRaster& raster, int x, int y, std::string_view text, TPixel ink, const TPixel* cell,
              TRect* touched = nullptr) const;
+    // What drawing the text with its cell's top-left corner at (x, y) may change, before it is
+    // drawn: the cell and its glyphs' boxes, wherever they fall (not kept to any picture).
+    TRect Reach(int x, int y, std::string_view text) const;
 
 private:
     struct Face;

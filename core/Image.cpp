@@ -8,32 +8,26 @@ TImage::TImage() : canvas_(*this) {}
 
 TImage::~TImage() = default;
 
-namespace {
-
-bool IsEmpty(const TRect& r) { return r.left >= r.right || r.top >= r.bottom; }
-
-TRect Union(const TRect& a, const TRect& b) {
-    if (IsEmpty(a)) return b;
-    if (IsEmpty(b)) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-}  // namespace
-
 TRaster& TImage::EnsureRaster() {
     if (!HasPicture()) {
         raster_.Reset(std::max(width_, 1), std::max(height_, 1), blank_);
-        unsettled_ = {};
+        unsettled_.Clear();
     }
     return raster_;
 }
 
 void TImage::SetBlank(TPixel color) {
     blank_ = color;
-    if (HasPicture()) unsettled_ = {0, 0, raster_.Width(), raster_.Height()};
+    if (HasPicture()) {
+        unsettled_.Clear();
+        unsettled_.Add({0, 0, raster_.Width(), raster_.Height()});
+    }
 }
 
-void TImage::Settle(const TRect& unsettled) { unsettled_ = IsEmpty(unsettled) ? TRect{} : unsettled; }
+void TImage::Settle(const TRect& unsettled) {
+    unsettled_.Clear();
+    unsettled_.Add(unsettled);
+}
 
 // A size given before the first drawing (as a window's layout gives it at creation) makes a
 // picture of that very size when it is first drawn on.
@@ -43,7 +37,8 @@ void TImage::SetSize(int width, int height) {
     if (!HasPicture() || (raster_.Width() == std::max(width_, 1) && raster_.Height() == std::max(height_, 1)))
         return;
     raster_.Reset(std::max(width_, 1), std::max(height_, 1), blank_);
-    unsettled_ = gathered_ = {};
+    unsettled_.Clear();
+    gathered_.Clear();
     Resized();
     // All of it to be shown, none of it unsettled.
     if (OnChange) OnChange({0, 0, raster_.Width(), raster_.Height()});
@@ -51,18 +46,19 @@ void TImage::SetSize(int width, int height) {
 }
 
 void TImage::Changed(const TRect& rect) {
-    unsettled_ = Union(unsettled_, rect);
-    if (gathering_) gathered_ = Union(gathered_, rect);
+    unsettled_.Add(rect);
+    if (gathering_) gathered_.Add(rect);
     else if (OnChange) OnChange(rect);
 }
 
 TImage::TGatheredChanges::TGatheredChanges(TImage& image) : image_(image) { ++image_.gathering_; }
 
 TImage::TGatheredChanges::~TGatheredChanges() {
-    if (--image_.gathering_ > 0 || IsEmpty(image_.gathered_)) return;
-    const TRect gathered = image_.gathered_;
-    image_.gathered_ = {};
-    if (image_.OnChange) image_.OnChange(gathered);
+    if (--image_.gathering_ > 0) return;
+    const std::vector<TRect> gathered = image_.gathered_.Parts();
+    image_.gathered_.Clear();
+    if (image_.OnChange)
+        for (const TRect& part : gathered) image_.OnChange(part);
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 // the picture is reported with the rectangle it touched, for the platform to show.
 #include "core/Canvas.h"
 #include "core/Raster.h"
+#include "core/Region.h"
 
 #include <functional>
 
@@ -34,7 +35,10 @@ public:
     // picture and after a change of size, it grows with every change, until the owner says
     // (Settle) that it has made every pixel outside a rectangle blank again. An owner that
     // draws again only where the picture has changed takes this as where that is.
-    const TRect& Unsettled() const { return unsettled_; }
+    TRect Unsettled() const { return unsettled_.Bounds(); }
+    // The same pixels as a few rectangles apart, which hold no more of the blank room between
+    // the places the owner drew in.
+    const std::vector<TRect>& UnsettledParts() const { return unsettled_.Parts(); }
     void Settle(const TRect& unsettled);
 
     // The picture has taken a new size and is blank.
@@ -46,8 +50,8 @@ public:
     virtual void Paint() {}
 
     // While one lives, the changes are gathered and reported once, when the last one ends, as
-    // the rectangle that holds them all: a drawing of hundreds of short strokes (a circle is 120)
-    // costs the platform one report rather than one a stroke.
+    // the few rectangles apart that hold them all (core/Region.h): a drawing of hundreds of short
+    // strokes (a circle is 120) costs the platform a report or two rather than one a stroke.
     class TGatheredChanges {
     public:
         explicit TGatheredChanges(TImage& image);
@@ -70,9 +74,9 @@ private:
 
     int width_ = 0, height_ = 0;
     TPixel blank_ = ToPixelOf(clWhite);
-    TRect unsettled_;
+    TRegion unsettled_;
     int gathering_ = 0;
-    TRect gathered_;
+    TRegion gathered_;
     TRaster raster_;
     TCanvas canvas_;
 };

@@ -138,6 +138,10 @@ void TMainWindow::SetToolTip(TControl control, const std::string& text) {
     Control(control)->setToolTip(QString::fromStdString(text));
 }
 
+void TMainWindow::SetDescription(TControl control, const std::string& text) {
+    Control(control)->setAccessibleDescription(QString::fromStdString(text));
+}
+
 TBounds TMainWindow::Bounds(TControl control) const {
     const QRect r = Control(control)->geometry();
     return {r.x(), r.y(), r.width(), r.height()};

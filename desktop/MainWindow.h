@@ -66,6 +66,7 @@ public:
     void SelectAll(TControl box) override;
     void ShowFocusMark() override;
     void SetToolTip(TControl control, const std::string& text) override;
+    void SetDescription(TControl control, const std::string& text) override;
     TBounds Bounds(TControl control) const override;
     void Move(TControl control, int left, int top) override;
     void Place(TControl control, TBounds bounds) override;

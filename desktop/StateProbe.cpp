@@ -91,8 +91,9 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     // A switch is on when its caption shows the mark for it.
     state[QStringLiteral("average")] = window.Text(TControl::BitBtnAverage).starts_with(kSwitchOn);
     state[QStringLiteral("exact")] = window.Text(TControl::BitBtnExact).starts_with(kSwitchOn);
-    // The stage the plane's caption names ("6. …"), as a screen reader hears it; 0 for none.
-    state[QStringLiteral("stage")] = window.MivoImage->toolTip().section(u'.', 0, 0).toInt();
+    // The stage the plane's caption names ("6. …"), as a screen reader hears it in the plane's
+    // description; 0 for none.
+    state[QStringLiteral("stage")] = window.MivoImage->accessibleDescription().section(u'.', 0, 0).toInt();
     state[QStringLiteral("error")] = errorBox ? QJsonValue(errorBox->text()) : QJsonValue();
     return state;
 }

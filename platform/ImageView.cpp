@@ -26,13 +26,17 @@ TImageView::~TImageView() = default;
 
 void TImageView::Changed(const core::TRect& r) { update(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
+// Each rectangle of the region apart, as Qt's scribble example repaints its dirty rectangle: a
+// caption along an edge and the figure in the middle cost what they cover, not the room between.
 void TImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     Guard([&] { image_.Paint(); });
     const QImage picture = Picture();
-    const QRect shown = event->rect() & picture.rect();
-    if (shown != event->rect()) painter.fillRect(event->rect(), palette().window());
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture, shown);
+    for (const QRect& part : event->region()) {
+        const QRect shown = part & picture.rect();
+        if (shown != part) painter.fillRect(part, palette().window());
+        if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture, shown);
+    }
 }
 
 void TImageView::Place(const QRect& geometry) {

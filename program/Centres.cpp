@@ -15,8 +15,6 @@ namespace {
 // M's mark: a cross of this half-width in units, in its own colour, with its letter beside it.
 constexpr double kCrossReach = 0.08;
 constexpr int kCrossPen = 2;
-// The caption's distance from the plane's left and bottom edges, in pixels.
-constexpr int kCaptionMargin = 4;
 
 std::array<TRealPoint, 4> Vertices() { return {PtA, PtB, PtC, PtD}; }
 
@@ -40,17 +38,9 @@ std::optional<std::array<std::string, 2>> ExactCentroidText(const std::array<TRe
     return std::array<std::string, 2>{FractionText((*g)[0]), FractionText((*g)[1])};
 }
 
-namespace {
-
-// A caption's line, in the colour of the point it names.
-struct TLine {
-    std::string text;
-    core::TColor colour;
-};
-
-std::vector<TLine> CaptionLines() {
-    std::vector<TLine> lines;
-    if (ConstructionDrawn) {
+std::vector<TCaptionLine> CentresCaptionLines() {
+    std::vector<TCaptionLine> lines;
+    if (GShown()) {
         if (AverageShown) lines.push_back({"G 板の重心 " + PairText(Shown(PtG.X), Shown(PtG.Y)), core::clRed});
         if (ExactShown)
             if (const auto g = ExactCentroidText(Vertices()))
@@ -63,45 +53,27 @@ std::vector<TLine> CaptionLines() {
     return lines;
 }
 
-}  // namespace
-
 std::vector<std::string> CentresCaption() {
     std::vector<std::string> texts;
-    for (const TLine& line : CaptionLines()) texts.push_back(line.text);
+    for (const TCaptionLine& line : CentresCaptionLines()) texts.push_back(line.text);
     return texts;
 }
 
-// The caption stands in the bottom-left corner of the plane, left-aligned, its last line
-// kCaptionMargin above the bottom edge: a figure is drawn around the origin at the centre, so
-// the corner is where it least often is, and the top edge is left for the captions of the
-// construction drawn step by step.
-// Each line is in the colour of the point it names, on the plane's colour.
-void DrawCentres() {
-    if (!AverageShown && !ExactShown) return;
+void MarkAverage() {
+    if (!AverageShown) return;
     TMivoImage& s = FormMain->MivoImage;
     core::TCanvas& canvas = s.Canvas();
-    if (AverageShown) {
-        const TRealPoint m = Nearest(DecimalAverage(Vertices()));
-        s.SetPenColor(kAverageColour);
-        s.SetPenWidth(kCrossPen);
-        s.MMoveTo(core::FSub(m.X, kCrossReach), core::FSub(m.Y, kCrossReach));
-        s.MLineTo(core::FAdd(m.X, kCrossReach), core::FAdd(m.Y, kCrossReach));
-        s.MMoveTo(core::FSub(m.X, kCrossReach), core::FAdd(m.Y, kCrossReach));
-        s.MLineTo(core::FAdd(m.X, kCrossReach), core::FSub(m.Y, kCrossReach));
-        s.SetFontColor(kAverageColour);
-        canvas.SetBrushStyle(core::TBrushStyle::bsClear);
-        s.MTextOutPt({core::FAdd(m.X, kCrossReach), core::FSub(m.Y, kCrossReach)}, "M");
-        canvas.SetBrushStyle(core::TBrushStyle::bsSolid);
-    }
-    const std::vector<TLine> lines = CaptionLines();
-    const int height = core::Face(canvas.Font())->Height();
-    int top = s.Height() - kCaptionMargin - height * static_cast<int>(lines.size());
-    s.SetBrushColor(kOutsideColour);
-    for (const TLine& line : lines) {
-        s.SetFontColor(line.colour);
-        canvas.TextOut(kCaptionMargin, top, line.text);
-        top += height;
-    }
+    const TRealPoint m = Nearest(DecimalAverage(Vertices()));
+    s.SetPenColor(kAverageColour);
+    s.SetPenWidth(kCrossPen);
+    s.MMoveTo(core::FSub(m.X, kCrossReach), core::FSub(m.Y, kCrossReach));
+    s.MLineTo(core::FAdd(m.X, kCrossReach), core::FAdd(m.Y, kCrossReach));
+    s.MMoveTo(core::FSub(m.X, kCrossReach), core::FAdd(m.Y, kCrossReach));
+    s.MLineTo(core::FAdd(m.X, kCrossReach), core::FSub(m.Y, kCrossReach));
+    s.SetFontColor(kAverageColour);
+    canvas.SetBrushStyle(core::TBrushStyle::bsClear);
+    s.MTextOutPt({core::FAdd(m.X, kCrossReach), core::FSub(m.Y, kCrossReach)}, "M");
+    canvas.SetBrushStyle(core::TBrushStyle::bsSolid);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "program/PondrelU.h"
 
+#include "program/Captions.h"
 #include "program/Centres.h"
 
 #include "core/Errors.h"
@@ -174,12 +175,11 @@ TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& 
     return k;
 }
 
-// Computed before anything is drawn, so that a construction that fails draws nothing. Drawn in
-// the same order at every stage, each part only from its stage on, so that a stage's picture is
-// what Go draws with the later parts left out.
-void ConstructCentroid(int upTo) {
-    const TConstructionPoints k = CentroidConstruction(PtA, PtB, PtC, PtD);
-    ConstructionDrawn = true;
+namespace {
+
+// Drawn in the same order at every stage, each part only from its stage on, so that a stage's
+// picture is what Go draws with the later parts left out.
+void DrawConstruction(const TConstructionPoints& k, int upTo) {
     TMivoImage& s = FormMain->MivoImage;
     // Its strokes all lie near the figure: one report shows them at once.
     const core::TImage::TGatheredChanges gathered(s);
@@ -197,7 +197,6 @@ void ConstructCentroid(int upTo) {
     }
     // Named one by one: a lambda below uses them, which a structured binding may not be in C++20.
     const TRealPoint &g1 = k.Centroid[0], &g2 = k.Centroid[1], &g3 = k.Centroid[2], &g4 = k.Centroid[3];
-    PtG = k.G;
 
     s.SetPenColor(core::clRed);
     if (upTo >= kJoinG1G2) {
@@ -217,7 +216,20 @@ void ConstructCentroid(int upTo) {
     s.MLineToPt(g4);
     s.SetPenWidth(2);
     s.MCirclePt(PtG, kMarkRadius);
-    DrawCentres();
+    MarkAverage();
+}
+
+}  // namespace
+
+// Computed before anything is drawn, so that a construction that fails draws nothing; drawn on
+// the figure with the captions lifted off it, and they are put on again over it.
+void ConstructCentroid(int upTo) {
+    const TConstructionPoints k = CentroidConstruction(PtA, PtB, PtC, PtD);
+    LiftCaptions();
+    ConstructionDrawn = true;
+    PtG = k.G;
+    DrawConstruction(k, upTo);
+    PutCaptions();
 }
 
 void ShowCentroid() {

@@ -1,6 +1,7 @@
 #include "program/FormMain.h"
 
 #include "core/Errors.h"
+#include "program/Captions.h"
 #include "program/Centres.h"
 #include "program/Design.h"
 #include "program/Drag.h"
@@ -31,10 +32,11 @@ void TFormMain::FormCreate() {
     THandling handling(*this);
     CentreNote();
     StartCentres();
-    // A new window shows no stage and no drag and has no box to mend, whatever a window before it
-    // left.
+    // A new window shows no stage, no drag and no captions, all of its plane, and has no box to
+    // mend, whatever a window before it left.
     EndStage();
     EndDrag();
+    StartCaptions();
     BoxToMend = TControl::Window;
     RefreshFigure();
     SelectVertex(0);

@@ -19,7 +19,7 @@ public:
     struct TState {
         std::string text;
         bool enabled = true, visible = true;
-        std::string toolTip;
+        std::string toolTip, description;
         TBounds bounds;
         // A box's whole text is selected, so that typing replaces it.
         bool selected = false;
@@ -53,6 +53,7 @@ public:
     void SelectAll(TControl c) override { controls[c].selected = true; }
     void ShowFocusMark() override { focusMarked = true; }
     void SetToolTip(TControl c, const std::string& text) override { controls[c].toolTip = text; }
+    void SetDescription(TControl c, const std::string& text) override { controls[c].description = text; }
     TBounds Bounds(TControl c) const override { return State(c).bounds; }
     void Move(TControl c, int left, int top) override {
         controls[c].bounds.Left = left;

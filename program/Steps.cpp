@@ -1,5 +1,6 @@
 #include "program/Steps.h"
 
+#include "program/Captions.h"
 #include "program/Design.h"
 #include "program/Focus.h"
 #include "program/PondrelU.h"
@@ -35,58 +36,6 @@ const std::array<std::string, kStageCount> kCaptions = {
     "13. Gは2本の線のどちらの上にもあるので、2本が交わる点が板の重心Gです。",
 };
 
-// The caption's place: along the plane's top edge, left-aligned, where a figure drawn about the
-// origin reaches last; only its letters are drawn, so it hides no more of a figure that reaches
-// there than its ink.
-constexpr int kCaptionMargin = 6;
-constexpr int kCaptionLineGap = 2;
-constexpr core::TColor kCaptionColour = core::clBlack;
-
-// The characters of UTF-8 text, each as its bytes.
-std::vector<std::string_view> Characters(std::string_view text) {
-    std::vector<std::string_view> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 1;
-        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
-        characters.push_back(text.substr(i, length));
-        i += length;
-    }
-    return characters;
-}
-
-// Marks a line may not begin with: they stay at the end of the line before, past its width.
-bool StaysOnLine(std::string_view character) { return character == "。" || character == "、"; }
-
-// The lines the text takes in the width, broken between any two characters as Japanese is.
-std::vector<std::string> Wrap(const std::string& text, const core::TFont& face, int width) {
-    std::vector<std::string> lines(1);
-    for (const std::string_view character : Characters(text)) {
-        std::string longer = lines.back() + std::string(character);
-        if (!lines.back().empty() && face.Advance(longer) > width && !StaysOnLine(character))
-            lines.emplace_back(character);
-        else
-            lines.back() = std::move(longer);
-    }
-    return lines;
-}
-
-void DrawCaption(const std::string& caption) {
-    TMivoImage& s = FormMain->MivoImage;
-    core::TCanvas& canvas = s.Canvas();
-    const auto face = core::Face(canvas.Font());
-    const int width = std::max(canvas.ClipRect().right - 2 * kCaptionMargin, 1);
-    const core::TColor fontColour = canvas.FontColor();
-    canvas.SetFontColor(kCaptionColour);
-    canvas.SetBrushStyle(core::TBrushStyle::bsClear);
-    int top = kCaptionMargin;
-    for (const std::string& line : Wrap(caption, *face, width)) {
-        canvas.TextOut(kCaptionMargin, top, line);
-        top += face->Height() + kCaptionLineGap;
-    }
-    canvas.SetBrushStyle(core::TBrushStyle::bsSolid);
-    canvas.SetFontColor(fontColour);
-}
-
 // Each cut's diagonal, in the cut's colour and thin, while that cut is being built; the last
 // stage, like Go, shows none.
 void DrawDiagonal(int stage) {
@@ -120,14 +69,19 @@ void StepStage(int by) {
     ShowStage(to);
 }
 
+bool GShown() { return StageShown == kStageG || (ConstructionDrawn && StageShown == kPlateOnly); }
+
+// The construction's arithmetic first: a stage that cannot be computed draws nothing and
+// leaves no stage shown. The caption goes on with the construction's last stroke.
 void DrawStage(int stage) {
+    CentroidConstruction(PtA, PtB, PtC, PtD);
+    LiftCaptions();
+    StageShown = stage;
     DrawDiagonal(stage);
     ConstructCentroid(stage);
     ConstructionDrawn = false;
-    DrawCaption(StageCaption(stage));
-    StageShown = stage;
-    // A screen reader reads the caption as the plane's description.
-    Window().SetToolTip(TControl::MivoImage, StageCaption(stage));
+    // A screen reader reads the caption as the plane's description; the picture shows it.
+    Window().SetDescription(TControl::MivoImage, StageCaption(stage));
 }
 
 void LeaveStage() {
@@ -137,7 +91,7 @@ void LeaveStage() {
 void EndStage() {
     if (StageShown == kPlateOnly) return;
     StageShown = kPlateOnly;
-    Window().SetToolTip(TControl::MivoImage, {});
+    Window().SetDescription(TControl::MivoImage, {});
 }
 
 void ShowStage(int stage) {

@@ -31,12 +31,16 @@ int StagePosition();
 // F8 and ▶ (+1), Shift+F8 and ◀ (−1): the next or previous stage from where the picture is, kept
 // between the plate and the last stage; nothing while stepping is not possible.
 void StepStage(int by);
+// Whether the picture shows G: Go's picture, or the last stage.
+bool GShown();
 // Draws the stage's picture: the plate, what Go's construction has drawn by that stage in Go's
-// own colours and widths, and the caption along the plane's top edge. The G row is shown only
-// at the last stage, whose picture is Go's with the caption.
+// own colours and widths, and the caption, where it leaves the figure clear
+// (program/Captions.h). The G row is shown only at the last stage, whose picture is Go's with
+// the caption.
 void ShowStage(int stage);
 // The construction by that stage and its caption over the plate already drawn; the caption is
-// the plane's tooltip too, which screen readers announce as its description.
+// the plane's description too, which screen readers announce after its name (no tooltip: the
+// picture shows it already, and a tooltip would cover the figure).
 void DrawStage(int stage);
 // Go over a stage: the plate drawn anew first, so that Go's picture is the same from any stage.
 void LeaveStage();

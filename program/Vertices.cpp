@@ -1,5 +1,6 @@
 #include "program/PondrelU.h"
 
+#include "program/Captions.h"
 #include "program/Centres.h"
 #include "program/Design.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <vector>
 
 namespace pondrel {
 
@@ -135,16 +137,19 @@ bool RedrawPlateWhereChanged(TMivoImage& s) {
         (seedX > frame.left && seedX < frame.right - 1 && seedY > frame.top && seedY < frame.bottom - 1))
         return false;
 
-    // What has changed since the picture was last settled becomes the outside again, and the
-    // frame the plate: each pixel written once.
-    const core::TRect was = s.Unsettled();
-    const int midTop = std::max(was.top, frame.top), midBottom = std::min(was.bottom, frame.bottom);
-    picture.FillRect({was.left, was.top, was.right, std::min(was.bottom, frame.top)}, outside);
-    picture.FillRect({was.left, midTop, std::min(was.right, frame.left), midBottom}, outside);
-    picture.FillRect({std::max(was.left, frame.right), midTop, was.right, midBottom}, outside);
-    picture.FillRect({was.left, std::max(was.top, frame.bottom), was.right, was.bottom}, outside);
+    // What has changed since the picture was last settled becomes the outside again, part by
+    // part (a caption apart from the figure), and the frame the plate: each pixel written once,
+    // and none of the room between the parts.
+    const std::vector<core::TRect> changed = s.UnsettledParts();
+    for (const core::TRect& was : changed) {
+        const int midTop = std::max(was.top, frame.top), midBottom = std::min(was.bottom, frame.bottom);
+        picture.FillRect({was.left, was.top, was.right, std::min(was.bottom, frame.top)}, outside);
+        picture.FillRect({was.left, midTop, std::min(was.right, frame.left), midBottom}, outside);
+        picture.FillRect({std::max(was.left, frame.right), midTop, was.right, midBottom}, outside);
+        picture.FillRect({was.left, std::max(was.top, frame.bottom), was.right, was.bottom}, outside);
+    }
     picture.FillRect(frame, plate);
-    canvas.Changed(was);
+    for (const core::TRect& was : changed) canvas.Changed(was);
     canvas.Changed(frame);
 
     DrawOutline(s);
@@ -160,6 +165,8 @@ bool RedrawPlateWhereChanged(TMivoImage& s) {
 void DrawQuadrilateral() {
     ConstructionDrawn = false;
     EndStage();
+    // Drawn anew wherever the picture changed, where the captions stood too.
+    ForgetCaptions();
     TMivoImage& s = FormMain->MivoImage;
     s.SetFontColor(core::clBlue);
     if (!RedrawPlateWhereChanged(s)) {
@@ -177,7 +184,8 @@ void DrawQuadrilateral() {
     s.MTextOutPt(PtB, "B");
     s.MTextOutPt(PtC, "C");
     s.MTextOutPt(PtD, "D");
-    DrawCentres();
+    MarkAverage();
+    PutCaptions();
 }
 
 double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3) {

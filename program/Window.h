@@ -64,6 +64,9 @@ public:
     virtual void ShowFocusMark() = 0;
     // Shown while the pointer rests on the control; empty for none.
     virtual void SetToolTip(TControl control, const std::string& text) = 0;
+    // What a screen reader says of the control after its name, which nothing shows on the
+    // screen (a caption the picture already holds, say); empty for none.
+    virtual void SetDescription(TControl control, const std::string& text) = 0;
     virtual TBounds Bounds(TControl control) const = 0;
     virtual void Move(TControl control, int left, int top) = 0;
     // Moves the control and gives it a new size.

@@ -33,6 +33,21 @@ TEST_F(WindowTest, ScreenReaderNamesEveryBoxThePlaneAndTheNote) {
     for (const auto& row : rows) EXPECT_EQ(AccessibleName(row.control), QString::fromUtf8(row.name));
 }
 
+// A stage's caption is drawn on the plane; a screen reader hears it as the plane's description,
+// and no tooltip shows it again over the figure.
+TEST_F(WindowTest, ScreenReaderHearsTheStagesCaptionAsThePlanesDescription) {
+    const auto boxes = f().VertexBoxes();
+    const char* worked[] = {"0", "0", "4", "0", "4", "2", "0", "4"};
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(QString::fromLatin1(worked[i]));
+    f().Form().EditXAExit();
+    ASSERT_TRUE(f().Form().OpenStage(kJoinG1G2));
+    QAccessibleInterface* plane = QAccessible::queryAccessibleInterface(f().MivoImage);
+    EXPECT_EQ(plane->text(QAccessible::Description), QString::fromStdString(StageCaption(kJoinG1G2)));
+    EXPECT_EQ(f().MivoImage->toolTip(), QString());
+    f().Form().BitBtnGoClick();
+    EXPECT_EQ(plane->text(QAccessible::Description), QString());
+}
+
 // Whatever the locale, the boxes' menus and the file dialog use Qt's Japanese texts.
 TEST_F(WindowTest, QtSpeaksJapaneseInTheBoxMenusAndTheFileDialog) {
     // The default locale comes back however the test ends, a failed assertion included.

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPaintEvent>
 #include <QFontInfo>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -290,4 +291,43 @@ TEST_F(WindowTest, NoteLinesAreAsHighAsItsFace) {
 TEST_F(WindowTest, ExitButtonClosesTheWindow) {
     QTest::mouseClick(f().BitBtnExit, Qt::LeftButton);
     EXPECT_FALSE(f().isVisible());
+}
+
+namespace {
+
+// The regions Qt hands the plane to repaint, as they come.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(QWidget* view) { view->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+}  // namespace
+
+// F8 changes the stage's caption along the top edge and the figure in the middle; the plane
+// repaints those, never the room between them.
+TEST_F(WindowTest, AStageStepRepaintsTheCaptionAndTheFigureApart) {
+    DismissNote();
+    const auto boxes = f().VertexBoxes();
+    const char* worked[] = {"0", "0", "4", "0", "4", "2", "0", "4"};
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(QString::fromLatin1(worked[i]));
+    f().Form().EditXAExit();
+    ASSERT_TRUE(f().Form().OpenStage(kCentroidG1));
+    QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    PaintedRegions regions(f().MivoImage);
+    f().Form().StepKey(true);
+    QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    ASSERT_EQ(StageShown, kMediansCBD);
+    const QRect caption(0, 0, f().MivoImage->width(), 24), figure = QRect(PixelOf(0, 4), PixelOf(4, 0)).adjusted(-8, -8, 16, 16);
+    EXPECT_TRUE(regions.painted.intersects(caption));
+    EXPECT_TRUE(regions.painted.intersects(figure));
+    EXPECT_FALSE(regions.painted.contains(PixelOf(-3, 1))) << "left of the figure, below the caption";
+    EXPECT_FALSE(regions.painted.contains(PixelOf(2, 4.5))) << "between the caption and the figure";
+    EXPECT_TRUE(errors.isEmpty());
 }

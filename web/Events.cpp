@@ -137,6 +137,9 @@ EMSCRIPTEN_KEEPALIVE void pondrel_centres(int average, int exact) {
 // Which of them is shown (1 the average, 2 G's fractions), for the link to the figure.
 EMSCRIPTEN_KEEPALIVE int pondrel_centres_shown() { return pondrel::AverageShown | pondrel::ExactShown << 1; }
 
+// The stage of the construction shown, 0 for none, for the link to the figure.
+EMSCRIPTEN_KEEPALIVE int pondrel_stage_shown() { return pondrel::StageShown; }
+
 // The stage of the address (&stage=N), once the figure is open; returns what is wrong with it
 // (for the page to report), or null.
 EMSCRIPTEN_KEEPALIVE const char* pondrel_open_stage(const char* text) {
@@ -201,14 +204,16 @@ EMSCRIPTEN_KEEPALIVE void pondrel_paint() {
     Handle([](pondrel::TFormMain& form) { static_cast<core::TImage&>(form.MivoImage).Paint(); });
 }
 
-// The picture's pixels (RGBA, rows one after another) and size, for the page's canvas:
-// [address, width, height].
+// The picture's pixels (RGBA, rows one after another) and size, for the page's canvas, and the
+// rectangles changed since it last asked, each to be put apart:
+// [address, width, height, count, left, top, right, bottom, …].
 EMSCRIPTEN_KEEPALIVE const int* pondrel_picture() {
-    static int answer[3];
+    static std::vector<int> answer;
     const core::TRaster& picture = program->form.MivoImage.Picture();
-    answer[0] = static_cast<int>(reinterpret_cast<std::uintptr_t>(picture.Bytes()));
-    answer[1] = picture.Width();
-    answer[2] = picture.Height();
-    return answer;
+    const std::vector<core::TRect> changes = program->window.TakeChanges();
+    answer = {static_cast<int>(reinterpret_cast<std::uintptr_t>(picture.Bytes())), picture.Width(), picture.Height(),
+              static_cast<int>(changes.size())};
+    for (const core::TRect& r : changes) answer.insert(answer.end(), {r.left, r.top, r.right, r.bottom});
+    return answer.data();
 }
 }

@@ -1,6 +1,7 @@
 #include "web/PageWindow.h"
 
 #include "core/Errors.h"
+#include "program/Captions.h"
 #include "program/Design.h"
 #include "program/Guard.h"
 #include "program/PondrelU.h"
@@ -73,13 +74,13 @@ EM_JS(void, page_focus_mark, (int inset, int noteInset), { Module.page.focusMark
 EM_JS(void, page_show_focus_mark, (), { Module.page.showFocusMark(); });
 EM_JS(void, page_read_only, (int id), { Module.page.readOnly(id); });
 EM_JS(void, page_set_tooltip, (int id, const char* text), { Module.page.setToolTip(id, UTF8ToString(text)); });
+EM_JS(void, page_set_description, (int id, const char* text), { Module.page.setDescription(id, UTF8ToString(text)); });
 EM_JS(void, page_bounds, (int id, int* out), {
     const b = Module.page.bounds(id);
     for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = b[i];
 });
 EM_JS(void, page_move, (int id, int left, int top), { Module.page.move(id, left, top); });
-EM_JS(void, page_changed, (int left, int top, int right, int bottom),
-      { Module.page.changed(left, top, right, bottom); });
+EM_JS(void, page_changed, (), { Module.page.changed(); });
 EM_JS(int, page_pointer, (int* out), {
     const p = Module.page.pointer();
     if (!p) return 0;
@@ -168,6 +169,10 @@ void TPageWindow::SetToolTip(TControl control, const std::string& text) {
     page_set_tooltip(Id(control), text.c_str());
 }
 
+void TPageWindow::SetDescription(TControl control, const std::string& text) {
+    page_set_description(Id(control), text.c_str());
+}
+
 pondrel::TBounds TPageWindow::Bounds(TControl control) const {
     int b[4] = {};
     page_bounds(Id(control), b);
@@ -179,7 +184,17 @@ void TPageWindow::Place(TControl control, pondrel::TBounds b) {
     page_place(Id(control), b.Left, b.Top, b.Width, b.Height);
 }
 
-void TPageWindow::PictureChanged(const core::TRect& rect) { page_changed(rect.left, rect.top, rect.right, rect.bottom); }
+// The page hears once that there is something to put; it asks for the parts when it shows them.
+void TPageWindow::PictureChanged(const core::TRect& rect) {
+    if (changed_.Empty()) page_changed();
+    changed_.Add(rect);
+}
+
+std::vector<core::TRect> TPageWindow::TakeChanges() {
+    std::vector<core::TRect> parts = changed_.Parts();
+    changed_.Clear();
+    return parts;
+}
 
 std::optional<core::TPoint> TPageWindow::PointerOnPlane() const {
     int p[2] = {};
@@ -193,8 +208,11 @@ void TPageWindow::Close() { page_close(); }
 }  // namespace web
 
 // The part of the plane the page shows (in the plane's pixels) has changed, or the note has
-// been shown: the program keeps the note within it.
+// been shown: the program keeps the note and the captions within it.
 extern "C" EMSCRIPTEN_KEEPALIVE void pondrel_plane_view(int left, int top, int width, int height) {
     if (pondrel::FormMain)
-        pondrel::Guard(pondrel::Window(), [&] { pondrel::KeepNoteInView({left, top, width, height}); });
+        pondrel::Guard(pondrel::Window(), [&] {
+            pondrel::KeepNoteInView({left, top, width, height});
+            pondrel::KeepCaptionsInView({left, top, width, height});
+        });
 }

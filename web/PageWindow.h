@@ -1,7 +1,10 @@
 #pragma once
 // The program's window as a page's elements: every operation of the window interface goes to
 // the page's script (page.js), which holds the elements by the controls' names.
+#include "core/Region.h"
 #include "program/Window.h"
+
+#include <vector>
 
 namespace web {
 
@@ -22,6 +25,7 @@ public:
     void SelectAll(pondrel::TControl box) override;
     void ShowFocusMark() override;
     void SetToolTip(pondrel::TControl control, const std::string& text) override;
+    void SetDescription(pondrel::TControl control, const std::string& text) override;
     pondrel::TBounds Bounds(pondrel::TControl control) const override;
     void Move(pondrel::TControl control, int left, int top) override;
     void Place(pondrel::TControl control, pondrel::TBounds bounds) override;
@@ -29,6 +33,13 @@ public:
     std::optional<core::TPoint> PointerOnPlane() const override;
     void ShowError(const std::string& message) override;
     void Close() override;
+
+    // The picture's parts changed since the page last put them on its canvas, apart (a caption
+    // along an edge, the figure in the middle), so that the page puts only those; then none.
+    std::vector<core::TRect> TakeChanges();
+
+private:
+    core::TRegion changed_;
 };
 
 }  // namespace web

@@ -193,7 +193,10 @@ PROBE = PLANE + """
 window.benchSamples = [];
 function probe(kind, event, frames) {
   const handled = performance.now();
-  const after = () => window.benchSamples.push([kind, handled - event.timeStamp, performance.now() - event.timeStamp]);
+  const after = () => {
+    window.benchSamples.push([kind, handled - event.timeStamp, performance.now() - event.timeStamp, window.benchPutSince]);
+    window.benchPutSince = 0;
+  };
   requestAnimationFrame(frames === 2 ? () => requestAnimationFrame(after) : after);
 }
 plane.addEventListener("pointerdown", event => probe("click", event, 1));
@@ -203,11 +206,17 @@ window.addEventListener("resize", event => probe("resize", event, 2));
 // Only the drag's moves: the pointer crossing the plane to press is none. On the plane itself, as
 // JSXGraph stops a drag's moves there.
 plane.addEventListener("pointermove", event => { if (window.benchDragging && event.buttons) probe("drag", event, 1); });
-// How much of the canvas each step puts: the changed rectangle, not the plane.
+// F8 and Shift+F8: the construction's next stage or the one before.
+document.addEventListener("keydown", event => { if (event.code === "F8") probe("stage", event, 1); });
+// How much of the canvas each step puts: the changed rectangles, not the plane; and, with each
+// sample, the pixels put since the sample before, the step's own.
 const put = CanvasRenderingContext2D.prototype.putImageData;
 window.benchPut = [];
+window.benchPutSince = 0;
 CanvasRenderingContext2D.prototype.putImageData = function (data, x, y, left, top, width, height) {
-  window.benchPut.push(width === undefined ? data.width * data.height : width * height);
+  const pixels = width === undefined ? data.width * data.height : width * height;
+  window.benchPut.push(pixels);
+  window.benchPutSince += pixels;
   return put.apply(this, arguments);
 };
 """
@@ -262,6 +271,13 @@ def tab(driver):
             "type": kind, "key": "Tab", "code": "Tab", "windowsVirtualKeyCode": 9, "nativeVirtualKeyCode": 9})
 
 
+def function_key(driver, n, shift=False):
+    for kind in ("rawKeyDown", "keyUp"):
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": kind, "key": f"F{n}", "code": f"F{n}", "windowsVirtualKeyCode": 111 + n,
+            "nativeVirtualKeyCode": 111 + n, "modifiers": 8 if shift else 0})
+
+
 def set_viewport(driver, width, height):
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
@@ -290,7 +306,7 @@ class Session:
         for k in range(4):
             click(self.driver, *self.driver.execute_async_script(OPEN_POINT, self.points, k))
         self.driver.execute_async_script(SETTLE)
-        self.driver.execute_script("window.benchSamples = []; window.benchPut = [];")
+        self.driver.execute_script("window.benchSamples = []; window.benchPut = []; window.benchPutSince = 0;")
 
     def step(self):
         """A click placing the next vertex near its corner, Go, Tab out of A's x box with a new
@@ -390,6 +406,38 @@ class DragSession:
         if errors:
             raise RuntimeError(f"the console reported errors: {errors}")
         return [s[2] for s in self.driver.execute_script("return window.benchSamples;") if s[0] == "drag"], self.still
+
+    def close(self):
+        close(self.driver)
+
+
+class StageSession:
+    """Ours alone (the peer has no stages), showing stage 1 of the worked example's construction,
+    its note hidden by Tab. Each step is F8 to the next stage, or Shift+F8 back once at the last,
+    to and fro between stages 1 and 13, each with its caption. Its samples: the steps' times and
+    the pixels each put on the canvas."""
+
+    def __init__(self, url, viewport):
+        d = self.driver = browser(viewport)
+        ready_ms(d, url)
+        d.execute_script(PROBE)
+        tab(d)
+        d.execute_async_script(SETTLE)
+        d.execute_script("window.benchSamples = []; window.benchPut = []; window.benchPutSince = 0;")
+        self.stage, self.by = 1, 1
+
+    def step(self):
+        if not 1 <= self.stage + self.by <= 13:
+            self.by = -self.by
+        function_key(self.driver, 8, shift=self.by < 0)
+        self.stage += self.by
+        self.driver.execute_async_script(SETTLE)
+
+    def samples(self):
+        errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        if errors:
+            raise RuntimeError(f"the console reported errors: {errors}")
+        return [s for s in self.driver.execute_script("return window.benchSamples;") if s[0] == "stage"]
 
     def close(self):
         close(self.driver)
@@ -593,8 +641,20 @@ def main():
                             row["note"] = f"A stayed put for {ours_still} of ours' steps and {peer_still} of the peer's"
                             print(f"  {'':<32} {row['note']}")
                         rows.append(row)
-                    # A new size puts the whole plane; the other steps only what changed.
+                    # A stage step, beside Go in the same table: its time and the share of the plane it puts.
                     plane_pixels = plane[0] * plane[1]
+                    stages = in_turns(StageSession, {"ours": f"{server.url}{figure}&stage=1"}, viewport, a.samples)["ours"]
+                    go = [s for s in got_ours if s[0] == "go"]
+                    if stages and go:
+                        o, g = summary([s[2] for s in stages]), summary([s[2] for s in go])
+                        shares = [percentile([s[3] for s in samples], 50) / plane_pixels for samples in (stages, go)]
+                        print(f"  {'F8 to the next stage':<32}{o['p50']:>9.1f}{o['p95']:>7.1f}   beside ours' Go"
+                              f" {g['p50']:.1f} / {g['p95']:.1f}; each puts a median {shares[0]:.1%} of the plane,"
+                              f" Go {shares[1]:.1%}")
+                        rows.append({"measure": f"browser {size}: F8 to the next stage", "unit": "ms", "ours": o,
+                                     "floor": {"name": "ours' Go", **g},
+                                     "note": f"puts {shares[0]:.1%} of the plane, Go {shares[1]:.1%}"})
+                    # A new size puts the whole plane; the other steps only what changed.
                     print(f"  ours put on the canvas {len(put)} times, a median {percentile(put, 50) / plane_pixels:.1%}"
                           f" of the plane (the largest {max(put) / plane_pixels:.0%}, a new size)")
             if runs("memory"):

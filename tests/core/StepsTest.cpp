@@ -197,6 +197,20 @@ TEST_F(Steps, TheLastStageIsGosPictureWithTheCaptionAlongTheTop) {
     }
 }
 
+// The picture shows the caption; a screen reader hears it as the plane's description, and no
+// tooltip repeats it over the figure wherever the pointer rests.
+TEST_F(Steps, TheCaptionIsThePlanesDescriptionAndNoTooltip) {
+    TypeVertices(kWorkedExample);
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        Key(F8());
+        EXPECT_EQ(window.State(TControl::MivoImage).description, StageCaption(stage));
+        EXPECT_EQ(window.State(TControl::MivoImage).toolTip, "") << stage;
+    }
+    Guard(window, [&] { form.BitBtnGoClick(); });
+    EXPECT_EQ(window.State(TControl::MivoImage).description, "");
+    EXPECT_EQ(window.State(TControl::MivoImage).toolTip, "");
+}
+
 TEST_F(Steps, EachStageAddsToThePictureInGosColours) {
     TypeVertices(kWorkedExample);
     const struct {

@@ -177,8 +177,10 @@ const READ_STATE = `() => {
   const on = name => { const s = named(name)[0]; return s ? s.textContent.trim().startsWith("●") : null; };
   const dialog = document.querySelector("dialog[open]");
   const ended = document.getElementById("Ended");
-  // The stage the plane's caption names ("6. …"), as a screen reader hears it; 0 for none.
-  const caption = named("座標平面")[0]?.getAttribute("title") ?? "";
+  // The stage the plane's caption names ("6. …"), as a screen reader hears it in the plane's
+  // description; 0 for none.
+  const described = named("座標平面")[0]?.getAttribute("aria-describedby");
+  const caption = described ? document.getElementById(described)?.textContent ?? "" : "";
   const stage = caption ? caption.split(".")[0] : "0";
   return {focus, selected, mark, rows, stage, go: go ? !go.disabled : null, prev: enabled("前の段階"), next: enabled("次の段階"),
           note: note ? !note.closest("[hidden]") : null,

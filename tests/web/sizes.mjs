@@ -9,15 +9,18 @@
 // viewport shrinks) and a 320 × 256 window. At each it opens the worked example from its address
 // and checks that every control, found by its accessible name, can be scrolled into view and is
 // itself what lies at its centre; that nothing lies over the plane; that the note lies inside
-// the part of the plane in view at start and after Help (pressed with the driver's click); and
-// that every part of the figure can be brought into view, all of it at once where the view is
-// large enough. The figures are then saved to the folder, when one is given.
+// the part of the plane in view at start and after Help (pressed with the driver's click); that
+// every part of the figure can be brought into view, all of it at once where the view is large
+// enough; and that the captions of a stage and of G's fractions lie inside the part of the plane
+// in view as the page opens. The figures are then saved to the folder, when one is given.
 import fs from "node:fs";
 import path from "node:path";
 
 import {launch, serve, sizeWebKitViewport, sleep, waitReady} from "../roads/play_browser.mjs";
 
 const FIGURE = "?vertices=0,0+4,0+4,2+0,4&go";
+// The last stage is Go's picture with its caption; with G's fractions, their caption too.
+const CAPTIONED = "?vertices=0,0+4,0+4,2+0,4&stage=13&exact";
 // The worked example spans four units right and four up from the origin, 50 pixels a unit; its
 // letters and lines reach a little beyond the vertices.
 const FIGURE_BOX = {left: -16, top: -216, right: 216, bottom: 16};
@@ -133,6 +136,17 @@ const CENTRE_OF = `(name) => { ${FIND}
   return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];
 }`;
 
+// The canvas's pixels in the captions' colours (the stage's black, G's red), as "x,y" in the
+// plane's pixels, and the part of the plane in view in the same pixels.
+const CAPTION_INK = `() => { ${FIND}
+  const c = plane.getContext("2d").getImageData(0, 0, plane.clientWidth, plane.clientHeight).data;
+  const ink = [];
+  for (let i = 0; i < c.length; i += 4)
+    if ((c[i] === 0 || c[i] === 255) && c[i + 1] === 0 && c[i + 2] === 0) ink.push((i / 4) % plane.clientWidth + "," + Math.floor(i / 4 / plane.clientWidth));
+  const p = plane.getBoundingClientRect(), v = visible();
+  return {ink, view: {left: v.left - p.left, top: v.top - p.top, right: v.right - p.left, bottom: v.bottom - p.top}};
+}`;
+
 // ---- Setting the screen's size.
 
 async function setSize(engine, session, size) {
@@ -194,6 +208,24 @@ async function figureReachable(session) {
   return problems;
 }
 
+// The captions' ink is what the captioned page draws beyond Go's picture, each page opened
+// afresh at this size, scrolled as it opens.
+async function captionsInView(session, server, shots, shot) {
+  await session.goto(server.url + "index.html" + FIGURE);
+  await waitReady(session, FIGURE);
+  const plain = new Set((await session.run(CAPTION_INK)).ink);
+  await session.goto(server.url + "index.html" + CAPTIONED);
+  await waitReady(session, CAPTIONED);
+  const {ink, view} = await session.run(CAPTION_INK);
+  const captions = ink.filter(p => !plain.has(p)).map(p => p.split(",").map(Number));
+  if (shots) await session.screenshot(path.join(shots, shot));
+  if (!captions.length) return ["the captioned page shows no captions"];
+  const out = captions.filter(([x, y]) => x < view.left || x >= view.right || y < view.top || y >= view.bottom);
+  return out.length ? [`${out.length} of the captions' ${captions.length} pixels lie outside the plane's part in view`
+                       + ` (${Math.round(view.left)}, ${Math.round(view.top)})–(${Math.round(view.right)}, ${Math.round(view.bottom)}),`
+                       + ` the first at (${out[0]})`] : [];
+}
+
 async function visit(engine, session, server, size, shots) {
   await setSize(engine, session, size);
   if (!size.turned) {
@@ -216,6 +248,7 @@ async function visit(engine, session, server, size, shots) {
   if (shots) await session.screenshot(path.join(shots, `${engine}-${size.name}-figure.png`));
   // The next size turns this page, as a tablet is turned.
   if (SIZES[SIZES.indexOf(size) + 1]?.turned) await click(session, "説明 H");
+  else problems.push(...await captionsInView(session, server, shots, `${engine}-${size.name}-captions.png`));
   return problems;
 }
 

@@ -230,6 +230,41 @@ class Classroom(PageTest):
         self.assertEqual((self.control("重心G x座標").get_attribute("value"),
                           self.control("重心G y座標").get_attribute("value")), (" 1.78", " 1.56"))
 
+    def test_a_stages_caption_is_the_planes_description_and_no_tooltip(self):
+        # The picture shows the caption; a screen reader hears it after the plane's name, and no
+        # tooltip covers the figure with it wherever the pointer rests.
+        self.open("?vertices=0,0+4,0+4,2+0,4&stage=6")
+        plane = self.control("座標平面")
+        self.assertIsNone(plane.get_dom_attribute("title"))
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+        node = self.driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": document, "selector": "#MivoImage"})["nodeId"]
+        heard = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {"nodeId": node, "fetchRelatives": False})
+        self.assertEqual(heard["nodes"][0]["name"]["value"], "座標平面")
+        self.assertEqual(heard["nodes"][0]["description"]["value"],
+                         "6. 板は三角形ABDとCBDを合わせたものなので、板の重心GはG1とG2を結ぶ線の上にあります。")
+
+    def test_a_stage_step_puts_the_caption_and_the_figure_apart(self):
+        # F8 changes the stage's caption along the top edge and the figure in the middle: the page
+        # puts those on its canvas, never the room between them.
+        self.open("?vertices=0,0+4,0+4,2+0,4&stage=3")
+        self.driver.execute_script(
+            "window.putRects = []; const put = CanvasRenderingContext2D.prototype.putImageData;"
+            "CanvasRenderingContext2D.prototype.putImageData = function (data, x, y, left, top, width, height) {"
+            "  window.putRects.push([left, top, width, height]); return put.apply(this, arguments); };")
+        ActionChains(self.driver).send_keys(Keys.F8).perform()
+        self.wait_until("document.getElementById(document.getElementById('MivoImage')"
+                        ".getAttribute('aria-describedby'))?.textContent.startsWith('4.')", "F8 showed no stage 4")
+        rects = self.driver.execute_script("return window.putRects;")
+        self.assertTrue(rects)
+        width, height = self.driver.execute_script("const c = document.getElementById('MivoImage');"
+                                                   "return [c.clientWidth, c.clientHeight];")
+        origin = (width // 2, height // 2)
+        for x, y, what in ((-3, 1, "left of the figure, below the caption"), (2, 4.5, "between the caption and the figure")):
+            px, py = origin[0] + 50 * x, origin[1] - 50 * y
+            self.assertFalse(any(l <= px < l + w and t <= py < t + h for l, t, w, h in rects), f"{what}: {rects}")
+        self.assertTrue(any(t < 20 for l, t, w, h in rects), f"the caption: {rects}")
+        self.assertNoConsoleErrors()
+
     def test_the_link_carries_what_was_typed_as_values(self):
         # An "&", "#" or "?" typed into a box stays part of its value in the link: read back, the
         # address gives the same eight texts and no Go.

@@ -36,7 +36,7 @@
   const number = {};
   let design = null;
   let pointer = null;             // the picture's pixel under the pointer
-  let dirty = null;               // the picture's changed rectangle, not yet on the canvas
+  let dirty = false;              // the picture has changed where the canvas does not show it yet
   // Boxes the program wrote, to be shown from the start of their text once the handler is
   // through. A box without the focus shows its new text from the start by itself; the one with
   // the focus keeps its caret at the end of the new text, and is moved, once, to the start.
@@ -179,6 +179,19 @@
       // Where nothing hovers (a touch screen), the line below the window shows why Go is off.
       if (controls[id].id === "BitBtnGo") byId("GoWhy").textContent = text;
     },
+    // Held in a hidden element of its own that the control names as its description, which every
+    // engine's screen readers hear (the aria-description attribute is newer than some of them).
+    setDescription(id, text) {
+      const element = controls[id], said = element.id + "Description";
+      let description = byId(said);
+      if (!description) {
+        description = document.createElement("span");
+        Object.assign(description, {id: said, hidden: true});
+        element.after(description);
+      }
+      description.textContent = text;
+      if (text) element.setAttribute("aria-describedby", said); else element.removeAttribute("aria-describedby");
+    },
     bounds(id) {
       const element = controls[id];
       if (element === plane) return [0, 0, ...surfaceSize()];
@@ -190,10 +203,7 @@
       return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
     },
     move(id, left, top) { Object.assign(controls[id].style, {left: left + "px", top: top + "px"}); },
-    changed(left, top, right, bottom) {
-      dirty = dirty ? [Math.min(dirty[0], left), Math.min(dirty[1], top), Math.max(dirty[2], right), Math.max(dirty[3], bottom)]
-                    : [left, top, right, bottom];
-    },
+    changed() { dirty = true; },
     pointer: () => pointer,
     showError(text) { errors.push(text); },
     close() {
@@ -218,22 +228,28 @@
     const roomWidth = roomFor(width, plane.width), roomHeight = roomFor(height, plane.height);
     if (roomWidth !== plane.width || roomHeight !== plane.height) Object.assign(plane, {width: roomWidth, height: roomHeight});
   }
+  // Each changed part apart, as the program reports them: a caption along an edge and the figure
+  // in the middle cost what they cover, not the room between them.
   function flush() {
     if (!dirty || !module) return;
+    dirty = false;
     module._pondrel_paint();
-    const [address, width, height] = new Int32Array(module.HEAPU8.buffer, module._pondrel_picture(), 3);
-    if (width === 0) { dirty = null; return; }
+    const answer = module._pondrel_picture();
+    const [address, width, height, count] = new Int32Array(module.HEAPU8.buffer, answer, 4);
+    if (width === 0) return;
     const resized = !view || view.width !== width || view.height !== height;
     if (resized) fitCanvas(width, height);
     if (resized || view.data.buffer !== module.HEAPU8.buffer || view.address !== address) {
       view = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, address, width * height * 4), width, height);
       view.address = address;
     }
-    const left = Math.max(0, dirty[0]), top = Math.max(0, dirty[1]);
-    const right = Math.min(width, dirty[2]), bottom = Math.min(height, dirty[3]);
-    dirty = null;
-    if (right > left && bottom > top)
-      plane.getContext("2d").putImageData(view, 0, 0, left, top, right - left, bottom - top);
+    const parts = new Int32Array(module.HEAPU8.buffer, answer + 16, 4 * count);
+    const context = plane.getContext("2d");
+    for (let i = 0; i < parts.length; i += 4) {
+      const left = Math.max(0, parts[i]), top = Math.max(0, parts[i + 1]);
+      const right = Math.min(width, parts[i + 2]), bottom = Math.min(height, parts[i + 3]);
+      if (right > left && bottom > top) context.putImageData(view, 0, 0, left, top, right - left, bottom - top);
+    }
   }
 
   // Runs one handler, then shows what it drew and the error it raised, if any. A handler that
@@ -249,7 +265,7 @@
     showFromStart();
     flush();
     updateLink();
-    if (name !== "plane_view") keepNoteInView();
+    if (name !== "plane_view" && !note.hidden) keepInView();
     if (errors.length) showError();
     return answer;
   }
@@ -451,8 +467,7 @@
     const go = !controls[number.PanelG].hidden ? "&go" : "";
     const shown = module._pondrel_centres_shown();
     const centres = (shown & 1 ? "&average" : "") + (shown & 2 ? "&exact" : "");
-    // The stage shown, as the plane's caption names it ("6. …").
-    const stage = /^\d+(?=\.)/.exec(plane.title)?.[0];
+    const stage = module._pondrel_stage_shown();
     return location.href.split(/[?#]/)[0] + "?vertices=" + pairs.join("+") + go + centres + (stage ? "&stage=" + stage : "");
   }
   function updateLink() { if (module && number.PanelG !== undefined) byId("FigureLink").href = figureAddress(); }
@@ -503,7 +518,7 @@
       surface.scrollTop = (height - surface.clientHeight) / 2;
     }
     pannable();
-    keepNoteInView();
+    keepInView();
   }
   new ResizeObserver(followSize).observe(surface);
   // A finger pans the plane, or the page, only where there is more of it than the screen shows;
@@ -524,12 +539,19 @@
     const l = Math.ceil(left - at.left), t = Math.ceil(top - at.top);
     return [l, t, Math.max(0, Math.floor(right - at.left) - l), Math.max(0, Math.floor(bottom - at.top) - t)];
   }
-  // The program keeps the note within it whenever it shows.
-  function keepNoteInView() {
-    if (module && !ended && !note.hidden) handle("plane_view", ...planeView());
+  // The program keeps the note within it whenever it shows, and the captions on the plane
+  // always: it hears of each new part in view, and of the part in view whenever the note shows.
+  let viewTold = "";
+  function keepInView() {
+    // Under the error box the program hears nothing; the box's closing follows the page's size.
+    if (!module || ended || errorBox.open) return;
+    const view = planeView();
+    if (note.hidden && view.join() === viewTold) return;
+    viewTold = view.join();
+    handle("plane_view", ...view);
   }
-  surface.addEventListener("scroll", keepNoteInView, {passive: true});
-  addEventListener("scroll", keepNoteInView, {passive: true});
+  surface.addEventListener("scroll", keepInView, {passive: true});
+  addEventListener("scroll", keepInView, {passive: true});
   new ResizeObserver(followSize).observe(document.documentElement);
 
   byId("Restart").addEventListener("click", () => location.reload());

@@ -1,0 +1,296 @@
+#include "program/Captions.h"
+
+#include "core/Region.h"
+#include "program/Centres.h"
+#include "program/Design.h"
+#include "program/PondrelU.h"
+#include "program/Steps.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace pondrel {
+
+namespace {
+
+// From the edges of the part in view to a caption's letters, and the least room between a
+// caption and the figure or another caption.
+constexpr int kMargin = 4;
+constexpr int kLineGap = 2;
+// The band around a caption's lines, in the plane's colour.
+constexpr int kBand = 2;
+// The narrowest a stage's caption is wrapped to, in characters of its face's size.
+constexpr int kNarrowest = 6;
+
+TBounds View;
+
+// A caption on the picture, and the pixels it covered.
+struct TShown {
+    core::TRect covered;
+    std::vector<core::TPixel> under;
+};
+std::vector<TShown> Shown;
+// The picture's size when they were put: a picture of a new size holds none of them.
+int ShownWidth = 0, ShownHeight = 0;
+
+// The characters of UTF-8 text, each as its bytes.
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+// Marks a line may not begin with: they stay at the end of the line before, past its width.
+bool StaysOnLine(std::string_view character) { return character == "。" || character == "、"; }
+
+// The lines the text takes in the width, broken between any two characters as Japanese is. A
+// line is as wide as its characters' advances together (core/Font.h).
+std::vector<std::string> Wrap(const std::string& text, const core::TFont& face, int width) {
+    std::vector<std::string> lines(1);
+    int used = 0;
+    for (const std::string_view character : Characters(text)) {
+        const int advance = face.Advance(character);
+        if (!lines.back().empty() && used + advance > width && !StaysOnLine(character)) {
+            lines.emplace_back();
+            used = 0;
+        }
+        lines.back() += character;
+        used += advance;
+    }
+    return lines;
+}
+
+// A caption laid out: its lines from its top-left corner.
+struct TBlock {
+    std::vector<TCaptionLine> lines;
+    int width = 0, height = 0;
+};
+
+TBlock Layout(std::vector<TCaptionLine> lines, const core::TFont& face) {
+    TBlock block{std::move(lines)};
+    for (const TCaptionLine& line : block.lines) block.width = std::max(block.width, face.Advance(line.text));
+    const int count = static_cast<int>(block.lines.size());
+    block.height = count * face.Height() + std::max(count - 1, 0) * kLineGap;
+    return block;
+}
+
+int LineTop(int top, std::size_t line, const core::TFont& face) {
+    return top + static_cast<int>(line) * (face.Height() + kLineGap);
+}
+
+enum class TCorner { TopLeft, TopRight, BottomLeft, BottomRight };
+
+// A block in a corner of the view: its letters' top-left corner, its band, and all it covers.
+struct TPlace {
+    int left = 0, top = 0;
+    core::TRect band, covered;
+};
+
+core::TRect Grown(const core::TRect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+
+// The caption put before that the rectangle meets, if any.
+const TShown* Met(const core::TRect& rect) {
+    for (const TShown& s : Shown)
+        if (!core::IsEmpty(core::Intersection(rect, s.covered))) return &s;
+    return nullptr;
+}
+
+// In the corner of the view, or where a caption put before stands there, beside it, further
+// from that edge.
+TPlace At(const TBlock& block, TCorner corner, const core::TRect& view, const core::TFont& face) {
+    TPlace p;
+    const bool left = corner == TCorner::TopLeft || corner == TCorner::BottomLeft;
+    const bool top = corner == TCorner::TopLeft || corner == TCorner::TopRight;
+    p.left = left ? view.left + kMargin : view.right - kMargin - block.width;
+    p.top = top ? view.top + kMargin : view.bottom - kMargin - block.height;
+    for (std::size_t moved = 0;; ++moved) {
+        p.band = {p.left - kBand, p.top - kBand, p.left + block.width + kBand, p.top + block.height + kBand};
+        p.covered = p.band;
+        for (std::size_t i = 0; i < block.lines.size(); ++i)
+            p.covered = core::Union(p.covered, face.Reach(p.left, LineTop(p.top, i, face), block.lines[i].text));
+        const TShown* other = Met(Grown(p.covered, kMargin));
+        if (!other || moved == Shown.size()) return p;
+        p.top = top ? other->covered.bottom + kMargin + (p.top - p.covered.top)
+                    : other->covered.top - kMargin - (p.covered.bottom - p.top);
+    }
+}
+
+core::TRect Whole(const core::TRaster& picture) { return {0, 0, picture.Width(), picture.Height()}; }
+
+// The pixels in the rectangle of none of the colours given, counted up to more than `enough`:
+// with the plane's colour, the figure's; with the plate's too, its lines and letters.
+long long PixelsBut(const core::TRaster& picture, const core::TRect& rect, std::initializer_list<core::TColor> colours,
+                    long long enough) {
+    const core::TRect r = core::Intersection(rect, Whole(picture));
+    std::vector<core::TPixel> but;
+    for (core::TColor colour : colours) but.push_back(core::ToPixelOf(colour));
+    long long count = 0;
+    for (int y = r.top; y < r.bottom && count <= enough; ++y) {
+        const core::TPixel* row = picture.Row(y);
+        count += std::count_if(row + r.left, row + r.right,
+                               [&](core::TPixel p) { return std::find(but.begin(), but.end(), p) == but.end(); });
+    }
+    return count;
+}
+
+// The first of the block's places, in the corners' order, where it covers only the plane's
+// colour, with room around it, and meets no other caption.
+std::optional<TPlace> FirstFree(const TBlock& block, std::span<const TCorner> corners, const core::TRect& view,
+                                const core::TFont& face, const core::TRaster& picture) {
+    for (TCorner corner : corners) {
+        const TPlace p = At(block, corner, view, face);
+        const core::TRect room = Grown(p.covered, kMargin);
+        if (!Met(room) && PixelsBut(picture, room, {kOutsideColour}, 0) == 0) return p;
+    }
+    return std::nullopt;
+}
+
+// Of the block's places, the one that covers the fewest of the figure's lines and letters (its
+// plate's fill hides the least under a band), among those that meet no other caption where there
+// are such; the first of equals.
+TPlace LeastHidden(const TBlock& block, std::span<const TCorner> corners, const core::TRect& view,
+                   const core::TFont& face, const core::TRaster& picture) {
+    struct TBest {
+        TPlace place;
+        bool meets;
+        long long count;
+    };
+    std::optional<TBest> best;
+    for (TCorner corner : corners) {
+        const TPlace p = At(block, corner, view, face);
+        const bool meets = Met(Grown(p.covered, kMargin)) != nullptr;
+        if (best && meets && !best->meets) continue;
+        const bool rival = best && meets == best->meets;
+        const long long count = PixelsBut(picture, p.covered, {kOutsideColour, kPlateColour},
+                                          rival ? best->count : std::numeric_limits<long long>::max());
+        if (!rival || count < best->count) best = TBest{p, meets, count};
+    }
+    return best->place;
+}
+
+// Draws the block there on its band, keeping the pixels it covers.
+void Draw(const TBlock& block, const TPlace& place, const core::TFont& face) {
+    core::TCanvas& canvas = FormMain->MivoImage.Canvas();
+    const core::TRaster& picture = canvas.Pixels();
+    TShown shown{core::Intersection(place.covered, Whole(picture)), {}};
+    for (int y = shown.covered.top; y < shown.covered.bottom; ++y)
+        shown.under.insert(shown.under.end(), picture.Row(y) + shown.covered.left, picture.Row(y) + shown.covered.right);
+    Shown.push_back(std::move(shown));
+
+    const core::TColor fontColour = canvas.FontColor(), brushColour = canvas.BrushColor();
+    const core::TBrushStyle brushStyle = canvas.BrushStyle();
+    canvas.SetBrushStyle(core::TBrushStyle::bsSolid);
+    canvas.SetBrushColor(kOutsideColour);
+    canvas.FillRect(core::Intersection(place.band, Whole(picture)));
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        canvas.SetFontColor(block.lines[i].colour);
+        canvas.TextOut(place.left, LineTop(place.top, i, face), block.lines[i].text);
+    }
+    canvas.SetBrushStyle(brushStyle);
+    canvas.SetBrushColor(brushColour);
+    canvas.SetFontColor(fontColour);
+}
+
+core::TRect ViewIn(const core::TRaster& picture) {
+    const core::TRect whole = Whole(picture);
+    const core::TRect view = core::Intersection({View.Left, View.Top, View.Right(), View.Bottom()}, whole);
+    return View.Width <= 0 || View.Height <= 0 || core::IsEmpty(view) ? whole : view;
+}
+
+constexpr TCorner kAllCorners[] = {TCorner::TopLeft, TCorner::TopRight, TCorner::BottomLeft, TCorner::BottomRight};
+constexpr TCorner kCentresCorners[] = {TCorner::BottomLeft, TCorner::BottomRight, TCorner::TopLeft, TCorner::TopRight};
+
+TBlock StageBlock(const std::string& caption, int width, const core::TFont& face) {
+    std::vector<TCaptionLine> lines;
+    for (std::string& text : Wrap(caption, face, width)) lines.push_back({std::move(text), core::clBlack});
+    return Layout(std::move(lines), face);
+}
+
+// The stage's caption wrapped to the view's width; where that finds no room, in more lines, each
+// narrower; where none does, in the fewest.
+void PutStageCaption(const std::string& caption, const core::TRect& view, const core::TFont& face,
+                     const core::TRaster& picture) {
+    const TBlock widest = StageBlock(caption, std::max(view.right - view.left - 2 * kMargin, 1), face);
+    if (const auto place = FirstFree(widest, kAllCorners, view, face, picture)) return Draw(widest, *place, face);
+    const int advance = face.Advance(caption), narrowest = kNarrowest * face.Pixels();
+    int width = widest.width;
+    for (std::size_t lines = widest.lines.size() + 1;; ++lines) {
+        const int narrower = advance / static_cast<int>(lines) + face.Pixels();
+        if (narrower < narrowest || narrower >= width) break;
+        width = narrower;
+        const TBlock block = StageBlock(caption, width, face);
+        if (block.lines.size() < lines) continue;
+        if (const auto place = FirstFree(block, kAllCorners, view, face, picture)) return Draw(block, *place, face);
+    }
+    Draw(widest, LeastHidden(widest, kAllCorners, view, face, picture), face);
+}
+
+void PutCentresCaption(std::vector<TCaptionLine> lines, const core::TRect& view, const core::TFont& face,
+                       const core::TRaster& picture) {
+    const TBlock block = Layout(std::move(lines), face);
+    const auto place = FirstFree(block, kCentresCorners, view, face, picture);
+    Draw(block, place ? *place : LeastHidden(block, kCentresCorners, view, face, picture), face);
+}
+
+}  // namespace
+
+void StartCaptions() {
+    View = {};
+    Shown.clear();
+}
+
+void KeepCaptionsInView(TBounds view) {
+    if (view == View) return;
+    View = view;
+    if (!Shown.empty()) PutCaptions();
+}
+
+void PutCaptions() {
+    LiftCaptions();
+    const bool stage = StageShown != kPlateOnly;
+    std::vector<TCaptionLine> centres = CentresCaptionLines();
+    if (!stage && centres.empty()) return;
+    TMivoImage& s = FormMain->MivoImage;
+    const auto face = core::Face(s.Canvas().Font());
+    const core::TRaster& picture = s.Canvas().Pixels();
+    ShownWidth = picture.Width();
+    ShownHeight = picture.Height();
+    const core::TRect view = ViewIn(picture);
+    if (stage) PutStageCaption(StageCaption(StageShown), view, *face, picture);
+    if (!centres.empty()) PutCentresCaption(std::move(centres), view, *face, picture);
+}
+
+void LiftCaptions() {
+    if (Shown.empty()) return;
+    core::TCanvas& canvas = FormMain->MivoImage.Canvas();
+    core::TRaster& picture = canvas.Pixels();
+    if (picture.Width() == ShownWidth && picture.Height() == ShownHeight)
+        for (auto shown = Shown.rbegin(); shown != Shown.rend(); ++shown) {
+            const core::TRect& r = shown->covered;
+            const int width = r.right - r.left;
+            for (int y = r.top; y < r.bottom; ++y)
+                std::copy_n(shown->under.begin() + static_cast<std::ptrdiff_t>(y - r.top) * width, width,
+                            picture.Row(y) + r.left);
+            canvas.Changed(r);
+        }
+    Shown.clear();
+}
+
+void ForgetCaptions() { Shown.clear(); }
+
+std::vector<core::TRect> CaptionPlaces() {
+    std::vector<core::TRect> places;
+    for (const TShown& s : Shown) places.push_back(s.covered);
+    return places;
+}
+
+}  // namespace pondrel
