@@ -53,9 +53,12 @@ def data_url(path, mime):
 
 
 def font_faces(faces, url):
-    return "".join(
-        f'@font-face{{font-family:"{f["family"]}";src:url({url(f["woff2"])}) format("woff2");font-display:block}}\n'
-        for f in faces)
+    """The faces' woff2 parts; a face whose other letters are in the picture's TrueType file has
+    those from the page's script, which hands the same bytes to the picture (page.js)."""
+    def rule(f):
+        only = f";unicode-range:{f['woff2Range']}" if "woff2Range" in f else ""
+        return f'@font-face{{font-family:"{f["family"]}";src:url({url(f["woff2"])}) format("woff2");font-display:block{only}}}\n'
+    return "".join(rule(f) for f in faces)
 
 
 def page_html(template, faces_css, css, assets, check, glue, script, head="", licences="licences.html", extra=""):

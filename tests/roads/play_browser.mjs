@@ -7,8 +7,9 @@
 //
 // The served folder (PONDREL_SITE, by default build-web/ of the checkout) is served on a free
 // loopback port by this script, which also counts the requests it answers: --first-visit opens
-// the page once in a fresh profile, lets the service worker fill its cache, and fails when any
-// file was asked for more than once. --loaded-behind loads the page in a window behind another
+// the page in a fresh profile, at the folder's address and at one with a figure, lets the
+// service worker fill its cache, and fails when any file was asked for more than once, under
+// whatever address. --loaded-behind loads the page in a window behind another
 // and clicks into a box of it: the note must hide as the window comes forward.
 //
 // Each road runs in a fresh browser with a fresh profile, at the window's design size (758 × 514
@@ -22,6 +23,7 @@ import http from "node:http";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
+import zlib from "node:zlib";
 import {fileURLToPath} from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -237,7 +239,7 @@ const PLANE_POINT = `(x, y) => {
   return [Math.round(r.left) + Math.floor(r.width / 2) + 50 * x, Math.round(r.top) + Math.floor(r.height / 2) - 50 * y];
 }`;
 
-// ---- The served folder, with each path's requests counted.
+// ---- The served folder, with each file's requests counted.
 
 const TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
                ".woff2": "font/woff2", ".ttf": "font/ttf", ".png": "image/png", ".svg": "image/svg+xml",
@@ -259,6 +261,8 @@ function serve(folder) {
     if (file !== folder && !file.startsWith(folder + path.sep)) { response.writeHead(403).end(); return; }
     if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
     if (!fs.existsSync(file)) { response.writeHead(404).end(); return; }
+    // The file answered: the folder's address and index.html are one file.
+    asked.file = path.relative(folder, file);
     const modified = copied;
     const since = Date.parse(request.headers["if-modified-since"] || "");
     if (!Number.isNaN(since) && modified.getTime() <= since) {
@@ -569,7 +573,7 @@ function timeLimit(promise, seconds, what) {
 // requests (no HTTP cache at all); a pupil's first visit is in a profile that does. MiniBrowser
 // is started on its own with a fresh one, and the visit is over once the service worker has
 // asked for every file it keeps and a few seconds have passed without a request.
-async function firstVisitWebKit(server) {
+async function firstVisitWebKit(server, address) {
   if (!process.env.DISPLAY) throw new Error("WebKitGTK needs a display: run this under tests/roads/with-x");
   const list = /const FILES = (\{[\s\S]*?\});/.exec(fs.readFileSync(path.join(site, "sw.js"), "utf8"));
   if (!list) throw new RoadError("sw.js names no files it keeps (const FILES = {…})");
@@ -577,14 +581,14 @@ async function firstVisitWebKit(server) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pondrel-webkit-"));
   const env = {...process.env, HOME: profile, XDG_DATA_HOME: path.join(profile, "data"),
                XDG_CACHE_HOME: path.join(profile, "cache"), XDG_CONFIG_HOME: path.join(profile, "config")};
-  const browser = spawn("/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", [server.url + "index.html"],
+  const browser = spawn("/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", [server.url + address],
                         {env, stdio: "ignore"});
   try {
     const end = Date.now() + 60000;
     let seen = -1, quietSince = Date.now();
     for (;;) {
       if (browser.exitCode !== null) throw new RoadError(`MiniBrowser exited with ${browser.exitCode}`);
-      const asked = new Set(server.requests.map(r => r.path.slice(1)));
+      const asked = new Set(server.requests.map(r => r.file));
       if (server.requests.length !== seen) { seen = server.requests.length; quietSince = Date.now(); }
       if (Object.keys(kept).every(f => asked.has(f)) && Date.now() - quietSince > 4000) break;
       if (Date.now() > end) {
@@ -600,11 +604,14 @@ async function firstVisitWebKit(server) {
   }
 }
 
-async function firstVisit(engine, server) {
-  if (engine === "webkit") return counted(server, await firstVisitWebKit(server));
+// The addresses a first visit comes by: the folder's, and a teacher's link with a figure.
+const FIRST_VISITS = ["", "index.html?vertices=0,0+4,0+4,2+0,4&go"];
+
+async function firstVisit(engine, server, address) {
+  if (engine === "webkit") return counted(server, await firstVisitWebKit(server, address));
   const session = await launch(engine);
   try {
-    const url = server.url + "index.html";
+    const url = server.url + address;
     await session.goto(url);
     await waitReady(session, url);
     // The service worker has filled its cache once it controls the page (it claims it on
@@ -621,10 +628,18 @@ async function firstVisit(engine, server) {
   return counted(server);
 }
 
+// How often each file was asked for, by any address, and the bytes it sent each time, brotli
+// compressed as a web host sends them.
 function counted(server) {
   const counts = new Map();
-  for (const r of server.requests) if (r.method === "GET") counts.set(r.path, (counts.get(r.path) ?? 0) + 1);
-  return counts;
+  let bytes = 0;
+  for (const r of server.requests) {
+    if (r.method !== "GET") continue;
+    const file = r.file ?? r.path;
+    counts.set(file, (counts.get(file) ?? 0) + 1);
+    if (r.status === 200 && r.file) bytes += zlib.brotliCompressSync(fs.readFileSync(path.join(site, r.file))).length;
+  }
+  return {counts, bytes};
 }
 
 // ---- A page that finished loading behind another window: a click into a box, which brings its
@@ -722,13 +737,19 @@ async function main() {
         }
       }
     } else if (rest[0] === "--first-visit") {
-      try {
-        const counts = await timeLimit(firstVisit(engine, server), ROAD_SECONDS, "the first visit");
-        const again = [...counts].filter(([, n]) => n > 1).map(([p, n]) => `${p} ${n} times`);
-        report(!again.length, "first-visit", `asked for more than once: ${again.join(", ")}`);
-        console.log(`  requests: ${[...counts].map(([p, n]) => `${p} ${n}`).join(", ")}`);
-      } catch (error) {
-        report(false, "first-visit", error.message);
+      for (const address of FIRST_VISITS) {
+        const name = `first-visit /${address}`;
+        const visit = await serve(site);
+        try {
+          const {counts, bytes} = await timeLimit(firstVisit(engine, visit, address), ROAD_SECONDS, "the first visit");
+          const again = [...counts].filter(([, n]) => n > 1).map(([p, n]) => `${p} ${n} times`);
+          report(!again.length, name, `asked for more than once: ${again.join(", ")}`);
+          console.log(`  requests: ${[...counts].map(([p, n]) => `${p} ${n}`).join(", ")}; ${(bytes / 1000).toFixed(1)} KB brotli`);
+        } catch (error) {
+          report(false, name, error.message);
+        } finally {
+          visit.close();
+        }
       }
     } else {
       const names = rest.length ? rest.map(r => r.replace(/\.road$/, ""))

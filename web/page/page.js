@@ -14,6 +14,16 @@
   // them, in the middle of the start. A face that fails leaves its text in the fallback face;
   // the program starts all the same.
   const facesIn = Promise.all([...document.fonts].map(face => face.load().catch(() => null)));
+  // The picture's faces, read while the module compiles: FreeType draws with each file's bytes,
+  // and the page's text takes the letters they hold from the same bytes, so that the file is
+  // fetched once for both.
+  const pictureFaces = Promise.all(assets.faces.filter(f => f.ttf).map(async face => {
+    const bytes = await fileBytes(face.ttf);
+    const letters = new FontFace(face.family, bytes, {unicodeRange: face.ttfRange});
+    document.fonts.add(letters);
+    await letters.load().catch(() => null);
+    return [face, bytes];
+  }));
 
   // A file inlined in the page that stands alone: gzip in base64.
   async function inlined(base64) {
@@ -505,8 +515,6 @@
   byId("Restart").addEventListener("click", () => location.reload());
 
   async function start() {
-    // The picture's faces are read while the module compiles.
-    const pictureFaces = Promise.all(assets.faces.filter(f => f.ttf).map(async face => [face, await fileBytes(face.ttf)]));
     module = await createPondrel(assets.wasm ? {wasmBinary: await inlined(assets.wasm)} : {});
     for (const [face, bytes] of await pictureFaces) {
       const family = module._malloc(face.desktop.length * 3 + 1), buffer = module._malloc(bytes.length);
