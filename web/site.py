@@ -34,7 +34,13 @@ NEEDS = ["WebAssembly", "<dialog>", "ResizeObserver"]
 # cache: it asks the server again (a private window, which has none, loads the file twice).
 EARLY_FETCH = """<script>
 (() => {
-  const early = new Map(EARLY.map(path => [new URL(path, location.href).href, fetch(path)]));
+  // An answer that fails before the page takes it (the pupil left while it loaded) is heard by
+  // whoever takes it, and is no uncaught error before that.
+  const early = new Map(EARLY.map(path => {
+    const answer = fetch(path);
+    answer.catch(() => {});
+    return [new URL(path, location.href).href, answer];
+  }));
   const fetchAgain = window.fetch;
   window.fetch = function (input, init) {
     const url = typeof input === "string" || input instanceof URL ? new URL(input, location.href).href : "";

@@ -4,13 +4,16 @@
 //   node play_browser.mjs chromium|firefox|webkit [ROAD …]     the roads named, or all of them
 //   node play_browser.mjs chromium|firefox|webkit --first-visit
 //   node play_browser.mjs firefox --loaded-behind
+//   node play_browser.mjs firefox --left-loading
 //
 // The served folder (PONDREL_SITE, by default build-web/ of the checkout) is served on a free
 // loopback port by this script, which also counts the requests it answers: --first-visit opens
 // the page in a fresh profile, at the folder's address and at one with a figure, lets the
 // service worker fill its cache, and fails when any file was asked for more than once, under
 // whatever address. --loaded-behind loads the page in a window behind another
-// and clicks into a box of it: the note must hide as the window comes forward.
+// and clicks into a box of it: the note must hide as the window comes forward. --left-loading
+// leaves the page while it is loading, on a first visit and under the service worker, and fails
+// when the page says anything on its console.
 //
 // Each road runs in a fresh browser with a fresh profile, at the window's design size (758 × 514
 // CSS pixels, one device pixel each). Keys, clicks and taps are the driver's input actions: W3C
@@ -248,9 +251,12 @@ const TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; cha
 // As a plain static host answers (Python's http.server, which scripts/web --serve runs): the
 // file with its type, length and modification time, 304 to a matching If-Modified-Since. The
 // files are dated as copied to the host when the server starts, as a teacher's just-made copy
-// is: a browser's HTTP cache then holds them as fresh for no more than a moment.
+// is: a browser's HTTP cache then holds them as fresh for no more than a moment. The files in
+// `held` are answered only at release(), as over a slow line: a page asking for them is still
+// loading until then.
 function serve(folder) {
   const requests = [];
+  const held = new Set(), waiting = [];
   const copied = new Date(Math.floor(Date.now() / 1000) * 1000);
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
@@ -263,6 +269,11 @@ function serve(folder) {
     if (!fs.existsSync(file)) { response.writeHead(404).end(); return; }
     // The file answered: the folder's address and index.html are one file.
     asked.file = path.relative(folder, file);
+    if (held.has(asked.file)) waiting.push(() => answer(request, response, file));
+    else answer(request, response, file);
+  });
+  function answer(request, response, file) {
+    if (response.destroyed) return;
     const modified = copied;
     const since = Date.parse(request.headers["if-modified-since"] || "");
     if (!Number.isNaN(since) && modified.getTime() <= since) {
@@ -273,9 +284,11 @@ function serve(folder) {
     response.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
                              "Content-Length": body.length, "Last-Modified": modified.toUTCString()});
     response.end(request.method === "HEAD" ? undefined : body);
-  });
+  }
+  const release = () => { held.clear(); for (const go of waiting.splice(0)) go(); };
   return new Promise(resolve => server.listen(0, "127.0.0.1", () =>
-    resolve({url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => server.close()})));
+    resolve({url: `http://127.0.0.1:${server.address().port}/`, requests, held, release,
+             close: () => { release(); server.close(); }})));
 }
 
 // ---- The engines. Each gives a session: go to an address, run a function in the page, perform
@@ -676,6 +689,57 @@ async function loadedBehind(engine, server) {
   }
 }
 
+// ---- A page left while it is still loading, on its first visit and under its service worker:
+// the loads the page gives up say nothing on its console. The files the start waits for (the
+// module and the picture's faces) are held at the server until the page has been left; under
+// the worker, its copies of them are dropped first, so that it asks the server for them. Only
+// Firefox's driver hears a page's console (WebDriver BiDi) in this player.
+
+async function leftLoading(engine, server) {
+  if (engine !== "firefox") throw new RoadError(`${engine}'s driver here reads no console`);
+  const list = /const FILES = (\{[\s\S]*?\});/.exec(fs.readFileSync(path.join(site, "sw.js"), "utf8"));
+  const awaited = Object.keys(JSON.parse(list[1])).filter(file => /\.(wasm|ttf)$/.test(file));
+  const session = await launch(engine);
+  const said = [];
+  session.page.on("console", m => { if (["error", "warn"].includes(m.type())) said.push(`console.${m.type()}: ${m.text()}`); });
+  // Firefox's own notice of a load through the worker it cancelled as the page went, which no
+  // script of the page or the worker sees, is the browser's, not the page's.
+  const cancelled = /A ServiceWorker intercepted the request and encountered an unexpected error/;
+  session.page.on("pageerror", error => {
+    if (!cancelled.test(error.message ?? "")) said.push(`uncaught: ${error.message ?? error}`);
+  });
+  const url = server.url + "index.html?vertices=0,0+4,0+4,2+0,4&go";
+  const leave = async visit => {
+    const from = server.requests.length;
+    for (const file of awaited) server.held.add(file);
+    await session.page.goto(url, {waitUntil: "domcontentloaded"});
+    const end = Date.now() + READY_SECONDS * 1000;
+    while (!awaited.every(file => server.requests.slice(from).some(r => r.file === file))) {
+      if (Date.now() > end) throw new RoadError(`${visit}: the page never asked for ${awaited.join(" and ")}`);
+      await sleep(50);
+    }
+    await session.goto(server.url + "licences.html");
+    server.release();
+    if (said.length) throw new RoadError(`${visit}, left while loading, the page said:\n    ${said.join("\n    ")}`);
+  };
+  try {
+    await leave("the first visit");
+    await session.goto(url);
+    await waitReady(session, url);
+    const end = Date.now() + READY_SECONDS * 1000;
+    while (!(await session.run("() => !!navigator.serviceWorker?.controller"))) {
+      if (Date.now() > end) throw new RoadError(`the service worker took no control within ${READY_SECONDS} s`);
+      await sleep(100);
+    }
+    await session.run(`async files => { for (const name of await caches.keys())
+      for (const file of files) await (await caches.open(name)).delete(file); }`, awaited);
+    await leave("a visit under the service worker");
+  } finally {
+    server.release();
+    await session.close();
+  }
+}
+
 // ---- The pages' security policy: each page starts with nothing refused, and a script slipped
 // into it is refused and reported (web/page/check.js keeps what the policy refused).
 
@@ -706,7 +770,7 @@ async function policy(engine, server, page) {
 async function main() {
   const [engine, ...rest] = process.argv.slice(2);
   if (!(engine in ENGINES)) {
-    console.error("usage: node play_browser.mjs chromium|firefox|webkit [ROAD …] | --first-visit | --loaded-behind | --policy");
+    console.error("usage: node play_browser.mjs chromium|firefox|webkit [ROAD …] | --first-visit | --loaded-behind | --left-loading | --policy");
     process.exit(2);
   }
   if (!fs.existsSync(path.join(site, "index.html"))) {
@@ -720,7 +784,14 @@ async function main() {
     if (ok) { ++passed; console.log(`ok ${name}`); } else { ++failed; console.log(`FAILED ${name}: ${why}`); }
   };
   try {
-    if (rest[0] === "--loaded-behind") {
+    if (rest[0] === "--left-loading") {
+      try {
+        await timeLimit(leftLoading(engine, server), ROAD_SECONDS, "the page left while loading");
+        report(true, "left-loading");
+      } catch (error) {
+        report(false, "left-loading", error.message);
+      }
+    } else if (rest[0] === "--loaded-behind") {
       try {
         await timeLimit(loadedBehind(engine, server), ROAD_SECONDS, "the page loaded behind another window");
         report(true, "loaded-behind");

@@ -10,6 +10,12 @@
   const plane = byId("MivoImage"), surface = byId("Surface"), panelMain = byId("PanelMain");
   const errorBox = byId("ErrorBox");
   let module = null, ended = false;
+  // A pupil may leave while the page is still loading: the loads it gives up then fail, which is
+  // nothing to report. The browser stops them after this event and before the page hides.
+  let leaving = false;
+  addEventListener("beforeunload", () => { leaving = true; });
+  addEventListener("pageshow", () => { leaving = false; });
+  const report = (...what) => { if (!leaving) console.error(...what); };
   // The faces load now, while the module compiles, rather than at the first layout that uses
   // them, in the middle of the start. A face that fails leaves its text in the fallback face;
   // the program starts all the same.
@@ -24,6 +30,7 @@
     await letters.load().catch(() => null);
     return [face, bytes];
   }));
+  pictureFaces.catch(() => {});  // heard by the start, which waits for the module first
 
   // A file inlined in the page that stands alone: gzip in base64.
   async function inlined(base64) {
@@ -515,7 +522,8 @@
   byId("Restart").addEventListener("click", () => location.reload());
 
   async function start() {
-    module = await createPondrel(assets.wasm ? {wasmBinary: await inlined(assets.wasm)} : {});
+    const quiet = {printErr: text => { if (!leaving) console.warn(text); }};
+    module = await createPondrel(assets.wasm ? {...quiet, wasmBinary: await inlined(assets.wasm)} : quiet);
     for (const [face, bytes] of await pictureFaces) {
       const family = module._malloc(face.desktop.length * 3 + 1), buffer = module._malloc(bytes.length);
       module.stringToUTF8(face.desktop, family, face.desktop.length * 3 + 1);
@@ -537,6 +545,6 @@
   }
 
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
-    navigator.serviceWorker.register("sw.js");
-  start().catch(error => { console.error(error); });
+    navigator.serviceWorker.register("sw.js").catch(error => report("The service worker was not registered:", error));
+  start().catch(report);
 })();
