@@ -69,6 +69,30 @@
   }
   const errors = [];              // messages waiting for the error box
 
+  // A text of many lines (the note), exactly as the program wrote it: the runs of lines it names
+  // as pictures in text (the formula, the close box) are blocks of their own, which are never
+  // wrapped; the lines between them wrap at the note's width.
+  const pictures = new Map();     // element → [[first line, count], …]
+  function showLines(element, text) {
+    const lines = text.split("\n");
+    element.textContent = "";
+    let prose = "";
+    for (let i = 0; i < lines.length;) {
+      const run = pictures.get(element).find(([first]) => first === i);
+      const count = run ? run[1] : 1;
+      const part = lines.slice(i, i + count).join("\n") + (i + count < lines.length ? "\n" : "");
+      i += count;
+      if (!run) { prose += part; continue; }
+      if (prose) element.append(prose);
+      prose = "";
+      const picture = document.createElement("div");
+      picture.className = "whole";
+      picture.textContent = part;
+      element.append(picture);
+    }
+    if (prose) element.append(prose);
+  }
+
   // A caption with "&" before the letter that is drawn underlined.
   function showCaption(element, text) {
     element.dataset.caption = text;
@@ -149,14 +173,20 @@
     tab(id, index) { controls[id].tabIndex = index; },
     text(id) {
       const element = controls[id];
+      if (pictures.has(element)) return element.textContent;
       return "value" in element && element.tagName !== "BUTTON" ? element.value : element.dataset.caption || "";
     },
     setText(id, text) {
       const element = controls[id];
-      if ("value" in element && element.tagName !== "BUTTON") {
+      if (pictures.has(element)) showLines(element, text);
+      else if ("value" in element && element.tagName !== "BUTTON") {
         element.value = text;
         unscrolled.add(element);
       } else showCaption(element, text);
+    },
+    keepWhole(id, first, count) {
+      if (!pictures.has(controls[id])) pictures.set(controls[id], []);
+      pictures.get(controls[id]).push([first, count]);
     },
     readOnly(id) { controls[id].readOnly = true; },
     enabled: id => !controls[id].disabled,
