@@ -20,6 +20,7 @@ set(PONDREL_CORE_SOURCES
   program/Focus.cpp
   program/Keys.cpp
   program/VertexList.cpp
+  program/GivenFigure.cpp
   program/SetsumeiText.cpp
   program/Vertices.cpp
   program/GoVerdict.cpp

@@ -60,7 +60,7 @@ void TFormMain::ControlExit(TControl control) {
     if (control == TControl::MemoSetsumei) MemoSetsumeiExit();
     else if (HasExit(control)) EditXAExit();
 }
-void TFormMain::OpenFigure(const std::optional<TVertexTexts>& texts, bool go) { THandling h(*this); OpenGivenFigure(texts, go); }
+void TFormMain::OpenAddress(const TAddress& address) { THandling h(*this); pondrel::OpenAddress(address); }
 bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
 void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }

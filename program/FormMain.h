@@ -4,7 +4,7 @@
 // program's routines (PondrelU.h) in one line. A platform builds the controls, implements the
 // interface, and calls the handlers from its events inside the guard (program/Guard.h).
 #include "program/Keys.h"
-#include "program/VertexList.h"
+#include "program/GivenFigure.h"
 #include "program/Window.h"
 #include "surface/MivoImage.h"
 
@@ -60,9 +60,8 @@ public:
     // A control has lost the focus to another control of the window: the exit of a coordinate
     // box (EditXAExit) or of the note (MemoSetsumeiExit); the others have none.
     void ControlExit(TControl control);
-    // A figure handed over from outside (the page's address): written into the boxes and read as
-    // if typed; then Go, when asked for and on.
-    void OpenFigure(const std::optional<TVertexTexts>& texts, bool go);
+    // The page's address: the figure, the centres, Go or a stage it asks for (program/GivenFigure.h).
+    void OpenAddress(const TAddress& address);
     // A stage of the construction asked for from outside, once the figure is open: shown when
     // stepping is possible, which it returns (program/Steps.h).
     bool OpenStage(int stage);

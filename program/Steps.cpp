@@ -147,16 +147,20 @@ void ShowStage(int stage) {
     if (stage == kStageG) ShowCentroid();
 }
 
-std::optional<std::string> ReadStage(std::string_view text, int& stage, std::string_view option) {
+std::optional<std::string> ReadStage(std::string_view text, int& stage, std::string_view option,
+                                     TLanguage language) {
     int read = 0;
     bool plain = !text.empty() && text.size() <= 2 && text[0] != '0';
     for (char c : text) {
         plain = plain && c >= '0' && c <= '9';
         read = read * 10 + (c - '0');
     }
-    if (!plain || read < 1 || read > kStageCount)
-        return std::string(option) + " must be a whole number from 1 to " + std::to_string(kStageCount) + ", not '" +
-               std::string(text) + "'.";
+    if (!plain || read < 1 || read > kStageCount) {
+        const std::string last = std::to_string(kStageCount), given = "'" + std::string(text) + "'";
+        return language == TLanguage::English
+                   ? std::string(option) + " must be a whole number from 1 to " + last + ", not " + given + "."
+                   : std::string(option) + ": 段階は1から" + last + "までの整数です。" + given + " ではありません";
+    }
     stage = read;
     return {};
 }

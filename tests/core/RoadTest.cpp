@@ -150,22 +150,16 @@ struct Road : Form {
         }
         Guard(window, [&] { form.MivoImageMouseUp(); });
     }
+    // The address as a browser decodes it ("+" a space; the roads write no "%"), handed over as
+    // the page hands it.
     void Open(const std::string& query) {
-        std::string vertices;
-        bool go = false, average = false, exact = false;
-        for (const std::string& item : SplitOn(query.substr(1), '&')) {
-            if (item.rfind("vertices=", 0) == 0) vertices = item.substr(9);
-            if (item == "go") go = true;
-            if (item == "average") average = true;
-            if (item == "exact") exact = true;
+        TAddress address;
+        for (std::string item : SplitOn(query.substr(1), '&')) {
+            std::replace(item.begin(), item.end(), '+', ' ');
+            const auto is = item.find('=');
+            address.emplace_back(item.substr(0, is), is == std::string::npos ? "" : item.substr(is + 1));
         }
-        if (average || exact) Guard(window, [&] { form.ShowCentres(average, exact); });
-        std::replace(vertices.begin(), vertices.end(), '+', ' ');
-        TVertexTexts texts;
-        ASSERT_EQ(ReadVertexList(vertices, texts, "vertices="), std::nullopt);
-        for (int i = 0; i < kVertexBoxCount; ++i) window.SetText(kVertexBoxes[i], texts[i]);
-        Guard(window, [&] { form.EditXAExit(); });
-        if (go && TakesFocus(TControl::BitBtnGo)) Guard(window, [&] { form.BitBtnGoClick(); });
+        Guard(window, [&] { form.OpenAddress(address); });
     }
 
     void Step(const std::string& step) {
@@ -203,10 +197,13 @@ struct Road : Form {
     }
 };
 
+// Every platform's roads, and the page's own (page/: its address, which the desktop's command
+// line refuses before any window opens).
 std::vector<std::string> RoadNames() {
     std::vector<std::string> roads;
-    for (const auto& entry : std::filesystem::directory_iterator(PONDREL_ROADS))
-        if (entry.path().extension() == ".road") roads.push_back(entry.path().stem().string());
+    for (const std::string folder : {"", "page/"})
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PONDREL_ROADS) / folder))
+            if (entry.path().extension() == ".road") roads.push_back(folder + entry.path().stem().string());
     std::sort(roads.begin(), roads.end());
     return roads;
 }
@@ -234,6 +231,7 @@ TEST_P(RoadTest, HoldsOverTheReferenceWindow) {
 INSTANTIATE_TEST_SUITE_P(Roads, RoadTest, testing::ValuesIn(RoadNames()), [](const auto& info) {
     std::string name = info.param;
     std::replace(name.begin(), name.end(), '-', '_');
+    std::replace(name.begin(), name.end(), '/', '_');
     return name;
 });
 

@@ -823,8 +823,10 @@ async function main() {
         }
       }
     } else {
+      // Every platform's roads, and the page's own (page/: its address).
       const names = rest.length ? rest.map(r => r.replace(/\.road$/, ""))
-                                : fs.readdirSync(here).filter(f => f.endsWith(".road")).map(f => f.slice(0, -5)).sort();
+                                : ["", "page/"].flatMap(folder => fs.readdirSync(path.join(here, folder))
+                                    .filter(f => f.endsWith(".road")).map(f => folder + f.slice(0, -5))).sort();
       for (const name of names) {
         try {
           const lines = parseRoad(path.join(here, name + ".road"));

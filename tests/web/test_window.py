@@ -288,8 +288,8 @@ class Classroom(PageTest):
         # The address's text reaches the program whole: a NUL does not end it early.
         self.open("?vertices=5%00abc,0+4,0+4,2+0,4")
         self.assertEqual(self.control("頂点A x座標").get_attribute("value"), " 0.00", "the list was refused")
-        warnings = [e["message"] for e in self.console() if "vertices=" in e["message"]]
-        self.assertTrue(any("U+0000" in w for w in warnings), warnings)
+        self.assertEqual(self.driver.find_element(By.ID, "ErrorText").text,
+                         "vertices=: '5\\0abc,0' の '5\\0abc' は数ではありません（U+0000 が入っています）.")
 
     def test_ctrl_shift_s_downloads_the_picture_and_ctrl_shift_c_copies_it(self):
         from PIL import Image

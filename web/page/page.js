@@ -478,28 +478,22 @@
   }
 
   // The figure in the address, as on the desktop's command line: ?vertices=0,0+4,0+4,2+0,4&go,
-  // read by the program's own reader; &average and &exact as --average and --exact.
+  // &stage=N, &average and &exact, each item as the browser decodes it, handed over whole
+  // (program/GivenFigure.h). What the program refuses shows in the error box.
   function figureFromAddress() {
-    const query = new URLSearchParams(location.search);
-    if (query.has("average") || query.has("exact")) handle("centres", query.has("average") ? 1 : 0, query.has("exact") ? 1 : 0);
-    const vertices = query.get("vertices");
-    if (vertices === null && !query.has("go") && !query.has("stage")) return;
-    const bytes = new TextEncoder().encode(vertices ?? "");
-    const address = module._malloc(bytes.length + 1);
-    module.HEAPU8.set(bytes, address);
-    const wrong = handle("open", address, vertices === null ? -1 : bytes.length, query.has("go") ? 1 : 0);
-    module._free(address);
-    if (wrong) console.warn(module.UTF8ToString(wrong));
-    // A stage of the construction: &stage=N.
-    if (!wrong && query.has("stage")) {
-      const text = new TextEncoder().encode(query.get("stage"));
-      const stage = module._malloc(text.length + 1);
-      module.HEAPU8.set(text, stage);
-      module.HEAPU8[stage + text.length] = 0;
-      const refused = handle("open_stage", stage);
-      module._free(stage);
-      if (refused) console.warn(module.UTF8ToString(refused));
+    const utf8 = text => {
+      const bytes = new TextEncoder().encode(text);
+      const address = module._malloc(bytes.length + 1);
+      module.HEAPU8.set(bytes, address);
+      return [address, bytes.length];
+    };
+    for (const [name, value] of new URLSearchParams(location.search)) {
+      const [n, v] = [utf8(name), utf8(value)];
+      module._pondrel_address_item(...n, ...v);
+      module._free(n[0]);
+      module._free(v[0]);
     }
+    handle("open_address");
   }
 
   // ---- The plane follows the page's size, as the desktop's follows the window.
