@@ -30,4 +30,5 @@ set(PONDREL_CORE_SOURCES
   program/ExactCentre.cpp
   program/Steps.cpp
   program/Drag.cpp
+  program/Touch.cpp
 )

@@ -8,6 +8,7 @@
 #include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
 #include "program/Steps.h"
+#include "program/Touch.h"
 
 namespace pondrel {
 
@@ -31,9 +32,11 @@ void TFormMain::FormCreate() {
     THandling handling(*this);
     CentreNote();
     StartCentres();
-    // A new window shows no stage and no drag, whatever a window before it left.
+    // A new window shows no stage and no drag, and knows of no finger, whatever a window before
+    // it left.
     EndStage();
     EndDrag();
+    ForgetTouches();
     RefreshFigure();
     SelectVertex(0);
 }
@@ -42,6 +45,10 @@ void TFormMain::MivoImageMouseMove(int x, int y) { THandling h(*this); TrackMous
 void TFormMain::MivoImageMouseDown(int, int) { THandling h(*this); StartDrag(); PlaceVertex(); }
 void TFormMain::MivoImageMouseDrag(int x, int y) { THandling h(*this); DragVertex(x, y); }
 void TFormMain::MivoImageMouseUp() { THandling h(*this); EndDrag(); }
+void TFormMain::MivoImageTouchDown(int finger, int x, int y) { THandling h(*this); TouchDown(finger, x, y); }
+void TFormMain::MivoImageTouchMove(int finger, int x, int y) { THandling h(*this); TouchMove(finger, x, y); }
+void TFormMain::MivoImageTouchUp(int finger, int x, int y, double time) { THandling h(*this); TouchUp(finger, x, y, time); }
+void TFormMain::MivoImageTouchCancel(int finger) { THandling h(*this); TouchCancel(finger); }
 void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPointer(); }
 void TFormMain::FormMove() { THandling h(*this); TrackPointer(); }
 void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); RefreshFigure(); } }

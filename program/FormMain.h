@@ -35,6 +35,11 @@ public:
     // has come up (program/Drag.h).
     void MivoImageMouseDrag(int x, int y);
     void MivoImageMouseUp();
+    // A finger on the plane: down, moved, lifted, or taken by the platform (program/Touch.h).
+    void MivoImageTouchDown(int finger, int x, int y);
+    void MivoImageTouchMove(int finger, int x, int y);
+    void MivoImageTouchUp(int finger, int x, int y, double time);
+    void MivoImageTouchCancel(int finger);
     // The surface has taken a new size; its picture is blank.
     void MivoImageResize();
     // The window has moved on the screen, and the plane with it, under the pointer.

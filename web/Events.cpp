@@ -104,6 +104,21 @@ EMSCRIPTEN_KEEPALIVE void pondrel_mouse_drag(int x, int y) {
 EMSCRIPTEN_KEEPALIVE void pondrel_mouse_up() {
     Handle([](pondrel::TFormMain& form) { form.MivoImageMouseUp(); });
 }
+
+// A finger on the plane, by the page's number for it, at the picture's pixel, at the event's time
+// in milliseconds (program/Touch.h).
+EMSCRIPTEN_KEEPALIVE void pondrel_touch_down(int finger, int x, int y) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageTouchDown(finger, x, y); });
+}
+EMSCRIPTEN_KEEPALIVE void pondrel_touch_move(int finger, int x, int y) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageTouchMove(finger, x, y); });
+}
+EMSCRIPTEN_KEEPALIVE void pondrel_touch_up(int finger, int x, int y, double time) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageTouchUp(finger, x, y, time); });
+}
+EMSCRIPTEN_KEEPALIVE void pondrel_touch_cancel(int finger) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageTouchCancel(finger); });
+}
 // Whether the program takes the key; the page then keeps it from the browser and hands it over.
 EMSCRIPTEN_KEEPALIVE int pondrel_takes_key(int kind, int letter, int flags) {
     return program && program->form.TakesKey(KeyPress(kind, letter, flags));

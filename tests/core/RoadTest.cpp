@@ -137,6 +137,40 @@ struct Road : Form {
         Guard(window, [&, px = px, py = py] { form.MivoImageMouseDown(px, py); });
         return true;
     }
+    // A finger's tap: the note lies over the plane and takes the taps that land on it. Taps in
+    // two lines of a road are apart in time; the two of a double tap a tenth of a second.
+    static constexpr double kBetweenLines = 10000, kDoubleTapApart = 100;
+    double now = 0;
+    void TapPlane(const std::string& at, double time) {
+        if (ErrorOpen()) return;
+        const core::TPoint p = PlanePixel(at);
+        const TBounds note = window.Bounds(TControl::MemoSetsumei);
+        if (window.Visible(TControl::MemoSetsumei) && p.X >= note.Left && p.X < note.Right() && p.Y >= note.Top &&
+            p.Y < note.Bottom()) {
+            Guard(window, [&] { form.MemoSetsumeiExit(); });
+            return;
+        }
+        Guard(window, [&] { form.MivoImageTouchDown(1, p.X, p.Y); });
+        Guard(window, [&] { form.MivoImageTouchUp(1, p.X, p.Y, time); });
+    }
+    // "X,Y X,Y to X,Y X,Y": two fingers down on the plane at the first two points, moved
+    // together to the last two in steps, lifted.
+    void PinchPlane(const std::string& path) {
+        if (ErrorOpen()) return;
+        const auto to = path.find(" to ");
+        const auto from = SplitOn(path.substr(0, to), ' '), end = SplitOn(path.substr(to + 4), ' ');
+        const core::TPoint a = PlanePixel(from.at(0)), b = PlanePixel(from.at(1));
+        const core::TPoint c = PlanePixel(end.at(0)), d = PlanePixel(end.at(1));
+        Guard(window, [&] { form.MivoImageTouchDown(1, a.X, a.Y); });
+        Guard(window, [&] { form.MivoImageTouchDown(2, b.X, b.Y); });
+        constexpr int kSteps = 5;
+        for (int i = 1; i <= kSteps; ++i) {
+            Guard(window, [&] { form.MivoImageTouchMove(1, a.X + (c.X - a.X) * i / kSteps, a.Y + (c.Y - a.Y) * i / kSteps); });
+            Guard(window, [&] { form.MivoImageTouchMove(2, b.X + (d.X - b.X) * i / kSteps, b.Y + (d.Y - b.Y) * i / kSteps); });
+        }
+        Guard(window, [&] { form.MivoImageTouchUp(1, c.X, c.Y, now); });
+        Guard(window, [&] { form.MivoImageTouchUp(2, d.X, d.Y, now); });
+    }
     // "X,Y to X,Y": pressed at the first point, moved there in steps, released.
     void DragPlane(const std::string& path) {
         const auto to = path.find(" to ");
@@ -163,9 +197,15 @@ struct Road : Form {
     }
 
     void Step(const std::string& step) {
+        now += kBetweenLines;
         if (step.rfind("open ", 0) == 0) Open(step.substr(5));
         else if (step.rfind("type ", 0) == 0) Type(step.substr(5));
-        else if (step.rfind("click plane ", 0) == 0 || step.rfind("tap plane ", 0) == 0) ClickPlane(step.substr(step.find("plane ") + 6));
+        else if (step.rfind("click plane ", 0) == 0) ClickPlane(step.substr(12));
+        else if (step.rfind("tap plane ", 0) == 0) TapPlane(step.substr(10), now);
+        else if (step.rfind("double tap plane ", 0) == 0) {
+            TapPlane(step.substr(17), now);
+            TapPlane(step.substr(17), now + kDoubleTapApart);
+        } else if (step.rfind("pinch plane ", 0) == 0) PinchPlane(step.substr(12));
         else if (step.rfind("drag plane ", 0) == 0) DragPlane(step.substr(11));
         else if (step.rfind("click ", 0) == 0) Click(step.substr(6));
         else Chord(step);

@@ -43,8 +43,20 @@ class RoadError extends Error {}
 const MODIFIERS = {Shift: "\uE008", Ctrl: "\uE009", Alt: "\uE00A"};
 const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010", F2: "\uE032",
               F8: "\uE038", F9: "\uE039"};
-// A drag moves the pointer in this many steps between its press and its release.
+// A drag moves the pointer in this many steps between its press and its release; so do a pinch's
+// two fingers.
 const DRAG_STEPS = 5;
+// How soon and how near a tap after a tap is the second half of a double tap, as the program
+// decides it (program/Design.h): taps in two lines of a road are apart.
+const DESIGN = fs.readFileSync(path.join(here, "../../program/Design.h"), "utf8");
+function designValue(name) {
+  const found = new RegExp(`\\b${name} = (\\d+)`).exec(DESIGN);
+  if (!found) throw new Error(`program/Design.h defines no ${name}`);
+  return Number(found[1]);
+}
+const DOUBLE_TAP = {milliseconds: designValue("kDoubleTapMilliseconds"), distance: designValue("kDoubleTapDistance")};
+// The engines whose driver touches with a finger; WebKitWebDriver presses with a mouse.
+const TOUCHES = {chromium: true, firefox: true, webkit: false};
 
 // A key name of the roads (Tab, Shift+Tab, Ctrl+A, Alt+G …) as the keys pressed, in order.
 function chord(name) {
@@ -96,6 +108,16 @@ function parseStep(text, first) {
     return {kind: "open", query: argument};
   }
   if (word === "type") return {kind: "keys", chords: typed(argument)};
+  if (word === "double") {
+    const tap = /^tap\s+plane\s+(\S+)$/.exec(argument);
+    if (!tap) throw new RoadError(`double tap wants plane X,Y: ${text}`);
+    return {kind: "tap", plane: point(tap[1]), taps: 2};
+  }
+  if (word === "pinch") {
+    const pinch = /^plane\s+(\S+)\s+(\S+)\s+to\s+(\S+)\s+(\S+)$/.exec(argument);
+    if (!pinch) throw new RoadError(`pinch wants plane X,Y X,Y to X,Y X,Y: ${text}`);
+    return {kind: "pinch", from: [point(pinch[1]), point(pinch[2])], to: [point(pinch[3]), point(pinch[4])]};
+  }
   if (word === "drag") {
     const drag = /^plane\s+(\S+)\s+to\s+(\S+)$/.exec(argument);
     if (!drag) throw new RoadError(`drag wants plane X,Y to X,Y: ${text}`);
@@ -103,7 +125,7 @@ function parseStep(text, first) {
   }
   if (word === "click" || word === "tap") {
     const plane = /^plane\s+(\S+)$/.exec(argument);
-    if (plane) return {kind: word, plane: point(plane[1])};
+    if (plane) return {kind: word, plane: point(plane[1]), taps: 1};
     if (word === "tap") throw new RoadError(`tap wants the plane: ${text}`);
     if (!argument) throw new RoadError("click wants a control's name");
     return {kind: "click", name: argument};
@@ -503,22 +525,54 @@ async function take(session, step, server) {
     }
     case "tap": {
       const [x, y] = await at(session, PLANE_POINT, ...step.plane);
-      // A driver may take a touch pointer's actions and press a mouse instead (WebKitGTK's does):
-      // the kind of pointer the page is pressed with is noted, and anything but a finger fails.
-      await session.run(`() => { window.roadsPointer = "none";
-        addEventListener("pointerdown", e => { window.roadsPointer = e.pointerType; }, {capture: true, once: true}); }`);
-      await perform(session, [{type: "pointer", id: "finger", parameters: {pointerType: "touch"}, actions: [
-        {type: "pointerMove", x, y, origin: "viewport", duration: 0},
-        {type: "pointerDown", button: 0}, {type: "pointerUp", button: 0}]}], "tap (a touch pointer)");
-      const pressed = await session.run("() => window.roadsPointer");
-      // WebKitWebDriver has no touch of its own (on an X server without a touch screen it
-      // presses with a mouse): there the tap is played as its press, and said so.
-      if (pressed !== "touch" && !(process.argv[2] === "webkit" && pressed === "mouse"))
-        throw new RoadError(`the driver cannot tap: its touch pointer pressed the page as pointerType "${pressed}"`);
-      if (pressed !== "touch") console.log(`note: ${process.argv[2]}'s driver taps as a mouse press`);
-      return;
+      // A tap near the last one waits until it can be no double tap with it.
+      const last = session.lastTap;
+      const apart = last && Math.abs(last[0] - x) <= DOUBLE_TAP.distance && Math.abs(last[1] - y) <= DOUBLE_TAP.distance
+        ? [{type: "pause", duration: DOUBLE_TAP.milliseconds + 100}] : [];
+      session.lastTap = [x, y];
+      const taps = [];
+      for (let i = 0; i < step.taps; ++i) taps.push({type: "pointerDown", button: 0}, {type: "pointerUp", button: 0});
+      return touch(session, step.taps, [{type: "pointer", id: "finger", parameters: {pointerType: "touch"}, actions: [
+        ...apart, {type: "pointerMove", x, y, origin: "viewport", duration: 0}, ...taps]}], "tap (a touch pointer)");
+    }
+    case "pinch": {
+      const [from, to] = [[], []];
+      for (let i = 0; i < 2; ++i) {
+        from.push(await at(session, PLANE_POINT, ...step.from[i]));
+        to.push(await at(session, PLANE_POINT, ...step.to[i]));
+      }
+      const finger = i => {
+        const [x, y] = from[i], [tx, ty] = to[i];
+        const moves = [];
+        for (let k = 1; k <= DRAG_STEPS; ++k)
+          moves.push({type: "pointerMove", x: x + Math.trunc((tx - x) * k / DRAG_STEPS),
+                      y: y + Math.trunc((ty - y) * k / DRAG_STEPS), origin: "viewport", duration: 20});
+        return {type: "pointer", id: `finger${i + 1}`, parameters: {pointerType: "touch"}, actions: [
+          {type: "pointerMove", x, y, origin: "viewport", duration: 0}, {type: "pointerDown", button: 0}, ...moves,
+          {type: "pointerUp", button: 0}]};
+      };
+      return touch(session, 2, [finger(0), finger(1)], "pinch (two touch pointers)");
     }
   }
+}
+
+// Performs a finger's actions, which press the page `presses` times. A driver may take a touch
+// pointer's actions and press a mouse instead (WebKitGTK's does): the kind of pointer of each
+// press is noted, and anything but a finger fails, but for WebKit's one tap, which is played as
+// its press, and said so.
+async function touch(session, presses, actions, what) {
+  await session.run(`() => { window.roadsPointers = [];
+    if (!window.roadsHearing) addEventListener("pointerdown", e => { window.roadsPointers.push(e.pointerType); }, {capture: true});
+    window.roadsHearing = true; }`);
+  await perform(session, actions, what);
+  const pressed = await session.run("() => window.roadsPointers");
+  if (pressed.length === presses && pressed.every(kind => kind === "touch")) return;
+  const engine = process.argv[2];
+  if (!TOUCHES[engine] && presses === 1 && pressed.join() === "mouse") {
+    console.log(`note: ${engine}'s driver taps as a mouse press`);
+    return;
+  }
+  throw new RoadError(`the driver cannot ${what}: it pressed the page ${pressed.length} times, as ${pressed.join(", ") || "nothing"}`);
 }
 
 // A page the driver opened may close itself as the program ends (window.close()).
@@ -830,6 +884,11 @@ async function main() {
       for (const name of names) {
         try {
           const lines = parseRoad(path.join(here, name + ".road"));
+          // A finger's gestures need a driver that touches with one.
+          if (!TOUCHES[engine] && lines.some(line => line.step.kind === "pinch" || line.step.taps > 1)) {
+            console.log(`not in this engine: ${name}: ${engine}'s driver presses with a mouse for a finger`);
+            continue;
+          }
           await timeLimit(play(engine, lines, server), ROAD_SECONDS, name);
           report(true, name);
         } catch (error) {

@@ -301,54 +301,52 @@
     const r = plane.getBoundingClientRect();
     return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
   }
-  // A press (a finger's: its first move) places the vertex; while the button or finger stays down
-  // the vertex follows the pointer, which the plane keeps captured, until it comes up.
-  let press = null;               // the pointer pressed on the plane: {id, touch, dragging}
+  // A mouse's press places the vertex; while its button stays down the vertex follows the
+  // pointer, which the plane keeps captured, until it comes up. Fingers are the program's to read
+  // (program/Touch.h): each is handed over as it comes down, moves, lifts, or is taken by the
+  // browser for a pan of a plane larger than its view.
+  let press = null;               // the mouse's pointer pressed on the plane
+  const isFinger = event => event.pointerType === "touch";
   plane.addEventListener("pointermove", event => {
     pointer = pixel(event);
-    // A drag's move tracks the pointer itself.
-    if (!press || press.id !== event.pointerId) { handle("mouse_move", ...pointer); return; }
-    if (press.touch && !press.dragging) {
-      handle("mouse_move", ...press.at);
-      handle("mouse_down", ...press.at);
-    }
-    press.dragging = true;
-    handle("mouse_drag", ...pointer);
+    if (isFinger(event)) handle("touch_move", event.pointerId, ...pointer);
+    else if (press === event.pointerId) handle("mouse_drag", ...pointer);
+    else handle("mouse_move", ...pointer);
   });
   plane.addEventListener("pointerleave", () => { pointer = null; });
-  function pressOn(event) {
-    press = {id: event.pointerId, touch: event.pointerType === "touch", dragging: false, at: pixel(event)};
-    try { plane.setPointerCapture(event.pointerId); } catch { /* a pointer already gone */ }
-  }
-  function release(event) {
-    if (!press || press.id !== event.pointerId) return null;
-    const was = press;
-    press = null;
-    if (was.dragging || !was.touch) handle("mouse_up");
-    return was;
-  }
-  // A press on the plane leaves the focus where it is, as the desktop's surface does.
+  // A press on the plane leaves the focus where it is, as the desktop's surface does: the mouse's
+  // is kept from the browser. A finger's is not, for Firefox then hides every other finger from
+  // the page: the mouse's press the browser makes of a tap is kept from it instead.
+  plane.addEventListener("mousedown", event => event.preventDefault());
   plane.addEventListener("pointerdown", event => {
-    // A finger's press may start a pan of a plane larger than its view: the tap's lift places,
-    // or its first move on a plane that does not pan (the press is still kept from the browser,
-    // so that the focus stays where it is).
-    event.preventDefault();
-    if (press) return;
-    pressOn(event);
-    if (event.pointerType === "touch") return;
+    if (!isFinger(event)) event.preventDefault();
+    try { plane.setPointerCapture(event.pointerId); } catch { /* a pointer already gone */ }
     pointer = pixel(event);
+    if (isFinger(event)) {
+      handle("touch_down", event.pointerId, ...pointer);
+      return;
+    }
+    if (press !== null) return;
+    press = event.pointerId;
     handle("mouse_move", ...pointer);
     handle("mouse_down", ...pointer);
   });
   plane.addEventListener("pointerup", event => {
-    const was = release(event);
-    if (event.pointerType !== "touch" || (was && was.dragging)) return;
-    pointer = pixel(event);
-    handle("mouse_move", ...pointer);
-    handle("mouse_down", ...pointer);
+    if (isFinger(event)) {
+      pointer = pixel(event);
+      handle("touch_up", event.pointerId, ...pointer, event.timeStamp);
+    } else if (press === event.pointerId) {
+      press = null;
+      handle("mouse_up");
+    }
   });
-  // The browser took the finger for a pan: no drag.
-  plane.addEventListener("pointercancel", event => { release(event); });
+  plane.addEventListener("pointercancel", event => {
+    if (isFinger(event)) handle("touch_cancel", event.pointerId);
+    else if (press === event.pointerId) {
+      press = null;
+      handle("mouse_up");
+    }
+  });
   plane.addEventListener("contextmenu", event => event.preventDefault());
   // The press above does the work; a click listener marks the plane as answering taps, so that
   // the browser's touch adjustment never moves a tap on the plane to the note or a box nearby.
