@@ -674,20 +674,24 @@ async function firstVisitWebKit(server, address) {
 // The addresses a first visit comes by: the folder's, and a teacher's link with a figure.
 const FIRST_VISITS = ["", "index.html?vertices=0,0+4,0+4,2+0,4&go"];
 
+// Opens the page and waits until its service worker has filled its cache, which it has once it
+// controls the page (it claims it on activation, after its install).
+async function openUnderWorker(session, url) {
+  await session.goto(url);
+  await waitReady(session, url);
+  const end = Date.now() + READY_SECONDS * 1000;
+  while (!(await session.run("() => !!navigator.serviceWorker?.controller"))) {
+    if (Date.now() > end) throw new RoadError(`the service worker took no control within ${READY_SECONDS} s`);
+    await sleep(100);
+  }
+}
+
 async function firstVisit(engine, server, address) {
   if (engine === "webkit") return counted(server, await firstVisitWebKit(server, address));
   const session = await launch(engine);
   try {
-    const url = server.url + address;
-    await session.goto(url);
-    await waitReady(session, url);
-    // The service worker has filled its cache once it controls the page (it claims it on
-    // activation, after its install); then a while for what a browser fetches late.
-    const end = Date.now() + READY_SECONDS * 1000;
-    while (!(await session.run("() => !!navigator.serviceWorker?.controller"))) {
-      if (Date.now() > end) throw new RoadError(`the service worker took no control within ${READY_SECONDS} s`);
-      await sleep(100);
-    }
+    await openUnderWorker(session, server.url + address);
+    // Then a while for what a browser fetches late.
     await sleep(4000);
   } finally {
     await session.close();
@@ -778,13 +782,7 @@ async function leftLoading(engine, server) {
   };
   try {
     await leave("the first visit");
-    await session.goto(url);
-    await waitReady(session, url);
-    const end = Date.now() + READY_SECONDS * 1000;
-    while (!(await session.run("() => !!navigator.serviceWorker?.controller"))) {
-      if (Date.now() > end) throw new RoadError(`the service worker took no control within ${READY_SECONDS} s`);
-      await sleep(100);
-    }
+    await openUnderWorker(session, url);
     await session.run(`async files => { for (const name of await caches.keys())
       for (const file of files) await (await caches.open(name)).delete(file); }`, awaited);
     await leave("a visit under the service worker");
@@ -837,30 +835,22 @@ async function main() {
   const report = (ok, name, why) => {
     if (ok) { ++passed; console.log(`ok ${name}`); } else { ++failed; console.log(`FAILED ${name}: ${why}`); }
   };
+  // One check, within its time.
+  const check = async (name, work, what) => {
+    try {
+      await timeLimit(work, ROAD_SECONDS, what);
+      report(true, name);
+    } catch (error) {
+      report(false, name, error.message);
+    }
+  };
   try {
     if (rest[0] === "--left-loading") {
-      try {
-        await timeLimit(leftLoading(engine, server), ROAD_SECONDS, "the page left while loading");
-        report(true, "left-loading");
-      } catch (error) {
-        report(false, "left-loading", error.message);
-      }
+      await check("left-loading", leftLoading(engine, server), "the page left while loading");
     } else if (rest[0] === "--loaded-behind") {
-      try {
-        await timeLimit(loadedBehind(engine, server), ROAD_SECONDS, "the page loaded behind another window");
-        report(true, "loaded-behind");
-      } catch (error) {
-        report(false, "loaded-behind", error.message);
-      }
+      await check("loaded-behind", loadedBehind(engine, server), "the page loaded behind another window");
     } else if (rest[0] === "--policy") {
-      for (const page of ["index.html", "pondrel.html"]) {
-        try {
-          await timeLimit(policy(engine, server, page), ROAD_SECONDS, page);
-          report(true, `policy ${page}`);
-        } catch (error) {
-          report(false, `policy ${page}`, error.message);
-        }
-      }
+      for (const page of ["index.html", "pondrel.html"]) await check(`policy ${page}`, policy(engine, server, page), page);
     } else if (rest[0] === "--first-visit") {
       for (const address of FIRST_VISITS) {
         const name = `first-visit /${address}`;
