@@ -73,6 +73,13 @@ std::optional<std::string> ShowGivenFigure(const TVertexTexts& texts, std::strin
     }
 }
 
+std::string NoSuchStage(std::string_view text, std::string_view option, TLanguage language) {
+    const std::string last = std::to_string(kStageCount), given = "'" + std::string(text) + "'";
+    return language == TLanguage::English
+               ? std::string(option) + " must be a whole number from 1 to " + last + ", not " + given + "."
+               : std::string(option) + ": 段階は1から" + last + "までの整数です。" + given + " ではありません";
+}
+
 std::string GivenTwice(std::string_view option, TLanguage language) {
     return language == TLanguage::English ? std::string(option) + " is given more than once."
                                           : std::string(option) + " が2回以上指定されています";

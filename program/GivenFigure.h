@@ -18,6 +18,9 @@ namespace pondrel {
 // large to draw (the refresh raises) is refused, naming the failure and the coordinate farthest
 // from the origin, and the figure shown before is shown again: the refusal is returned.
 std::optional<std::string> ShowGivenFigure(const TVertexTexts& texts, std::string_view option, TLanguage language);
+// A stage asked for that the construction does not have (program/Steps.h, ReadStage). Said here
+// and not beside the stages' captions, whose letters alone the picture's face carries.
+std::string NoSuchStage(std::string_view text, std::string_view option, TLanguage language);
 // An option given more than once, whose last value would win silently and whose first would go
 // unseen.
 std::string GivenTwice(std::string_view option, TLanguage language);

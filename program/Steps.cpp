@@ -2,6 +2,7 @@
 
 #include "program/Design.h"
 #include "program/Focus.h"
+#include "program/GivenFigure.h"
 #include "program/PondrelU.h"
 
 #include "core/Canvas.h"
@@ -155,12 +156,7 @@ std::optional<std::string> ReadStage(std::string_view text, int& stage, std::str
         plain = plain && c >= '0' && c <= '9';
         read = read * 10 + (c - '0');
     }
-    if (!plain || read < 1 || read > kStageCount) {
-        const std::string last = std::to_string(kStageCount), given = "'" + std::string(text) + "'";
-        return language == TLanguage::English
-                   ? std::string(option) + " must be a whole number from 1 to " + last + ", not " + given + "."
-                   : std::string(option) + ": 段階は1から" + last + "までの整数です。" + given + " ではありません";
-    }
+    if (!plain || read < 1 || read > kStageCount) return NoSuchStage(text, option, language);
     stage = read;
     return {};
 }
