@@ -21,6 +21,7 @@ set(PONDREL_CORE_SOURCES
   program/Focus.cpp
   program/Keys.cpp
   program/VertexList.cpp
+  program/GivenFigure.cpp
   program/SetsumeiText.cpp
   program/Vertices.cpp
   program/GoVerdict.cpp
@@ -31,4 +32,5 @@ set(PONDREL_CORE_SOURCES
   program/Captions.cpp
   program/Steps.cpp
   program/Drag.cpp
+  program/Touch.cpp
 )

@@ -3,6 +3,7 @@
 #include "desktop/MainWindow.h"
 #include "desktop/PictureFile.h"
 #include "program/Centres.h"
+#include "program/GivenFigure.h"
 #include "program/PondrelU.h"
 #include "core/NumberText.h"
 #include "platform/ErrorBox.h"
@@ -13,7 +14,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -38,22 +38,6 @@ QString Exact(double value) {
         text, std::to_chars(text, text + sizeof text, unsigned_zero, std::chars_format::fixed).ptr - text);
 }
 
-// A figure is too large to draw when a coordinate is too far from the origin for its pixel or
-// for the areas the validity test computes: the farthest one is named.
-QString LargestCoordinate(const TCoordinateTexts& texts) {
-    std::size_t largest = 0;
-    double size = 0;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const double value = std::fabs(core::ToDouble(core::StrToFloat(texts[i].toStdString())));
-        if (value > size) {
-            largest = i;
-            size = value;
-        }
-    }
-    const std::size_t x = largest & ~std::size_t{1};
-    return QStringLiteral("'%1' in '%2,%3'").arg(texts[largest], texts[x], texts[x + 1]);
-}
-
 // The argument as a terminal would show it: its UTF-8 characters, and each byte that is not part
 // of one as \xHH.
 QString Shown(const QByteArray& argument) {
@@ -75,34 +59,30 @@ QString Shown(const QByteArray& argument) {
 
 }  // namespace
 
-void ShowStartFigure(const TCoordinateTexts& texts) {
-    for (int i = 0; i < kVertexBoxCount; ++i) Window().SetText(kVertexBoxes[i], texts[i].toStdString());
+std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts) {
     // The surface puts its origin at its centre when it is painted. Painted once here, before
     // the window shows, it draws the figure where every later paint shows it.
     core::TImage& surface = FormMain->MivoImage;
     surface.Paint();
-    RefreshFigure();
+    TVertexTexts given;
+    for (int i = 0; i < kVertexBoxCount; ++i) given[i] = texts[i].toStdString();
+    if (auto refused = ShowGivenFigure(given, "--vertices", TLanguage::English)) return QString::fromStdString(*refused);
+    return {};
 }
 
 bool StartWithFigure(const TClassroom& classroom) {
     if (classroom.Average || classroom.Exact) FormMain->ShowCentres(classroom.Average, classroom.Exact);
     if (!classroom.Vertices) return true;
-    try {
-        ShowStartFigure(*classroom.Vertices);
-        return true;
-    } catch (const core::EError& e) {
-        Say(QStringLiteral("--vertices: the figure is too large to draw (%1); its largest coordinate is %2.")
-                .arg(QString::fromStdString(e.Message()), LargestCoordinate(*classroom.Vertices)));
-        return false;
-    }
+    const auto refused = ShowStartFigure(*classroom.Vertices);
+    if (refused) Say(*refused);
+    return !refused;
 }
 
 void GoOnceUp(const TClassroom& classroom) {
     if (!classroom.Go && !classroom.Stage) return;
     QTimer::singleShot(0, MainWindow, [classroom] {
-        const QString option = classroom.Stage ? QStringLiteral("--stage") : QStringLiteral("--go");
         if (!Window().Enabled(TControl::BitBtnGo))
-            Say(QStringLiteral("%1: Go is off for this figure: %2.").arg(option, QString::fromStdString(GoOffReason())));
+            Say(QString::fromStdString(GoIsOff(classroom.Stage ? "--stage" : "--go", TLanguage::English)));
         else if (classroom.Stage) platform::Guard([&] { FormMain->OpenStage(classroom.Stage); });
         else platform::Guard([] { FormMain->BitBtnGoClick(); });
     });
@@ -131,7 +111,7 @@ int RunWithoutWindow(const TClassroom& classroom) {
     if (!StartWithFigure(classroom)) return 2;
     if (classroom.Go || classroom.PrintCentroid || classroom.Stage) {
         if (!window.BitBtnGo->isEnabled()) {
-            Say(QStringLiteral("Go is off for this figure: %1.").arg(QString::fromStdString(GoOffReason())));
+            Say(QString::fromStdString(GoIsOff("", TLanguage::English)));
             return 1;
         }
         try {

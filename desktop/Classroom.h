@@ -44,9 +44,9 @@ void AddClassroomOptions(QCommandLineParser& parser);
 std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TClassroom& classroom);
 
 // Writes the figure into the boxes and refreshes it as if typed, with the surface's origin
-// already at its centre, so the figure is drawn there from the first paint on. Raises what
-// the refresh raises: a figure too large to draw.
-void ShowStartFigure(const TCoordinateTexts& texts);
+// already at its centre, so the figure is drawn there from the first paint on. A figure too large
+// to draw is refused, and what is wrong returned; the window then shows the figure it showed.
+std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts);
 
 // For the window on screen: shows the centres asked for and the figure given, if any, before the
 // window is shown;

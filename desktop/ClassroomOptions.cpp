@@ -1,5 +1,6 @@
 #include "desktop/Classroom.h"
 #include "program/Design.h"
+#include "program/GivenFigure.h"
 #include "program/Steps.h"
 #include "program/VertexList.h"
 
@@ -85,7 +86,8 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     // Given twice, an option's last value would win silently, and a bad first one go unseen.
     for (const QCommandLineOption& option : ClassroomOptions()) {
         const QString name = option.names().first();
-        if (parser.optionNames().count(name) > 1) return QStringLiteral("--%1 is given more than once.").arg(name);
+        if (parser.optionNames().count(name) > 1)
+            return QString::fromStdString(GivenTwice(("--" + name).toStdString(), TLanguage::English));
     }
     TClassroom read;
     if (parser.isSet(QStringLiteral("vertices"))) {

@@ -48,6 +48,13 @@ inline constexpr TSize kMinimumSize{kPanelMainWidth + 200, kExact.Bottom() + 8 +
 // The step buttons (◀ ▶) in the room the exit panel leaves between 説明 and 終了.
 inline constexpr TBounds kPrev{28, 36, 37, 29}, kNext{68, 36, 37, 29};  // in the exit panel
 
+// A finger on the plane (program/Touch.h): how far it may stray, in pixels, and still tap rather
+// than drag; and how soon and how near a tap after a tap is the second half of a double tap, as
+// near as a finger's two taps land and as soon as a desktop's double click.
+inline constexpr int kTouchSlop = 8;
+inline constexpr int kDoubleTapDistance = 24;
+inline constexpr double kDoubleTapMilliseconds = 500;
+
 // The note at creation, before it is centred over the surface, and its pale yellow.
 inline constexpr TBounds kNote{86, 16, 481, 453};
 inline constexpr core::TColor kNoteColour = 0xCCFFFF;

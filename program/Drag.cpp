@@ -11,8 +11,14 @@ namespace pondrel {
 namespace {
 
 struct TDrag {
+    // The press placed a vertex, which follows the pointer.
     bool Active = false;
     std::uint8_t Vertex = 0;
+    // The press can be taken back: the vertex the top row named (which it placed, if one of A to
+    // D) and where that vertex was before.
+    bool Pressed = false;
+    std::uint8_t Named = 0;
+    TRealPoint From;
     // What the picture showed before the press: Go's construction, or a stage of it.
     bool Construction = false;
     int Stage = kPlateOnly;
@@ -23,16 +29,13 @@ struct TDrag {
 
 TDrag Drag;
 
-}  // namespace
-
-void StartDrag() { Drag = {CurVertex < 4, CurVertex, ConstructionDrawn, StageShown, {}}; }
-
-void DragVertex(int x, int y) {
-    if (!Drag.Active || Drag.At == core::TPoint{x, y}) return;
-    Drag.At = core::TPoint{x, y};
-    TrackMouse(x, y);
+TRealPoint& Vertex(std::uint8_t index) {
     TRealPoint* vertices[] = {&PtA, &PtB, &PtC, &PtD};
-    *vertices[Drag.Vertex] = PtMouse;
+    return *vertices[index];
+}
+
+// The dragged vertex is where it now is: the figure refreshed, and drawn as before the press.
+void ShowDragged() {
     WriteVertices();
     RefreshFigure();
     if (!SteppingPossible()) return;
@@ -46,7 +49,30 @@ void DragVertex(int x, int y) {
     EnableSteps();
 }
 
-void EndDrag() { Drag.Active = false; }
+}  // namespace
+
+void StartDrag() {
+    const bool places = CurVertex < 4;
+    Drag = {places, CurVertex, true, CurVertex, places ? Vertex(CurVertex) : TRealPoint{}, ConstructionDrawn, StageShown, {}};
+}
+
+void DragVertex(int x, int y) {
+    if (!Drag.Active || Drag.At == core::TPoint{x, y}) return;
+    Drag.At = core::TPoint{x, y};
+    TrackMouse(x, y);
+    Vertex(Drag.Vertex) = PtMouse;
+    ShowDragged();
+}
+
+void EndDrag() { Drag.Active = Drag.Pressed = false; }
+
+void UndoDrag() {
+    if (!Drag.Pressed) return;
+    if (Drag.Active) Vertex(Drag.Vertex) = Drag.From;
+    Drag.Active = Drag.Pressed = false;
+    SelectVertex(Drag.Named);
+    ShowDragged();
+}
 
 bool Dragging() { return Drag.Active; }
 

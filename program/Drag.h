@@ -14,6 +14,10 @@ void StartDrag();
 void DragVertex(int x, int y);
 // The button or finger is up: the vertex stays where the last move put it.
 void EndDrag();
+// The press and its drag are taken back (the finger's touch became a gesture of two fingers, or
+// the platform took it for a pan): the vertex is where it was before the press, the top row
+// names it again, and the picture shows what it showed.
+void UndoDrag();
 // Whether a press is being dragged.
 bool Dragging();
 

@@ -9,6 +9,7 @@
 #include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
 #include "program/Steps.h"
+#include "program/Touch.h"
 
 namespace pondrel {
 
@@ -32,11 +33,12 @@ void TFormMain::FormCreate() {
     THandling handling(*this);
     CentreNote();
     StartCentres();
-    // A new window shows no stage, no drag and no captions, all of its plane, and has no box to
-    // mend, whatever a window before it left.
+    // A new window shows no stage, no drag and no captions, all of its plane, has no box to mend
+    // and knows of no finger, whatever a window before it left.
     EndStage();
     EndDrag();
     StartCaptions();
+    ForgetTouches();
     BoxToMend = TControl::Window;
     RefreshFigure();
     SelectVertex(0);
@@ -46,6 +48,10 @@ void TFormMain::MivoImageMouseMove(int x, int y) { THandling h(*this); TrackMous
 void TFormMain::MivoImageMouseDown(int, int) { THandling h(*this); StartDrag(); PlaceVertex(); }
 void TFormMain::MivoImageMouseDrag(int x, int y) { THandling h(*this); DragVertex(x, y); }
 void TFormMain::MivoImageMouseUp() { THandling h(*this); EndDrag(); }
+void TFormMain::MivoImageTouchDown(int finger, int x, int y) { THandling h(*this); TouchDown(finger, x, y); }
+void TFormMain::MivoImageTouchMove(int finger, int x, int y) { THandling h(*this); TouchMove(finger, x, y); }
+void TFormMain::MivoImageTouchUp(int finger, int x, int y, double time) { THandling h(*this); TouchUp(finger, x, y, time); }
+void TFormMain::MivoImageTouchCancel(int finger) { THandling h(*this); TouchCancel(finger); }
 void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPointer(); }
 void TFormMain::FormMove() { THandling h(*this); TrackPointer(); }
 void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); RefreshFigure(); } }
@@ -62,7 +68,7 @@ void TFormMain::BitBtnNextClick() { THandling h(*this); StepStage(+1); }
 void TFormMain::StepKey(bool forward) { THandling h(*this); StepStage(forward ? +1 : -1); }
 void TFormMain::ControlExit(TControl control) { if (!handling_) { THandling h(*this); RunExit(control); } }
 void TFormMain::ErrorBoxClosed() { THandling h(*this); ReturnToMend(); }
-void TFormMain::OpenFigure(const std::optional<TVertexTexts>& texts, bool go) { THandling h(*this); OpenGivenFigure(texts, go); }
+void TFormMain::OpenAddress(const TAddress& address) { THandling h(*this); pondrel::OpenAddress(address); }
 bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
 void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }

@@ -4,7 +4,7 @@
 // program's routines (PondrelU.h) in one line. A platform builds the controls, implements the
 // interface, and calls the handlers from its events inside the guard (program/Guard.h).
 #include "program/Keys.h"
-#include "program/VertexList.h"
+#include "program/GivenFigure.h"
 #include "program/Window.h"
 #include "surface/MivoImage.h"
 
@@ -35,6 +35,11 @@ public:
     // has come up (program/Drag.h).
     void MivoImageMouseDrag(int x, int y);
     void MivoImageMouseUp();
+    // A finger on the plane: down, moved, lifted, or taken by the platform (program/Touch.h).
+    void MivoImageTouchDown(int finger, int x, int y);
+    void MivoImageTouchMove(int finger, int x, int y);
+    void MivoImageTouchUp(int finger, int x, int y, double time);
+    void MivoImageTouchCancel(int finger);
     // The surface has taken a new size; its picture is blank.
     void MivoImageResize();
     // The window has moved on the screen, and the plane with it, under the pointer.
@@ -63,9 +68,8 @@ public:
     void ControlExit(TControl control);
     // The error box has closed: the pupil is back in the box to mend, if an exit raised.
     void ErrorBoxClosed();
-    // A figure handed over from outside (the page's address): written into the boxes and read as
-    // if typed; then Go, when asked for and on.
-    void OpenFigure(const std::optional<TVertexTexts>& texts, bool go);
+    // The page's address: the figure, the centres, Go or a stage it asks for (program/GivenFigure.h).
+    void OpenAddress(const TAddress& address);
     // A stage of the construction asked for from outside, once the figure is open: shown when
     // stepping is possible, which it returns (program/Steps.h).
     bool OpenStage(int stage);

@@ -25,7 +25,6 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
     return joined;
 }
 
-constexpr char kTooLarge[] = "図形が大きすぎてかけません";
 constexpr char kTooSmall[] = "図形が小さすぎて調べられません";
 constexpr double kFewSteps = 4;
 
@@ -133,13 +132,13 @@ TGoVerdict GoVerdict() {
     try {
         for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) ToPixel(p);
     } catch (const core::EError&) {
-        return {false, kTooLarge, {}};
+        return {false, kTooLargeToDraw, {}};
     }
     std::optional<TValidityTest> test;
     try {
         test = TestValidity();
     } catch (const core::EError&) {
-        return {false, kTooLarge, std::current_exception()};
+        return {false, kTooLargeToDraw, std::current_exception()};
     }
     if (!test->valid) return {false, WhyInvalid(*test), {}};
     // The construction draws lines between the vertices, the midpoints of its sides and
@@ -152,7 +151,7 @@ TGoVerdict GoVerdict() {
         if (!k.Settled) return {false, kTooSmall, {}};
         ToPixel(k.G);
     } catch (const core::EError&) {
-        return {false, kTooLarge, {}};
+        return {false, kTooLargeToDraw, {}};
     }
     return {true, {}, {}};
 }

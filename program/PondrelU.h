@@ -53,6 +53,8 @@ struct TGoVerdict {
     std::exception_ptr Failure;
 };
 TGoVerdict GoVerdict();
+// Why Go is off for a figure that cannot be drawn, or whose test leaves the double range.
+inline constexpr char kTooLargeToDraw[] = "図形が大きすぎてかけません";
 // The verdict's reason; empty when a complete refresh would turn Go on.
 std::string GoOffReason();
 void RefreshFigure();
@@ -68,9 +70,6 @@ void TrackMouse(int x, int y);
 // read-out and the next click take the point now under it. Elsewhere it changes nothing.
 void TrackPointer();
 void PlaceVertex();
-// Writes the texts into the boxes and refreshes as if they were typed; then, when asked, Go, if
-// the refresh turned it on.
-void OpenGivenFigure(const std::optional<TVertexTexts>& texts, bool go);
 
 // The centre of gravity found by the last construction.
 extern TRealPoint PtG;

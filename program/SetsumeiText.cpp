@@ -47,6 +47,12 @@ const std::vector<std::string>& SetsumeiLines() {
     return lines;
 }
 
+std::string SetsumeiText() {
+    std::string text;
+    for (const std::string& line : SetsumeiLines()) text += (&line == &SetsumeiLines().front() ? "" : "\n") + line;
+    return text;
+}
+
 void CentreNote() {
     const TBounds note = Window().Bounds(TControl::MemoSetsumei);
     const TMivoImage& surface = FormMain->MivoImage;

@@ -7,8 +7,18 @@
 
 namespace pondrel {
 
-// The explanatory note, line by line.
+// The explanatory note, line by line, and as one text, its lines separated by "\n".
 const std::vector<std::string>& SetsumeiLines();
+std::string SetsumeiText();
+
+// Runs of the note's lines typeset together, each a picture in text: the formula
+// g = (a+b+c+d)/4 over four lines (lines 9 to 12, arrows over the letters, a fraction bar drawn
+// with box-drawing characters) and the close box (lines 27 to 29). A note narrower than such a
+// run shows it whole, scrolling it sideways, where it wraps the note's other lines.
+struct TLineRun {
+    int First, Count;  // the first line from 0, and how many
+};
+inline constexpr TLineRun kSetsumeiPictures[] = {{8, 4}, {26, 3}};
 
 // Placing the note: centred over the surface once, at creation.
 void CentreNote();

@@ -3,6 +3,7 @@
 #include "program/Captions.h"
 #include "program/Design.h"
 #include "program/Focus.h"
+#include "program/GivenFigure.h"
 #include "program/PondrelU.h"
 
 #include "core/Canvas.h"
@@ -102,16 +103,15 @@ void ShowStage(int stage) {
     EnableSteps();
 }
 
-std::optional<std::string> ReadStage(std::string_view text, int& stage, std::string_view option) {
+std::optional<std::string> ReadStage(std::string_view text, int& stage, std::string_view option,
+                                     TLanguage language) {
     int read = 0;
     bool plain = !text.empty() && text.size() <= 2 && text[0] != '0';
     for (char c : text) {
         plain = plain && c >= '0' && c <= '9';
         read = read * 10 + (c - '0');
     }
-    if (!plain || read < 1 || read > kStageCount)
-        return std::string(option) + " must be a whole number from 1 to " + std::to_string(kStageCount) + ", not '" +
-               std::string(text) + "'.";
+    if (!plain || read < 1 || read > kStageCount) return NoSuchStage(text, option, language);
     stage = read;
     return {};
 }

@@ -3,6 +3,8 @@
 // stage at a time, forward and back, each stage drawn with a caption that says what it shows and
 // why. Stepping is possible exactly while Go is on; any edit of the figure ends it as it ends
 // Go's picture.
+#include "program/Language.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,8 +49,10 @@ void LeaveStage();
 // The plate is drawn anew: no stage is shown, and the plane has no caption.
 void EndStage();
 // A stage asked for from outside (the command line's --stage, the page's stage=): a whole number
-// from 1 to kStageCount, written plainly. Returns what is wrong, naming the option, or nothing.
-std::optional<std::string> ReadStage(std::string_view text, int& stage, std::string_view option);
+// from 1 to kStageCount, written plainly. Returns what is wrong, in the language asked for,
+// naming the option, or nothing.
+std::optional<std::string> ReadStage(std::string_view text, int& stage, std::string_view option,
+                                     TLanguage language = TLanguage::English);
 // Shows that stage when stepping is possible; returns whether it did. A stage outside 1 to
 // kStageCount raises the range check error.
 bool OpenGivenStage(int stage);

@@ -61,8 +61,9 @@ std::vector<char32_t> CodePoints(std::string_view text) {
 }
 
 // Characters in an item that a reader cannot see or cannot tell from their ASCII look-alikes
-// (an ideographic space, a full-width comma), named: ": it holds U+3000 IDEOGRAPHIC SPACE".
-std::string UnusualCharacters(std::string_view item) {
+// (an ideographic space, a full-width comma), named: ": it holds U+3000 IDEOGRAPHIC SPACE",
+// "（U+3000 IDEOGRAPHIC SPACE が入っています）".
+std::string UnusualCharacters(std::string_view item, TLanguage language) {
     std::vector<std::string> names;
     for (const char32_t c : CodePoints(item)) {
         if (c > U' ' && c < 0x7F) continue;
@@ -75,9 +76,11 @@ std::string UnusualCharacters(std::string_view item) {
         }
         if (std::find(names.begin(), names.end(), named) == names.end()) names.push_back(named);
     }
+    if (names.empty()) return {};
     std::string said;
-    for (const std::string& name : names) said += (said.empty() ? ": it holds " : ", ") + name;
-    return said;
+    const bool english = language == TLanguage::English;
+    for (const std::string& name : names) said += (said.empty() ? "" : english ? ", " : "、") + name;
+    return english ? ": it holds " + said : "（" + said + " が入っています）";
 }
 
 // One comma with something on each side.
@@ -86,41 +89,58 @@ bool IsPair(std::string_view item) {
     return xy.size() == 2 && !xy[0].empty() && !xy[1].empty();
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A NUL, which no message could carry further, is written as \0.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c ? std::string(1, c) : std::string("\\0");
+    return quoted + "'";
+}
 
 }  // namespace
 
 void SetCharacterNamer(TCharacterNamer namer) { characterNamer = namer; }
 
-std::optional<std::string> ReadVertexList(std::string_view list, TVertexTexts& texts, std::string_view option) {
+std::optional<std::string> ReadVertexList(std::string_view list, TVertexTexts& texts, std::string_view option,
+                                          TLanguage language) {
+    const bool english = language == TLanguage::English;
     const std::vector<std::string> pairs = Words(list);
     const std::string name(option);
     if (pairs.size() != 4) {
         const std::string needs =
-            name + " needs four x,y pairs separated by spaces, e.g. " + kVertexListExample + "; ";
+            english ? name + " needs four x,y pairs separated by spaces, e.g. " + kVertexListExample + "; "
+                    : name + ": x,y の組が4つ要ります（例: " + kVertexListExample + "）。";
         // A space inside a pair ("0, 0") splits it and a space that is not one to the shell
         // (an ideographic one) joins two: the item tells more than the count.
-        for (const std::string& item : pairs)
-            if (!IsPair(item))
-                return needs + Quoted(item) + " in " + Quoted(list) + " is not an x,y pair" + UnusualCharacters(item) +
-                       ".";
-        return needs + Quoted(list) + " has " + std::to_string(pairs.size()) + ".";
+        for (const std::string& item : pairs) {
+            if (IsPair(item)) continue;
+            const std::string unusual = UnusualCharacters(item, language);
+            return english ? needs + Quoted(item) + " in " + Quoted(list) + " is not an x,y pair" + unusual + "."
+                           : needs + Quoted(list) + " の " + Quoted(item) + " は x,y の組ではありません" + unusual;
+        }
+        const std::string count = std::to_string(pairs.size());
+        return english ? needs + Quoted(list) + " has " + count + "." : needs + Quoted(list) + " は" + count + "組です";
     }
     TVertexTexts read;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const auto xy = Split(pairs[i], ',');
-        if (xy.size() != 2)
-            return name + ": " + Quoted(pairs[i]) + " is not an x,y pair" + UnusualCharacters(pairs[i]) + ".";
+        if (xy.size() != 2) {
+            const std::string unusual = UnusualCharacters(pairs[i], language);
+            return english ? name + ": " + Quoted(pairs[i]) + " is not an x,y pair" + unusual + "."
+                           : name + ": " + Quoted(pairs[i]) + " は x,y の組ではありません" + unusual;
+        }
         for (std::size_t j = 0; j < 2; ++j) {
             try {
                 // A NUL would end the text where the boxes read it; it is a bad character here.
                 if (xy[j].find('\0') != std::string::npos) throw core::EConvertError(xy[j]);
                 core::ToDouble(core::StrToFloat(xy[j]));
             } catch (const core::EOverflow&) {
-                return name + ": " + Quoted(xy[j]) + " in " + Quoted(pairs[i]) + " is too large.";
+                return english ? name + ": " + Quoted(xy[j]) + " in " + Quoted(pairs[i]) + " is too large."
+                               : name + ": " + Quoted(pairs[i]) + " の " + Quoted(xy[j]) + " は大きすぎます";
             } catch (const core::EError&) {
-                return name + ": " + Quoted(xy[j]) + " in " + Quoted(pairs[i]) + " is not a number" +
-                       UnusualCharacters(xy[j]) + ".";
+                const std::string unusual = UnusualCharacters(xy[j], language);
+                return english
+                           ? name + ": " + Quoted(xy[j]) + " in " + Quoted(pairs[i]) + " is not a number" + unusual + "."
+                           : name + ": " + Quoted(pairs[i]) + " の " + Quoted(xy[j]) + " は数ではありません" + unusual;
             }
             read[2 * i + j] = xy[j];
         }

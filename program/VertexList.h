@@ -2,6 +2,8 @@
 // A figure given as text, as the desktop's command line (--vertices "0,0 4,0 4,2 0,4") and the
 // page's address (?vertices=0,0+4,0+4,2+0,4) carry it: four x,y pairs separated by white space,
 // each number read by the boxes' rules.
+#include "program/Language.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -16,9 +18,10 @@ inline constexpr char kVertexListExample[] = "\"0,0 4,0 4,2 0,4\"";
 using TVertexTexts = std::array<std::string, 8>;
 
 // Reads the list (UTF-8, taken whole with its length: a NUL is a character like any other).
-// Returns what is wrong, naming the option (`--vertices`, `vertices=`) and the bad item, or
-// nothing. The texts are set only when the whole list reads.
-std::optional<std::string> ReadVertexList(std::string_view list, TVertexTexts& texts, std::string_view option);
+// Returns what is wrong, in the language asked for, naming the option (`--vertices`,
+// `vertices=`) and the bad item, or nothing. The texts are set only when the whole list reads.
+std::optional<std::string> ReadVertexList(std::string_view list, TVertexTexts& texts, std::string_view option,
+                                          TLanguage language = TLanguage::English);
 
 // The name a platform's Unicode data gives a character ("IDEOGRAPHIC SPACE"), for the messages
 // that name what a reader cannot see; without it a character is named by its code alone.

@@ -230,17 +230,6 @@ void PlaceVertex() {
     SelectVertex((CurVertex + 1) & 3);
 }
 
-void OpenGivenFigure(const std::optional<TVertexTexts>& texts, bool go) {
-    if (texts) {
-        for (int i = 0; i < kVertexBoxCount; ++i) Window().SetText(kVertexBoxes[i], (*texts)[i]);
-        RefreshFigure();
-    }
-    if (go && Window().Visible(TControl::BitBtnGo) && Window().Enabled(TControl::BitBtnGo)) {
-        ConstructCentroid();
-        ShowCentroid();
-    }
-}
-
 bool ConstructionDrawn = false;
 
 // A step that failed when the figure was first drawn fails again at the same point and leaves

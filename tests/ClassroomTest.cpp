@@ -1,4 +1,3 @@
-#include "ExpectError.h"
 #include "WindowFixture.h"
 #include "desktop/Classroom.h"
 #include "desktop/CommandLine.h"
@@ -269,7 +268,7 @@ TEST_F(StartFigureTest, IsTheFigureAPupilTypesDrawnAroundTheCentreFromTheFirstPa
         NewWindow();
         TCoordinateTexts texts;
         for (int i = 0; i < 8; ++i) texts[i] = QString::number(i % 2 ? row.v[i / 2].Y : row.v[i / 2].X, 'g', 17);
-        ShowStartFigure(texts);
+        EXPECT_EQ(ShowStartFigure(texts), std::nullopt);
         ExpectSameFigure(State(), typed);
         EXPECT_FALSE(f().MemoSetsumei->isHidden()) << "the note is still shown first";
         f().show();
@@ -281,15 +280,19 @@ TEST_F(StartFigureTest, IsTheFigureAPupilTypesDrawnAroundTheCentreFromTheFirstPa
     EXPECT_EQ(errors, QStringList());
 }
 
-TEST_F(StartFigureTest, StoresWhatIsTypedAndRaisesForAFigureTooLargeToDraw) {
+TEST_F(StartFigureTest, StoresWhatIsTypedAndRefusesAFigureTooLargeToDraw) {
     NewWindow();
-    ShowStartFigure({"1.234", "0", "4", "0", "4", "2", "0.125", "4"});
+    EXPECT_EQ(ShowStartFigure({"1.234", "0", "4", "0", "4", "2", "0.125", "4"}), std::nullopt);
     EXPECT_EQ(PtA.X, 1.234);
     EXPECT_EQ(PtD.X, 0.125);
     EXPECT_EQ(BoxTexts(), QStringList({" 1.23", " 0.00", " 4.00", " 0.00", " 4.00", " 2.00", " 0.13", " 4.00"}));
     NewWindow();
-    EXPECT_ERROR(ShowStartFigure({"1e307", "0", "0", "1", "0", "0", "1", "0"}), core::EOverflow,
-                 "浮動小数点数のオーバーフロー");
+    EXPECT_EQ(ShowStartFigure({"1e307", "0", "0", "1", "0", "0", "1", "0"}),
+              "--vertices: the figure is too large to draw (浮動小数点数のオーバーフロー); its largest coordinate is "
+              "'1e307' in '1e307,0'.");
+    // The window keeps the figure it showed.
+    EXPECT_EQ(BoxTexts(), QStringList(8, " 0.00"));
+    EXPECT_EQ(PtA.X, 0);
 }
 
 // The export draws what the window's picture shows after a pupil typed the figure and

@@ -6,17 +6,15 @@
 #include "program/FormMain.h"
 #include "program/Design.h"
 #include "program/Guard.h"
-#include "program/Steps.h"
-#include "program/VertexList.h"
 #include "web/PageWindow.h"
 
 #include <emscripten/emscripten.h>
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +31,12 @@ struct TProgram {
 };
 
 std::unique_ptr<TProgram> program;
+
+// The page's address as handed over so far.
+pondrel::TAddress& AddressGiven() {
+    static pondrel::TAddress address;
+    return address;
+}
 
 template <class Work>
 void Handle(Work&& work) {
@@ -100,6 +104,21 @@ EMSCRIPTEN_KEEPALIVE void pondrel_mouse_drag(int x, int y) {
 EMSCRIPTEN_KEEPALIVE void pondrel_mouse_up() {
     Handle([](pondrel::TFormMain& form) { form.MivoImageMouseUp(); });
 }
+
+// A finger on the plane, by the page's number for it, at the picture's pixel, at the event's time
+// in milliseconds (program/Touch.h).
+EMSCRIPTEN_KEEPALIVE void pondrel_touch_down(int finger, int x, int y) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageTouchDown(finger, x, y); });
+}
+EMSCRIPTEN_KEEPALIVE void pondrel_touch_move(int finger, int x, int y) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageTouchMove(finger, x, y); });
+}
+EMSCRIPTEN_KEEPALIVE void pondrel_touch_up(int finger, int x, int y, double time) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageTouchUp(finger, x, y, time); });
+}
+EMSCRIPTEN_KEEPALIVE void pondrel_touch_cancel(int finger) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageTouchCancel(finger); });
+}
 // Whether the program takes the key; the page then keeps it from the browser and hands it over.
 EMSCRIPTEN_KEEPALIVE int pondrel_takes_key(int kind, int letter, int flags) {
     return program && program->form.TakesKey(KeyPress(kind, letter, flags));
@@ -109,29 +128,17 @@ EMSCRIPTEN_KEEPALIVE void pondrel_key(int kind, int letter, int flags) {
     Handle([&](pondrel::TFormMain& form) { form.FormKey(KeyPress(kind, letter, flags)); });
 }
 
-// The figure of the page's address (?vertices=0,0+4,0+4,2+0,4&go), read as the desktop reads
-// its --vertices: UTF-8 with its length, so a NUL is a character like any other; a length below
-// 0 for an address with no figure. Returns what is wrong with the list (for the page to
-// report), or null.
-EMSCRIPTEN_KEEPALIVE const char* pondrel_open(const char* list, int length, int go) {
-    static std::string error;
-    std::optional<pondrel::TVertexTexts> texts;
-    if (length >= 0) {
-        texts.emplace();
-        if (auto wrong = pondrel::ReadVertexList(std::string_view(list, length), *texts, "vertices=")) {
-            // Returned as a C string: a NUL the message quotes is shown as \0.
-            error.clear();
-            for (char c : *wrong) error += c ? std::string(1, c) : std::string("\\0");
-            return error.c_str();
-        }
-    }
-    Handle([&](pondrel::TFormMain& form) { form.OpenFigure(texts, go); });
-    return nullptr;
+// The page's address (?vertices=0,0+4,0+4,2+0,4&go), item by item as the browser decodes it:
+// each name and value in UTF-8 with its length, so that a NUL is a character like any other.
+// Then opened whole, as the desktop reads its command line (program/GivenFigure.h); what is
+// refused shows in the error box.
+EMSCRIPTEN_KEEPALIVE void pondrel_address_item(const char* name, int nameLength, const char* value, int valueLength) {
+    AddressGiven().emplace_back(std::string(name, nameLength), std::string(value, valueLength));
 }
-
-// The address's &average and &exact, before its figure.
-EMSCRIPTEN_KEEPALIVE void pondrel_centres(int average, int exact) {
-    Handle([&](pondrel::TFormMain& form) { form.ShowCentres(average, exact); });
+EMSCRIPTEN_KEEPALIVE void pondrel_open_address() {
+    const pondrel::TAddress address = std::move(AddressGiven());
+    AddressGiven().clear();
+    Handle([&](pondrel::TFormMain& form) { form.OpenAddress(address); });
 }
 
 // Which of them is shown (1 the average, 2 G's fractions), for the link to the figure.
@@ -139,22 +146,6 @@ EMSCRIPTEN_KEEPALIVE int pondrel_centres_shown() { return pondrel::AverageShown 
 
 // The stage of the construction shown, 0 for none, for the link to the figure.
 EMSCRIPTEN_KEEPALIVE int pondrel_stage_shown() { return pondrel::StageShown; }
-
-// The stage of the address (&stage=N), once the figure is open; returns what is wrong with it
-// (for the page to report), or null.
-EMSCRIPTEN_KEEPALIVE const char* pondrel_open_stage(const char* text) {
-    static std::string error;
-    int stage = 0;
-    if (auto wrong = pondrel::ReadStage(text, stage, "stage=")) {
-        error = *wrong;
-        return error.c_str();
-    }
-    bool shown = false;
-    Handle([&](pondrel::TFormMain& form) { shown = form.OpenStage(stage); });
-    if (shown) return nullptr;
-    error = "stage=: Go is off for this figure.";
-    return error.c_str();
-}
 // A control has lost the focus to another control of the window.
 EMSCRIPTEN_KEEPALIVE void pondrel_control_exit(int control) {
     Handle([&](pondrel::TFormMain& form) { form.ControlExit(static_cast<pondrel::TControl>(control)); });

@@ -63,6 +63,7 @@ EM_JS(char*, page_text, (int id), {
     return bytes;
 });
 EM_JS(void, page_set_text, (int id, const char* text), { Module.page.setText(id, UTF8ToString(text)); });
+EM_JS(void, page_keep_whole, (int id, int first, int count), { Module.page.keepWhole(id, first, count); });
 EM_JS(int, page_enabled, (int id), { return Module.page.enabled(id) ? 1 : 0; });
 EM_JS(void, page_set_enabled, (int id, int on), { Module.page.setEnabled(id, on !== 0); });
 EM_JS(int, page_visible, (int id), { return Module.page.visible(id) ? 1 : 0; });
@@ -140,9 +141,8 @@ TPageWindow::TPageWindow() {
     }
     page_place(Id(TControl::MemoSetsumei), kNote.Left, kNote.Top, kNote.Width, kNote.Height);
     look(TControl::MemoSetsumei, core::clWindowText, TFaceRole::Note);
-    std::string note;
-    for (const std::string& line : SetsumeiLines()) note += (note.empty() ? "" : "\n") + line;
-    SetText(TControl::MemoSetsumei, note);
+    for (const TLineRun run : kSetsumeiPictures) page_keep_whole(Id(TControl::MemoSetsumei), run.First, run.Count);
+    SetText(TControl::MemoSetsumei, SetsumeiText());
     for (std::size_t i = 0; i < std::size(kTabOrder); ++i) page_tab(Id(kTabOrder[i]), static_cast<int>(i) + 1);
     page_focus_mark(kFocusMarkInset, kNoteFocusMarkInset);
     for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact,

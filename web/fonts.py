@@ -9,9 +9,10 @@ the two buttons drawn with it. Every face but the buttons' has printable ASCII t
 picture's face is written as TrueType with its hinting (FreeType draws it hinted and one bit
 deep, like the desktop), with printable ASCII and what the picture's own sources write: the
 picture's letters are the vertices' names, the stages' captions and the two centres' caption.
-Every face is written as woff2 without hinting for the page's CSS, which the browser smooths.
-The IPA Font License forbids the IPA names on a derived font, so every subset gets a name of
-its own.
+The page's text takes these letters from that same file, so that no glyph is shipped twice: the
+rest of the face's characters, and every other face, are written as woff2 without hinting for
+the page's CSS, which the browser smooths, each part with the range of characters it holds. The
+IPA Font License forbids the IPA names on a derived font, so every subset gets a name of its own.
 
 usage: fonts.py OUT_DIR SOURCE_DIR...
 """
@@ -98,6 +99,18 @@ def characters(source_dirs):
     return "".join(sorted(found))
 
 
+def unicode_range(text):
+    """The characters as a CSS unicode-range: U+20-7E,U+3000, …"""
+    points = sorted({ord(c) for c in text})
+    runs = []
+    for point in points:
+        if runs and runs[-1][1] == point - 1:
+            runs[-1][1] = point
+        else:
+            runs.append([point, point])
+    return ",".join(f"U+{a:X}" if a == b else f"U+{a:X}-{b:X}" for a, b in runs)
+
+
 def rename(font, name):
     postscript = name.replace(" ", "")
     table = font["name"]
@@ -130,11 +143,16 @@ def main():
     faces = []
     for family, source, name, shows, picture in FACES:
         stem = name.replace(" ", "")
-        write(source, name, face_characters(shows, sys.argv[2:], text), out / f"{stem}.woff2", "woff2", False)
-        face = {"desktop": family, "family": name, "woff2": f"fonts/{stem}.woff2"}
+        shown = face_characters(shows, sys.argv[2:], text)
+        face = {"desktop": family, "family": name}
         if picture:
-            write(source, name, picture_characters(sys.argv[2:]), out / f"{stem}.ttf", None, True)
-            face["ttf"] = f"fonts/{stem}.ttf"
+            drawn = picture_characters(sys.argv[2:])
+            write(source, name, drawn, out / f"{stem}.ttf", None, True)
+            face.update(ttf=f"fonts/{stem}.ttf", ttfRange=unicode_range(drawn))
+            shown = "".join(c for c in shown if c not in drawn)
+            face["woff2Range"] = unicode_range(shown)
+        write(source, name, shown, out / f"{stem}.woff2", "woff2", False)
+        face["woff2"] = f"fonts/{stem}.woff2"
         faces.append(face)
     (out / "faces.json").write_text(json.dumps(faces, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 

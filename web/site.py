@@ -34,7 +34,13 @@ NEEDS = ["WebAssembly", "<dialog>", "ResizeObserver"]
 # cache: it asks the server again (a private window, which has none, loads the file twice).
 EARLY_FETCH = """<script>
 (() => {
-  const early = new Map(EARLY.map(path => [new URL(path, location.href).href, fetch(path)]));
+  // An answer that fails before the page takes it (the pupil left while it loaded) is heard by
+  // whoever takes it, and is no uncaught error before that.
+  const early = new Map(EARLY.map(path => {
+    const answer = fetch(path);
+    answer.catch(() => {});
+    return [new URL(path, location.href).href, answer];
+  }));
   const fetchAgain = window.fetch;
   window.fetch = function (input, init) {
     const url = typeof input === "string" || input instanceof URL ? new URL(input, location.href).href : "";
@@ -53,9 +59,12 @@ def data_url(path, mime):
 
 
 def font_faces(faces, url):
-    return "".join(
-        f'@font-face{{font-family:"{f["family"]}";src:url({url(f["woff2"])}) format("woff2");font-display:block}}\n'
-        for f in faces)
+    """The faces' woff2 parts; a face whose other letters are in the picture's TrueType file has
+    those from the page's script, which hands the same bytes to the picture (page.js)."""
+    def rule(f):
+        only = f";unicode-range:{f['woff2Range']}" if "woff2Range" in f else ""
+        return f'@font-face{{font-family:"{f["family"]}";src:url({url(f["woff2"])}) format("woff2");font-display:block{only}}}\n'
+    return "".join(rule(f) for f in faces)
 
 
 def page_html(template, faces_css, css, assets, check, glue, script, head="", licences="licences.html", extra=""):

@@ -2,9 +2,10 @@
 """The browser edition's speed and size, in Debian's headless Chromium on this machine, beside a
 peer page (peer.html: the same plane drawn by JSXGraph, SVG) and a bare page (floor.html):
 
-  sizes     every file a first visit transfers (the service worker's list and the worker
-            itself), raw and brotli at quality 11, and how often the server was asked for each
-            on a first visit; pondrel.html, which stands alone;
+  sizes     every file the site holds for a first visit (the service worker's list and the
+            worker itself), raw and brotli at quality 11; what a first visit transfers, counted
+            at the server, each file as often as it is sent under whatever address (the folder's,
+            index.html, one with a figure), against the aim; pondrel.html, which stands alone;
   start     navigation to the frame after the page's first picture (its pondrel-ready mark, the
             faces in), cold (a fresh profile) and warm (the second visit), ours, the peer and the
             floor in turn, at 1280×800, 1920×1080 and 3840×2160;
@@ -142,20 +143,55 @@ def plane_size(url, viewport):
 
 
 class CountingServer(Server):
-    """The served folder, counting the requests for each path (a first visit asks once for each)."""
+    """The served folder, counting the requests for each file, under whatever address (a first visit
+    asks once for each), and noting each file sent whole, once for each time it is sent."""
 
     def __init__(self, folder):
         counts = self.counts = collections.Counter()
+        sent = self.sent = []
+        root = pathlib.Path(folder)
 
         class Handler(QuietHandler):
             def do_GET(self):
-                counts[self.path.split("?")[0]] += 1
+                file = pathlib.Path(self.translate_path(self.path))
+                if file.is_dir():
+                    file = file / "index.html"
+                name = file.relative_to(root).as_posix() if file.is_relative_to(root) else self.path
+                self.pondrel_code = None
                 super().do_GET()
+                counts[name] += 1
+                if self.pondrel_code == 200:
+                    sent.append(name)
+
+            def send_response(self, code, message=None):
+                self.pondrel_code = code
+                super().send_response(code, message)
 
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=str(folder)))
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
+
+
+def first_visit(server, url, quiet=3.0, timeout=60):
+    """The files a first visit in a fresh profile transfers, one entry for each time one is sent:
+    the page's own requests and the service worker's, until it is ready and the server has been
+    asked for nothing more for a few seconds (the browser fetches the manifest and icons late)."""
+    driver = browser(VIEWPORTS[0])
+    try:
+        server.counts.clear()
+        server.sent.clear()
+        ready_ms(driver, url)
+        driver.execute_async_script("const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        end = time.monotonic() + timeout
+        seen, since = -1, time.monotonic()
+        while time.monotonic() - since < quiet and time.monotonic() < end:
+            if sum(server.counts.values()) != seen:
+                seen, since = sum(server.counts.values()), time.monotonic()
+            time.sleep(0.1)
+        return list(server.sent)
+    finally:
+        close(driver)
 
 
 def start_rounds(server, pages, viewport, rounds):
@@ -561,15 +597,13 @@ def main():
 
     files, single = sizes(site)
     raw, packed = sum(r[1] for r in files), sum(r[2] for r in files)
-    print(f"\nSizes, a first visit ({len(files)} files; brotli quality 11):")
+    print(f"\nSizes, the files a first visit needs ({len(files)} files; brotli quality 11):")
     print(f"  {'file':<28}{'raw':>11}{'brotli':>11}")
     for name, r, b in sorted(files, key=lambda r: -r[2]):
         print(f"  {name:<28}{kb(r):>11}{kb(b):>11}")
-    print(f"  {'total':<28}{kb(raw):>11}{kb(packed):>11}   target ≤ 300 KB brotli: {verdict(packed <= 300_000)}")
+    print(f"  {'total':<28}{kb(raw):>11}{kb(packed):>11}")
     print(f"  {'pondrel.html (stands alone)':<28}{kb(single[0]):>11}{kb(single[1]):>11}"
           f"   target ≤ 600 KB raw: {verdict(single[0] <= 600_000)}")
-    rows.append({"measure": "first visit, brotli total", "unit": "KB", "ours": {"value": packed / 1000},
-                 "target": "≤ 300 KB", "met": packed <= 300_000})
 
     # The floor and the peer are served beside the site's files, from a folder of links to them.
     with tempfile.TemporaryDirectory(prefix="pondrel-webbench-") as folder:
@@ -579,6 +613,9 @@ def main():
         index = (site / "index.html").read_text(encoding="utf-8")
         faces = index[index.index('<style id="faces">'):]
         faces = faces[:faces.index("</style>") + len("</style>")]
+        # The letters the page takes from the picture's TrueType faces, which its script adds.
+        assets = json.loads(index.split("window.pondrelAssets = ", 1)[1].split(";</script>", 1)[0])
+        faces += f"\n<script>window.floorFaces = {json.dumps([f for f in assets['faces'] if 'ttf' in f])};</script>"
         (served / "floor.html").write_text((HERE / "floor.html").read_text(encoding="utf-8")
                                            .replace("<!--FACES-->", faces), encoding="utf-8")
         (served / "peer.html").symlink_to(HERE / "peer.html")
@@ -587,6 +624,22 @@ def main():
         runs = lambda part: a.only in (None, part)
         figure = "?vertices=0,0+4,0+4,2+0,4"
         try:
+            # What a first visit transfers, counted at the server: at the folder's address, and at
+            # a teacher's link with a figure, whose page the browser keeps under another address.
+            print("\nA first visit, every file the server sends, each time it sends it (brotli quality 11):")
+            for address in ("", f"index.html{figure}&go"):
+                transfers = first_visit(server, server.url + address)
+                packed_sizes = {name: len(brotli.compress((served / name).read_bytes(), quality=11))
+                                for name in set(transfers)}
+                total = sum(packed_sizes[name] for name in transfers)
+                counted = collections.Counter(transfers)
+                print(f"  /{address}: {len(transfers)} transfers of {len(counted)} files, {kb(total)} brotli"
+                      f"   target ≤ 300 KB brotli: {verdict(total <= 300_000)}"
+                      + "".join(f"\n    {name} sent {n}×" for name, n in sorted(counted.items()) if n > 1))
+                rows.append({"measure": f"first visit at /{address.split('?')[0]}{'?…' if '?' in address else ''}, "
+                                        "brotli total of every transfer", "unit": "KB",
+                             "ours": {"value": total / 1000}, "target": "≤ 300 KB", "met": total <= 300_000,
+                             "note": ", ".join(f"{name} sent {n}×" for name, n in sorted(counted.items()) if n > 1)})
             for viewport in viewports:
                 plane = plane_size(server.url, viewport)
                 size = size_name(viewport)
@@ -607,7 +660,7 @@ def main():
                                      "peer": {"name": "JSXGraph", "p50": med["peer"], "range": ranges["peer"]},
                                      "floor": {"name": "bare page", "p50": med["floor"]}})
                     twice = sorted(f"{path} ({n}×)" for path, n in most.items() if n > 1)
-                    print(f"  a first visit asked for {len(most)} paths, each once: {verdict(not twice)}"
+                    print(f"  a first visit asked for {len(most)} files, each once: {verdict(not twice)}"
                           + (f" — more than once: {', '.join(twice)}" if twice else ""))
                     rows.append({"measure": f"browser {size}: first visit, each file fetched once", "unit": "",
                                  "ours": {"value": max(most.values(), default=0)}, "target": "each once",

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -199,6 +200,43 @@ TEST_F(Form, TheNoteIsKeptInViewOnlyWhileShown) {
     Guard(window, [&] { KeepNoteInView({0, 0, 629, 498}); });
     EXPECT_EQ(window.Bounds(TControl::MemoSetsumei), (TBounds{0, 100, 300, 300}));
     EXPECT_TRUE(window.errors.empty());
+}
+
+// The note as one text is its lines, the empty first line too.
+TEST(NoteText, IsItsLinesOneAfterAnother) {
+    std::vector<std::string> lines(1);
+    for (const char c : SetsumeiText()) {
+        if (c == '\n') lines.emplace_back();
+        else lines.back() += c;
+    }
+    EXPECT_EQ(lines, SetsumeiLines());
+}
+
+// The note's pictures in text, line by line, and every line that draws with arrows or
+// box-drawing characters belongs to one of them.
+TEST(NotePictures, AreTheFormulaAndTheCloseBoxWhole) {
+    const std::vector<std::vector<std::string>> drawn = {
+        {"→　→　→　→", "→　 ａ＋ｂ＋ｃ＋ｄ", "ｇ＝──────── で表される", "４"},
+        {"┌────┐", "│ 閉じる │", "└────┘"},
+    };
+    const auto& lines = SetsumeiLines();
+    ASSERT_EQ(std::size(kSetsumeiPictures), drawn.size());
+    std::vector<bool> inPicture(lines.size());
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        const TLineRun run = kSetsumeiPictures[k];
+        ASSERT_EQ(run.Count, static_cast<int>(drawn[k].size()));
+        for (int i = 0; i < run.Count; ++i) {
+            EXPECT_NE(lines.at(run.First + i).find(drawn[k][i]), std::string::npos) << "line " << run.First + i + 1;
+            inPicture[run.First + i] = true;
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const char* drawing : {"→", "─", "│"}) {
+            if (lines[i].find(drawing) != std::string::npos) {
+                EXPECT_TRUE(inPicture[i]) << "line " << i + 1;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -149,6 +149,40 @@ struct Road : Form {
         Guard(window, [&, px = px, py = py] { form.MivoImageMouseDown(px, py); });
         return true;
     }
+    // A finger's tap: the note lies over the plane and takes the taps that land on it. Taps in
+    // two lines of a road are apart in time; the two of a double tap a tenth of a second.
+    static constexpr double kBetweenLines = 10000, kDoubleTapApart = 100;
+    double now = 0;
+    void TapPlane(const std::string& at, double time) {
+        if (ErrorOpen()) return;
+        const core::TPoint p = PlanePixel(at);
+        const TBounds note = window.Bounds(TControl::MemoSetsumei);
+        if (window.Visible(TControl::MemoSetsumei) && p.X >= note.Left && p.X < note.Right() && p.Y >= note.Top &&
+            p.Y < note.Bottom()) {
+            Guard(window, [&] { form.MemoSetsumeiExit(); });
+            return;
+        }
+        Guard(window, [&] { form.MivoImageTouchDown(1, p.X, p.Y); });
+        Guard(window, [&] { form.MivoImageTouchUp(1, p.X, p.Y, time); });
+    }
+    // "X,Y X,Y to X,Y X,Y": two fingers down on the plane at the first two points, moved
+    // together to the last two in steps, lifted.
+    void PinchPlane(const std::string& path) {
+        if (ErrorOpen()) return;
+        const auto to = path.find(" to ");
+        const auto from = SplitOn(path.substr(0, to), ' '), end = SplitOn(path.substr(to + 4), ' ');
+        const core::TPoint a = PlanePixel(from.at(0)), b = PlanePixel(from.at(1));
+        const core::TPoint c = PlanePixel(end.at(0)), d = PlanePixel(end.at(1));
+        Guard(window, [&] { form.MivoImageTouchDown(1, a.X, a.Y); });
+        Guard(window, [&] { form.MivoImageTouchDown(2, b.X, b.Y); });
+        constexpr int kSteps = 5;
+        for (int i = 1; i <= kSteps; ++i) {
+            Guard(window, [&] { form.MivoImageTouchMove(1, a.X + (c.X - a.X) * i / kSteps, a.Y + (c.Y - a.Y) * i / kSteps); });
+            Guard(window, [&] { form.MivoImageTouchMove(2, b.X + (d.X - b.X) * i / kSteps, b.Y + (d.Y - b.Y) * i / kSteps); });
+        }
+        Guard(window, [&] { form.MivoImageTouchUp(1, c.X, c.Y, now); });
+        Guard(window, [&] { form.MivoImageTouchUp(2, d.X, d.Y, now); });
+    }
     // "X,Y to X,Y": pressed at the first point, moved there in steps, released.
     void DragPlane(const std::string& path) {
         const auto to = path.find(" to ");
@@ -162,28 +196,28 @@ struct Road : Form {
         }
         Guard(window, [&] { form.MivoImageMouseUp(); });
     }
+    // The address as a browser decodes it ("+" a space; the roads write no "%"), handed over as
+    // the page hands it.
     void Open(const std::string& query) {
-        std::string vertices;
-        bool go = false, average = false, exact = false;
-        for (const std::string& item : SplitOn(query.substr(1), '&')) {
-            if (item.rfind("vertices=", 0) == 0) vertices = item.substr(9);
-            if (item == "go") go = true;
-            if (item == "average") average = true;
-            if (item == "exact") exact = true;
+        TAddress address;
+        for (std::string item : SplitOn(query.substr(1), '&')) {
+            std::replace(item.begin(), item.end(), '+', ' ');
+            const auto is = item.find('=');
+            address.emplace_back(item.substr(0, is), is == std::string::npos ? "" : item.substr(is + 1));
         }
-        if (average || exact) Guard(window, [&] { form.ShowCentres(average, exact); });
-        std::replace(vertices.begin(), vertices.end(), '+', ' ');
-        TVertexTexts texts;
-        ASSERT_EQ(ReadVertexList(vertices, texts, "vertices="), std::nullopt);
-        for (int i = 0; i < kVertexBoxCount; ++i) window.SetText(kVertexBoxes[i], texts[i]);
-        Guard(window, [&] { form.EditXAExit(); });
-        if (go && TakesFocus(TControl::BitBtnGo)) Guard(window, [&] { form.BitBtnGoClick(); });
+        Guard(window, [&] { form.OpenAddress(address); });
     }
 
     void Step(const std::string& step) {
+        now += kBetweenLines;
         if (step.rfind("open ", 0) == 0) Open(step.substr(5));
         else if (step.rfind("type ", 0) == 0) Type(step.substr(5));
-        else if (step.rfind("click plane ", 0) == 0 || step.rfind("tap plane ", 0) == 0) ClickPlane(step.substr(step.find("plane ") + 6));
+        else if (step.rfind("click plane ", 0) == 0) ClickPlane(step.substr(12));
+        else if (step.rfind("tap plane ", 0) == 0) TapPlane(step.substr(10), now);
+        else if (step.rfind("double tap plane ", 0) == 0) {
+            TapPlane(step.substr(17), now);
+            TapPlane(step.substr(17), now + kDoubleTapApart);
+        } else if (step.rfind("pinch plane ", 0) == 0) PinchPlane(step.substr(12));
         else if (step.rfind("drag plane ", 0) == 0) DragPlane(step.substr(11));
         else if (step.rfind("click ", 0) == 0) Click(step.substr(6));
         else Chord(step);
@@ -221,10 +255,13 @@ struct Road : Form {
     }
 };
 
+// Every platform's roads, and the page's own (page/: its address, which the desktop's command
+// line refuses before any window opens).
 std::vector<std::string> RoadNames() {
     std::vector<std::string> roads;
-    for (const auto& entry : std::filesystem::directory_iterator(PONDREL_ROADS))
-        if (entry.path().extension() == ".road") roads.push_back(entry.path().stem().string());
+    for (const std::string folder : {"", "page/"})
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PONDREL_ROADS) / folder))
+            if (entry.path().extension() == ".road") roads.push_back(folder + entry.path().stem().string());
     std::sort(roads.begin(), roads.end());
     return roads;
 }
@@ -252,6 +289,7 @@ TEST_P(RoadTest, HoldsOverTheReferenceWindow) {
 INSTANTIATE_TEST_SUITE_P(Roads, RoadTest, testing::ValuesIn(RoadNames()), [](const auto& info) {
     std::string name = info.param;
     std::replace(name.begin(), name.end(), '-', '_');
+    std::replace(name.begin(), name.end(), '/', '_');
     return name;
 });
 

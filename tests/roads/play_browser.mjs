@@ -4,12 +4,16 @@
 //   node play_browser.mjs chromium|firefox|webkit [ROAD …]     the roads named, or all of them
 //   node play_browser.mjs chromium|firefox|webkit --first-visit
 //   node play_browser.mjs firefox --loaded-behind
+//   node play_browser.mjs firefox --left-loading
 //
 // The served folder (PONDREL_SITE, by default build-web/ of the checkout) is served on a free
 // loopback port by this script, which also counts the requests it answers: --first-visit opens
-// the page once in a fresh profile, lets the service worker fill its cache, and fails when any
-// file was asked for more than once. --loaded-behind loads the page in a window behind another
-// and clicks into a box of it: the note must hide as the window comes forward.
+// the page in a fresh profile, at the folder's address and at one with a figure, lets the
+// service worker fill its cache, and fails when any file was asked for more than once, under
+// whatever address. --loaded-behind loads the page in a window behind another
+// and clicks into a box of it: the note must hide as the window comes forward. --left-loading
+// leaves the page while it is loading, on a first visit and under the service worker, and fails
+// when the page says anything on its console.
 //
 // Each road runs in a fresh browser with a fresh profile, at the window's design size (758 × 514
 // CSS pixels, one device pixel each). Keys, clicks and taps are the driver's input actions: W3C
@@ -22,6 +26,7 @@ import http from "node:http";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
+import zlib from "node:zlib";
 import {fileURLToPath} from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -38,8 +43,20 @@ class RoadError extends Error {}
 const MODIFIERS = {Shift: "\uE008", Ctrl: "\uE009", Alt: "\uE00A"};
 const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010", F2: "\uE032",
               F8: "\uE038", F9: "\uE039"};
-// A drag moves the pointer in this many steps between its press and its release.
+// A drag moves the pointer in this many steps between its press and its release; so do a pinch's
+// two fingers.
 const DRAG_STEPS = 5;
+// How soon and how near a tap after a tap is the second half of a double tap, as the program
+// decides it (program/Design.h): taps in two lines of a road are apart.
+const DESIGN = fs.readFileSync(path.join(here, "../../program/Design.h"), "utf8");
+function designValue(name) {
+  const found = new RegExp(`\\b${name} = (\\d+)`).exec(DESIGN);
+  if (!found) throw new Error(`program/Design.h defines no ${name}`);
+  return Number(found[1]);
+}
+const DOUBLE_TAP = {milliseconds: designValue("kDoubleTapMilliseconds"), distance: designValue("kDoubleTapDistance")};
+// The engines whose driver touches with a finger; WebKitWebDriver presses with a mouse.
+const TOUCHES = {chromium: true, firefox: true, webkit: false};
 
 // A key name of the roads (Tab, Shift+Tab, Ctrl+A, Alt+G …) as the keys pressed, in order.
 function chord(name) {
@@ -91,6 +108,16 @@ function parseStep(text, first) {
     return {kind: "open", query: argument};
   }
   if (word === "type") return {kind: "keys", chords: typed(argument)};
+  if (word === "double") {
+    const tap = /^tap\s+plane\s+(\S+)$/.exec(argument);
+    if (!tap) throw new RoadError(`double tap wants plane X,Y: ${text}`);
+    return {kind: "tap", plane: point(tap[1]), taps: 2};
+  }
+  if (word === "pinch") {
+    const pinch = /^plane\s+(\S+)\s+(\S+)\s+to\s+(\S+)\s+(\S+)$/.exec(argument);
+    if (!pinch) throw new RoadError(`pinch wants plane X,Y X,Y to X,Y X,Y: ${text}`);
+    return {kind: "pinch", from: [point(pinch[1]), point(pinch[2])], to: [point(pinch[3]), point(pinch[4])]};
+  }
   if (word === "drag") {
     const drag = /^plane\s+(\S+)\s+to\s+(\S+)$/.exec(argument);
     if (!drag) throw new RoadError(`drag wants plane X,Y to X,Y: ${text}`);
@@ -98,7 +125,7 @@ function parseStep(text, first) {
   }
   if (word === "click" || word === "tap") {
     const plane = /^plane\s+(\S+)$/.exec(argument);
-    if (plane) return {kind: word, plane: point(plane[1])};
+    if (plane) return {kind: word, plane: point(plane[1]), taps: 1};
     if (word === "tap") throw new RoadError(`tap wants the plane: ${text}`);
     if (!argument) throw new RoadError("click wants a control's name");
     return {kind: "click", name: argument};
@@ -252,7 +279,7 @@ const PLANE_POINT = `(x, y) => {
   return [Math.round(r.left) + Math.floor(r.width / 2) + 50 * x, Math.round(r.top) + Math.floor(r.height / 2) - 50 * y];
 }`;
 
-// ---- The served folder, with each path's requests counted.
+// ---- The served folder, with each file's requests counted.
 
 const TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
                ".woff2": "font/woff2", ".ttf": "font/ttf", ".png": "image/png", ".svg": "image/svg+xml",
@@ -261,9 +288,12 @@ const TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; cha
 // As a plain static host answers (Python's http.server, which scripts/web --serve runs): the
 // file with its type, length and modification time, 304 to a matching If-Modified-Since. The
 // files are dated as copied to the host when the server starts, as a teacher's just-made copy
-// is: a browser's HTTP cache then holds them as fresh for no more than a moment.
+// is: a browser's HTTP cache then holds them as fresh for no more than a moment. The files in
+// `held` are answered only at release(), as over a slow line: a page asking for them is still
+// loading until then.
 function serve(folder) {
   const requests = [];
+  const held = new Set(), waiting = [];
   const copied = new Date(Math.floor(Date.now() / 1000) * 1000);
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
@@ -274,6 +304,13 @@ function serve(folder) {
     if (file !== folder && !file.startsWith(folder + path.sep)) { response.writeHead(403).end(); return; }
     if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
     if (!fs.existsSync(file)) { response.writeHead(404).end(); return; }
+    // The file answered: the folder's address and index.html are one file.
+    asked.file = path.relative(folder, file);
+    if (held.has(asked.file)) waiting.push(() => answer(request, response, file));
+    else answer(request, response, file);
+  });
+  function answer(request, response, file) {
+    if (response.destroyed) return;
     const modified = copied;
     const since = Date.parse(request.headers["if-modified-since"] || "");
     if (!Number.isNaN(since) && modified.getTime() <= since) {
@@ -284,9 +321,11 @@ function serve(folder) {
     response.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
                              "Content-Length": body.length, "Last-Modified": modified.toUTCString()});
     response.end(request.method === "HEAD" ? undefined : body);
-  });
+  }
+  const release = () => { held.clear(); for (const go of waiting.splice(0)) go(); };
   return new Promise(resolve => server.listen(0, "127.0.0.1", () =>
-    resolve({url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => server.close()})));
+    resolve({url: `http://127.0.0.1:${server.address().port}/`, requests, held, release,
+             close: () => { release(); server.close(); }})));
 }
 
 // ---- The engines. Each gives a session: go to an address, run a function in the page, perform
@@ -512,22 +551,54 @@ async function take(session, step, server) {
     }
     case "tap": {
       const [x, y] = await at(session, PLANE_POINT, ...step.plane);
-      // A driver may take a touch pointer's actions and press a mouse instead (WebKitGTK's does):
-      // the kind of pointer the page is pressed with is noted, and anything but a finger fails.
-      await session.run(`() => { window.roadsPointer = "none";
-        addEventListener("pointerdown", e => { window.roadsPointer = e.pointerType; }, {capture: true, once: true}); }`);
-      await perform(session, [{type: "pointer", id: "finger", parameters: {pointerType: "touch"}, actions: [
-        {type: "pointerMove", x, y, origin: "viewport", duration: 0},
-        {type: "pointerDown", button: 0}, {type: "pointerUp", button: 0}]}], "tap (a touch pointer)");
-      const pressed = await session.run("() => window.roadsPointer");
-      // WebKitWebDriver has no touch of its own (on an X server without a touch screen it
-      // presses with a mouse): there the tap is played as its press, and said so.
-      if (pressed !== "touch" && !(process.argv[2] === "webkit" && pressed === "mouse"))
-        throw new RoadError(`the driver cannot tap: its touch pointer pressed the page as pointerType "${pressed}"`);
-      if (pressed !== "touch") console.log(`note: ${process.argv[2]}'s driver taps as a mouse press`);
-      return;
+      // A tap near the last one waits until it can be no double tap with it.
+      const last = session.lastTap;
+      const apart = last && Math.abs(last[0] - x) <= DOUBLE_TAP.distance && Math.abs(last[1] - y) <= DOUBLE_TAP.distance
+        ? [{type: "pause", duration: DOUBLE_TAP.milliseconds + 100}] : [];
+      session.lastTap = [x, y];
+      const taps = [];
+      for (let i = 0; i < step.taps; ++i) taps.push({type: "pointerDown", button: 0}, {type: "pointerUp", button: 0});
+      return touch(session, step.taps, [{type: "pointer", id: "finger", parameters: {pointerType: "touch"}, actions: [
+        ...apart, {type: "pointerMove", x, y, origin: "viewport", duration: 0}, ...taps]}], "tap (a touch pointer)");
+    }
+    case "pinch": {
+      const [from, to] = [[], []];
+      for (let i = 0; i < 2; ++i) {
+        from.push(await at(session, PLANE_POINT, ...step.from[i]));
+        to.push(await at(session, PLANE_POINT, ...step.to[i]));
+      }
+      const finger = i => {
+        const [x, y] = from[i], [tx, ty] = to[i];
+        const moves = [];
+        for (let k = 1; k <= DRAG_STEPS; ++k)
+          moves.push({type: "pointerMove", x: x + Math.trunc((tx - x) * k / DRAG_STEPS),
+                      y: y + Math.trunc((ty - y) * k / DRAG_STEPS), origin: "viewport", duration: 20});
+        return {type: "pointer", id: `finger${i + 1}`, parameters: {pointerType: "touch"}, actions: [
+          {type: "pointerMove", x, y, origin: "viewport", duration: 0}, {type: "pointerDown", button: 0}, ...moves,
+          {type: "pointerUp", button: 0}]};
+      };
+      return touch(session, 2, [finger(0), finger(1)], "pinch (two touch pointers)");
     }
   }
+}
+
+// Performs a finger's actions, which press the page `presses` times. A driver may take a touch
+// pointer's actions and press a mouse instead (WebKitGTK's does): the kind of pointer of each
+// press is noted, and anything but a finger fails, but for WebKit's one tap, which is played as
+// its press, and said so.
+async function touch(session, presses, actions, what) {
+  await session.run(`() => { window.roadsPointers = [];
+    if (!window.roadsHearing) addEventListener("pointerdown", e => { window.roadsPointers.push(e.pointerType); }, {capture: true});
+    window.roadsHearing = true; }`);
+  await perform(session, actions, what);
+  const pressed = await session.run("() => window.roadsPointers");
+  if (pressed.length === presses && pressed.every(kind => kind === "touch")) return;
+  const engine = process.argv[2];
+  if (!TOUCHES[engine] && presses === 1 && pressed.join() === "mouse") {
+    console.log(`note: ${engine}'s driver taps as a mouse press`);
+    return;
+  }
+  throw new RoadError(`the driver cannot ${what}: it pressed the page ${pressed.length} times, as ${pressed.join(", ") || "nothing"}`);
 }
 
 // A page the driver opened may close itself as the program ends (window.close()).
@@ -595,7 +666,7 @@ function timeLimit(promise, seconds, what) {
 // requests (no HTTP cache at all); a pupil's first visit is in a profile that does. MiniBrowser
 // is started on its own with a fresh one, and the visit is over once the service worker has
 // asked for every file it keeps and a few seconds have passed without a request.
-async function firstVisitWebKit(server) {
+async function firstVisitWebKit(server, address) {
   if (!process.env.DISPLAY) throw new Error("WebKitGTK needs a display: run this under tests/roads/with-x");
   const list = /const FILES = (\{[\s\S]*?\});/.exec(fs.readFileSync(path.join(site, "sw.js"), "utf8"));
   if (!list) throw new RoadError("sw.js names no files it keeps (const FILES = {…})");
@@ -603,14 +674,14 @@ async function firstVisitWebKit(server) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pondrel-webkit-"));
   const env = {...process.env, HOME: profile, XDG_DATA_HOME: path.join(profile, "data"),
                XDG_CACHE_HOME: path.join(profile, "cache"), XDG_CONFIG_HOME: path.join(profile, "config")};
-  const browser = spawn("/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", [server.url + "index.html"],
+  const browser = spawn("/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", [server.url + address],
                         {env, stdio: "ignore"});
   try {
     const end = Date.now() + 60000;
     let seen = -1, quietSince = Date.now();
     for (;;) {
       if (browser.exitCode !== null) throw new RoadError(`MiniBrowser exited with ${browser.exitCode}`);
-      const asked = new Set(server.requests.map(r => r.path.slice(1)));
+      const asked = new Set(server.requests.map(r => r.file));
       if (server.requests.length !== seen) { seen = server.requests.length; quietSince = Date.now(); }
       if (Object.keys(kept).every(f => asked.has(f)) && Date.now() - quietSince > 4000) break;
       if (Date.now() > end) {
@@ -626,20 +697,27 @@ async function firstVisitWebKit(server) {
   }
 }
 
-async function firstVisit(engine, server) {
-  if (engine === "webkit") return counted(server, await firstVisitWebKit(server));
+// The addresses a first visit comes by: the folder's, and a teacher's link with a figure.
+const FIRST_VISITS = ["", "index.html?vertices=0,0+4,0+4,2+0,4&go"];
+
+// Opens the page and waits until its service worker has filled its cache, which it has once it
+// controls the page (it claims it on activation, after its install).
+async function openUnderWorker(session, url) {
+  await session.goto(url);
+  await waitReady(session, url);
+  const end = Date.now() + READY_SECONDS * 1000;
+  while (!(await session.run("() => !!navigator.serviceWorker?.controller"))) {
+    if (Date.now() > end) throw new RoadError(`the service worker took no control within ${READY_SECONDS} s`);
+    await sleep(100);
+  }
+}
+
+async function firstVisit(engine, server, address) {
+  if (engine === "webkit") return counted(server, await firstVisitWebKit(server, address));
   const session = await launch(engine);
   try {
-    const url = server.url + "index.html";
-    await session.goto(url);
-    await waitReady(session, url);
-    // The service worker has filled its cache once it controls the page (it claims it on
-    // activation, after its install); then a while for what a browser fetches late.
-    const end = Date.now() + READY_SECONDS * 1000;
-    while (!(await session.run("() => !!navigator.serviceWorker?.controller"))) {
-      if (Date.now() > end) throw new RoadError(`the service worker took no control within ${READY_SECONDS} s`);
-      await sleep(100);
-    }
+    await openUnderWorker(session, server.url + address);
+    // Then a while for what a browser fetches late.
     await sleep(4000);
   } finally {
     await session.close();
@@ -647,10 +725,18 @@ async function firstVisit(engine, server) {
   return counted(server);
 }
 
+// How often each file was asked for, by any address, and the bytes it sent each time, brotli
+// compressed as a web host sends them.
 function counted(server) {
   const counts = new Map();
-  for (const r of server.requests) if (r.method === "GET") counts.set(r.path, (counts.get(r.path) ?? 0) + 1);
-  return counts;
+  let bytes = 0;
+  for (const r of server.requests) {
+    if (r.method !== "GET") continue;
+    const file = r.file ?? r.path;
+    counts.set(file, (counts.get(file) ?? 0) + 1);
+    if (r.status === 200 && r.file) bytes += zlib.brotliCompressSync(fs.readFileSync(path.join(site, r.file))).length;
+  }
+  return {counts, bytes};
 }
 
 // ---- A page that finished loading behind another window: a click into a box, which brings its
@@ -687,6 +773,51 @@ async function loadedBehind(engine, server) {
   }
 }
 
+// ---- A page left while it is still loading, on its first visit and under its service worker:
+// the loads the page gives up say nothing on its console. The files the start waits for (the
+// module and the picture's faces) are held at the server until the page has been left; under
+// the worker, its copies of them are dropped first, so that it asks the server for them. Only
+// Firefox's driver hears a page's console (WebDriver BiDi) in this player.
+
+async function leftLoading(engine, server) {
+  if (engine !== "firefox") throw new RoadError(`${engine}'s driver here reads no console`);
+  const list = /const FILES = (\{[\s\S]*?\});/.exec(fs.readFileSync(path.join(site, "sw.js"), "utf8"));
+  const awaited = Object.keys(JSON.parse(list[1])).filter(file => /\.(wasm|ttf)$/.test(file));
+  const session = await launch(engine);
+  const said = [];
+  session.page.on("console", m => { if (["error", "warn"].includes(m.type())) said.push(`console.${m.type()}: ${m.text()}`); });
+  // Firefox's own notice of a load through the worker it cancelled as the page went, which no
+  // script of the page or the worker sees, is the browser's, not the page's.
+  const cancelled = /A ServiceWorker intercepted the request and encountered an unexpected error/;
+  session.page.on("pageerror", error => {
+    if (!cancelled.test(error.message ?? "")) said.push(`uncaught: ${error.message ?? error}`);
+  });
+  const url = server.url + "index.html?vertices=0,0+4,0+4,2+0,4&go";
+  const leave = async visit => {
+    const from = server.requests.length;
+    for (const file of awaited) server.held.add(file);
+    await session.page.goto(url, {waitUntil: "domcontentloaded"});
+    const end = Date.now() + READY_SECONDS * 1000;
+    while (!awaited.every(file => server.requests.slice(from).some(r => r.file === file))) {
+      if (Date.now() > end) throw new RoadError(`${visit}: the page never asked for ${awaited.join(" and ")}`);
+      await sleep(50);
+    }
+    await session.goto(server.url + "licences.html");
+    server.release();
+    if (said.length) throw new RoadError(`${visit}, left while loading, the page said:\n    ${said.join("\n    ")}`);
+  };
+  try {
+    await leave("the first visit");
+    await openUnderWorker(session, url);
+    await session.run(`async files => { for (const name of await caches.keys())
+      for (const file of files) await (await caches.open(name)).delete(file); }`, awaited);
+    await leave("a visit under the service worker");
+  } finally {
+    server.release();
+    await session.close();
+  }
+}
+
 // ---- The pages' security policy: each page starts with nothing refused, and a script slipped
 // into it is refused and reported (web/page/check.js keeps what the policy refused).
 
@@ -717,7 +848,7 @@ async function policy(engine, server, page) {
 async function main() {
   const [engine, ...rest] = process.argv.slice(2);
   if (!(engine in ENGINES)) {
-    console.error("usage: node play_browser.mjs chromium|firefox|webkit [ROAD …] | --first-visit | --loaded-behind | --policy");
+    console.error("usage: node play_browser.mjs chromium|firefox|webkit [ROAD …] | --first-visit | --loaded-behind | --left-loading | --policy");
     process.exit(2);
   }
   if (!fs.existsSync(path.join(site, "index.html"))) {
@@ -730,38 +861,50 @@ async function main() {
   const report = (ok, name, why) => {
     if (ok) { ++passed; console.log(`ok ${name}`); } else { ++failed; console.log(`FAILED ${name}: ${why}`); }
   };
+  // One check, within its time.
+  const check = async (name, work, what) => {
+    try {
+      await timeLimit(work, ROAD_SECONDS, what);
+      report(true, name);
+    } catch (error) {
+      report(false, name, error.message);
+    }
+  };
   try {
-    if (rest[0] === "--loaded-behind") {
-      try {
-        await timeLimit(loadedBehind(engine, server), ROAD_SECONDS, "the page loaded behind another window");
-        report(true, "loaded-behind");
-      } catch (error) {
-        report(false, "loaded-behind", error.message);
-      }
+    if (rest[0] === "--left-loading") {
+      await check("left-loading", leftLoading(engine, server), "the page left while loading");
+    } else if (rest[0] === "--loaded-behind") {
+      await check("loaded-behind", loadedBehind(engine, server), "the page loaded behind another window");
     } else if (rest[0] === "--policy") {
-      for (const page of ["index.html", "pondrel.html"]) {
+      for (const page of ["index.html", "pondrel.html"]) await check(`policy ${page}`, policy(engine, server, page), page);
+    } else if (rest[0] === "--first-visit") {
+      for (const address of FIRST_VISITS) {
+        const name = `first-visit /${address}`;
+        const visit = await serve(site);
         try {
-          await timeLimit(policy(engine, server, page), ROAD_SECONDS, page);
-          report(true, `policy ${page}`);
+          const {counts, bytes} = await timeLimit(firstVisit(engine, visit, address), ROAD_SECONDS, "the first visit");
+          const again = [...counts].filter(([, n]) => n > 1).map(([p, n]) => `${p} ${n} times`);
+          report(!again.length, name, `asked for more than once: ${again.join(", ")}`);
+          console.log(`  requests: ${[...counts].map(([p, n]) => `${p} ${n}`).join(", ")}; ${(bytes / 1000).toFixed(1)} KB brotli`);
         } catch (error) {
-          report(false, `policy ${page}`, error.message);
+          report(false, name, error.message);
+        } finally {
+          visit.close();
         }
       }
-    } else if (rest[0] === "--first-visit") {
-      try {
-        const counts = await timeLimit(firstVisit(engine, server), ROAD_SECONDS, "the first visit");
-        const again = [...counts].filter(([, n]) => n > 1).map(([p, n]) => `${p} ${n} times`);
-        report(!again.length, "first-visit", `asked for more than once: ${again.join(", ")}`);
-        console.log(`  requests: ${[...counts].map(([p, n]) => `${p} ${n}`).join(", ")}`);
-      } catch (error) {
-        report(false, "first-visit", error.message);
-      }
     } else {
+      // Every platform's roads, and the page's own (page/: its address).
       const names = rest.length ? rest.map(r => r.replace(/\.road$/, ""))
-                                : fs.readdirSync(here).filter(f => f.endsWith(".road")).map(f => f.slice(0, -5)).sort();
+                                : ["", "page/"].flatMap(folder => fs.readdirSync(path.join(here, folder))
+                                    .filter(f => f.endsWith(".road")).map(f => folder + f.slice(0, -5))).sort();
       for (const name of names) {
         try {
           const lines = parseRoad(path.join(here, name + ".road"));
+          // A finger's gestures need a driver that touches with one.
+          if (!TOUCHES[engine] && lines.some(line => line.step.kind === "pinch" || line.step.taps > 1)) {
+            console.log(`not in this engine: ${name}: ${engine}'s driver presses with a mouse for a finger`);
+            continue;
+          }
           await timeLimit(play(engine, lines, server), ROAD_SECONDS, name);
           report(true, name);
         } catch (error) {

@@ -176,9 +176,14 @@ class Program:
                 y = start[1] + (end[1] - start[1]) * i // DRAG_STEPS
                 self.xdotool("mousemove", "--sync", str(x), str(y))
             self.xdotool("mouseup", "1")
-        elif step.startswith(("click plane ", "tap plane ")):
+        elif step.startswith(("click plane ", "tap plane ", "double tap plane ")):
+            # No touch screen is under test here: a tap is a click, and a double tap the one press
+            # a finger's double tap makes (a mouse's double click is two presses, as it always was).
             x, y = self.plane_point(step.split("plane ", 1)[1])
             self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        elif step.startswith("pinch plane "):
+            # Nor two fingers: a pinch is no input of a mouse's.
+            pass
         elif step.startswith("click "):
             x, y = self.centre(step[6:])
             self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")

@@ -2,6 +2,8 @@
 import json
 import unittest
 
+from fontTools.ttLib import TTFont
+
 from browser import SITE, PageTest, Server
 
 
@@ -24,8 +26,25 @@ class Served(PageTest):
             }).observe(document, {attributes: true, subtree: true, attributeFilter: ["data-ready"]});"""})
         self.open()
         faces = self.driver.execute_script("return window.facesAtReady")
-        self.assertEqual(len(faces), 4, faces)
+        self.assertEqual(len({f.split(": ")[0] for f in faces}), 4, faces)
         self.assertEqual([f for f in faces if not f.endswith(": loaded")], [])
+
+    def test_ships_each_letter_of_a_face_once(self):
+        # The picture's face is a TrueType file for FreeType; the page's text takes the letters it
+        # holds from the same file, and only the rest from the face's woff2.
+        self.open()
+        faces = self.driver.execute_script("return window.pondrelAssets.faces")
+        self.assertTrue(any("ttf" in face for face in faces), faces)
+        for face in faces:
+            with self.subTest(family=face["family"]):
+                files = [face[kind] for kind in ("woff2", "ttf") if kind in face]
+                letters = [set(TTFont(SITE / file).getBestCmap()) for file in files]
+                if len(letters) == 2:
+                    self.assertEqual(sorted(chr(c) for c in letters[0] & letters[1]), [], files)
+                faces_css = self.driver.execute_script(
+                    "return [...document.fonts].filter(f => f.family.replace(/\"/g, '') === arguments[0])"
+                    ".map(f => f.status)", face["family"])
+                self.assertEqual(faces_css, ["loaded"] * len(files))
 
     def test_installable_with_the_programs_icon(self):
         self.open()

@@ -4,6 +4,7 @@ desktop's export."""
 import base64
 import io
 import pathlib
+import re
 import subprocess
 import tempfile
 import time
@@ -138,6 +139,45 @@ class Window(PageTest):
         ActionChains(self.driver).send_keys(Keys.TAB * 4, "0", Keys.TAB * 2, "4", Keys.TAB).perform()
         self.wait_until("!document.getElementById('BitBtnGo').disabled", "Go did not turn on")
         self.assertIsNone(self.driver.execute_script(why))
+
+    def test_a_narrow_note_keeps_its_text_and_its_pictures_whole(self):
+        # A phone: the note is narrower than its lines. Its text is the program's, line for line;
+        # the lines between its pictures wrap, while each line of the formula (9 to 12) and of the
+        # close box (27 to 29) stays on one line, each below the one before.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+        self.open()
+        text, tops = self.driver.execute_script("""
+            const note = document.querySelector('[aria-label="説明文"]');
+            const nodes = [];
+            let offset = 0;
+            for (const walker = document.createTreeWalker(note, NodeFilter.SHOW_TEXT); walker.nextNode();) {
+              nodes.push([walker.currentNode, offset]);
+              offset += walker.currentNode.length;
+            }
+            // A text that is not the document's own (a text box's value) has no line boxes to read.
+            if (!nodes.length) return [note.value ?? "", []];
+            const at = i => { const [node, start] = nodes.findLast(([, start]) => start <= i); return [node, i - start]; };
+            // The line boxes each line of the text is laid out on, by their tops.
+            const text = note.textContent, tops = [];
+            let start = 0;
+            for (const line of text.split("\\n")) {
+              const range = document.createRange();
+              range.setStart(...at(start));
+              range.setEnd(...at(start + line.length));
+              tops.push([...new Set([...range.getClientRects()].filter(r => r.width > 0).map(r => Math.round(r.top)))]);
+              start += line.length + 1;
+            }
+            return [text, tops];""")
+        source = (pathlib.Path(__file__).resolve().parents[2] / "program" / "SetsumeiText.cpp").read_text(encoding="utf-8")
+        lines = re.findall(r'"((?:[^"\\]|\\.)*)"', source.split("lines = {", 1)[1].split("};", 1)[0])
+        self.assertEqual(text.split("\n"), lines)
+        self.assertTrue(any(len(t) > 1 for t in tops), "the note is narrower than its longest lines")
+        for first, last in ((9, 12), (27, 29)):
+            picture = tops[first - 1:last]
+            with self.subTest(lines=f"{first} to {last}"):
+                self.assertEqual([len(t) for t in picture], [1] * len(picture), picture)
+                self.assertEqual(sorted(t[0] for t in picture), [t[0] for t in picture])
 
     def test_the_page_losing_the_focus_is_no_exit(self):
         # Another tab taking the focus leaves the note, and the box being typed in, as they were:
@@ -287,8 +327,8 @@ class Classroom(PageTest):
         # The address's text reaches the program whole: a NUL does not end it early.
         self.open("?vertices=5%00abc,0+4,0+4,2+0,4")
         self.assertEqual(self.control("頂点A x座標").get_attribute("value"), " 0.00", "the list was refused")
-        warnings = [e["message"] for e in self.console() if "vertices=" in e["message"]]
-        self.assertTrue(any("U+0000" in w for w in warnings), warnings)
+        self.assertEqual(self.driver.find_element(By.ID, "ErrorText").text,
+                         "vertices=: '5\\0abc,0' の '5\\0abc' は数ではありません（U+0000 が入っています）.")
 
     def test_ctrl_shift_s_downloads_the_picture_and_ctrl_shift_c_copies_it(self):
         from PIL import Image

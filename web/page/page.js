@@ -10,10 +10,27 @@
   const plane = byId("MivoImage"), surface = byId("Surface"), panelMain = byId("PanelMain");
   const errorBox = byId("ErrorBox");
   let module = null, ended = false;
+  // A pupil may leave while the page is still loading: the loads it gives up then fail, which is
+  // nothing to report. The browser stops them after this event and before the page hides.
+  let leaving = false;
+  addEventListener("beforeunload", () => { leaving = true; });
+  addEventListener("pageshow", () => { leaving = false; });
+  const report = (...what) => { if (!leaving) console.error(...what); };
   // The faces load now, while the module compiles, rather than at the first layout that uses
   // them, in the middle of the start. A face that fails leaves its text in the fallback face;
   // the program starts all the same.
   const facesIn = Promise.all([...document.fonts].map(face => face.load().catch(() => null)));
+  // The picture's faces, read while the module compiles: FreeType draws with each file's bytes,
+  // and the page's text takes the letters they hold from the same bytes, so that the file is
+  // fetched once for both.
+  const pictureFaces = Promise.all(assets.faces.filter(f => f.ttf).map(async face => {
+    const bytes = await fileBytes(face.ttf);
+    const letters = new FontFace(face.family, bytes, {unicodeRange: face.ttfRange});
+    document.fonts.add(letters);
+    await letters.load().catch(() => null);
+    return [face, bytes];
+  }));
+  pictureFaces.catch(() => {});  // heard by the start, which waits for the module first
 
   // A file inlined in the page that stands alone: gzip in base64.
   async function inlined(base64) {
@@ -51,6 +68,30 @@
     unscrolled.clear();
   }
   const errors = [];              // messages waiting for the error box
+
+  // A text of many lines (the note), exactly as the program wrote it: the runs of lines it names
+  // as pictures in text (the formula, the close box) are blocks of their own, which are never
+  // wrapped; the lines between them wrap at the note's width.
+  const pictures = new Map();     // element → [[first line, count], …]
+  function showLines(element, text) {
+    const lines = text.split("\n");
+    element.textContent = "";
+    let prose = "";
+    for (let i = 0; i < lines.length;) {
+      const run = pictures.get(element).find(([first]) => first === i);
+      const count = run ? run[1] : 1;
+      const part = lines.slice(i, i + count).join("\n") + (i + count < lines.length ? "\n" : "");
+      i += count;
+      if (!run) { prose += part; continue; }
+      if (prose) element.append(prose);
+      prose = "";
+      const picture = document.createElement("div");
+      picture.className = "whole";
+      picture.textContent = part;
+      element.append(picture);
+    }
+    if (prose) element.append(prose);
+  }
 
   // A caption with "&" before the letter that is drawn underlined.
   function showCaption(element, text) {
@@ -132,14 +173,20 @@
     tab(id, index) { controls[id].tabIndex = index; },
     text(id) {
       const element = controls[id];
+      if (pictures.has(element)) return element.textContent;
       return "value" in element && element.tagName !== "BUTTON" ? element.value : element.dataset.caption || "";
     },
     setText(id, text) {
       const element = controls[id];
-      if ("value" in element && element.tagName !== "BUTTON") {
+      if (pictures.has(element)) showLines(element, text);
+      else if ("value" in element && element.tagName !== "BUTTON") {
         element.value = text;
         unscrolled.add(element);
       } else showCaption(element, text);
+    },
+    keepWhole(id, first, count) {
+      if (!pictures.has(controls[id])) pictures.set(controls[id], []);
+      pictures.get(controls[id]).push([first, count]);
     },
     readOnly(id) { controls[id].readOnly = true; },
     enabled: id => !controls[id].disabled,
@@ -297,54 +344,52 @@
     const r = plane.getBoundingClientRect();
     return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
   }
-  // A press (a finger's: its first move) places the vertex; while the button or finger stays down
-  // the vertex follows the pointer, which the plane keeps captured, until it comes up.
-  let press = null;               // the pointer pressed on the plane: {id, touch, dragging}
+  // A mouse's press places the vertex; while its button stays down the vertex follows the
+  // pointer, which the plane keeps captured, until it comes up. Fingers are the program's to read
+  // (program/Touch.h): each is handed over as it comes down, moves, lifts, or is taken by the
+  // browser for a pan of a plane larger than its view.
+  let press = null;               // the mouse's pointer pressed on the plane
+  const isFinger = event => event.pointerType === "touch";
   plane.addEventListener("pointermove", event => {
     pointer = pixel(event);
-    // A drag's move tracks the pointer itself.
-    if (!press || press.id !== event.pointerId) { handle("mouse_move", ...pointer); return; }
-    if (press.touch && !press.dragging) {
-      handle("mouse_move", ...press.at);
-      handle("mouse_down", ...press.at);
-    }
-    press.dragging = true;
-    handle("mouse_drag", ...pointer);
+    if (isFinger(event)) handle("touch_move", event.pointerId, ...pointer);
+    else if (press === event.pointerId) handle("mouse_drag", ...pointer);
+    else handle("mouse_move", ...pointer);
   });
   plane.addEventListener("pointerleave", () => { pointer = null; });
-  function pressOn(event) {
-    press = {id: event.pointerId, touch: event.pointerType === "touch", dragging: false, at: pixel(event)};
-    try { plane.setPointerCapture(event.pointerId); } catch { /* a pointer already gone */ }
-  }
-  function release(event) {
-    if (!press || press.id !== event.pointerId) return null;
-    const was = press;
-    press = null;
-    if (was.dragging || !was.touch) handle("mouse_up");
-    return was;
-  }
-  // A press on the plane leaves the focus where it is, as the desktop's surface does.
+  // A press on the plane leaves the focus where it is, as the desktop's surface does: the mouse's
+  // is kept from the browser. A finger's is not, for Firefox then hides every other finger from
+  // the page: the mouse's press the browser makes of a tap is kept from it instead.
+  plane.addEventListener("mousedown", event => event.preventDefault());
   plane.addEventListener("pointerdown", event => {
-    // A finger's press may start a pan of a plane larger than its view: the tap's lift places,
-    // or its first move on a plane that does not pan (the press is still kept from the browser,
-    // so that the focus stays where it is).
-    event.preventDefault();
-    if (press) return;
-    pressOn(event);
-    if (event.pointerType === "touch") return;
+    if (!isFinger(event)) event.preventDefault();
+    try { plane.setPointerCapture(event.pointerId); } catch { /* a pointer already gone */ }
     pointer = pixel(event);
+    if (isFinger(event)) {
+      handle("touch_down", event.pointerId, ...pointer);
+      return;
+    }
+    if (press !== null) return;
+    press = event.pointerId;
     handle("mouse_move", ...pointer);
     handle("mouse_down", ...pointer);
   });
   plane.addEventListener("pointerup", event => {
-    const was = release(event);
-    if (event.pointerType !== "touch" || (was && was.dragging)) return;
-    pointer = pixel(event);
-    handle("mouse_move", ...pointer);
-    handle("mouse_down", ...pointer);
+    if (isFinger(event)) {
+      pointer = pixel(event);
+      handle("touch_up", event.pointerId, ...pointer, event.timeStamp);
+    } else if (press === event.pointerId) {
+      press = null;
+      handle("mouse_up");
+    }
   });
-  // The browser took the finger for a pan: no drag.
-  plane.addEventListener("pointercancel", event => { release(event); });
+  plane.addEventListener("pointercancel", event => {
+    if (isFinger(event)) handle("touch_cancel", event.pointerId);
+    else if (press === event.pointerId) {
+      press = null;
+      handle("mouse_up");
+    }
+  });
   plane.addEventListener("contextmenu", event => event.preventDefault());
   // The press above does the work; a click listener marks the plane as answering taps, so that
   // the browser's touch adjustment never moves a tap on the plane to the note or a box nearby.
@@ -476,28 +521,22 @@
   }
 
   // The figure in the address, as on the desktop's command line: ?vertices=0,0+4,0+4,2+0,4&go,
-  // read by the program's own reader; &average and &exact as --average and --exact.
+  // &stage=N, &average and &exact, each item as the browser decodes it, handed over whole
+  // (program/GivenFigure.h). What the program refuses shows in the error box.
   function figureFromAddress() {
-    const query = new URLSearchParams(location.search);
-    if (query.has("average") || query.has("exact")) handle("centres", query.has("average") ? 1 : 0, query.has("exact") ? 1 : 0);
-    const vertices = query.get("vertices");
-    if (vertices === null && !query.has("go") && !query.has("stage")) return;
-    const bytes = new TextEncoder().encode(vertices ?? "");
-    const address = module._malloc(bytes.length + 1);
-    module.HEAPU8.set(bytes, address);
-    const wrong = handle("open", address, vertices === null ? -1 : bytes.length, query.has("go") ? 1 : 0);
-    module._free(address);
-    if (wrong) console.warn(module.UTF8ToString(wrong));
-    // A stage of the construction: &stage=N.
-    if (!wrong && query.has("stage")) {
-      const text = new TextEncoder().encode(query.get("stage"));
-      const stage = module._malloc(text.length + 1);
-      module.HEAPU8.set(text, stage);
-      module.HEAPU8[stage + text.length] = 0;
-      const refused = handle("open_stage", stage);
-      module._free(stage);
-      if (refused) console.warn(module.UTF8ToString(refused));
+    const utf8 = text => {
+      const bytes = new TextEncoder().encode(text);
+      const address = module._malloc(bytes.length + 1);
+      module.HEAPU8.set(bytes, address);
+      return [address, bytes.length];
+    };
+    for (const [name, value] of new URLSearchParams(location.search)) {
+      const [n, v] = [utf8(name), utf8(value)];
+      module._pondrel_address_item(...n, ...v);
+      module._free(n[0]);
+      module._free(v[0]);
     }
+    handle("open_address");
   }
 
   // ---- The plane follows the page's size, as the desktop's follows the window.
@@ -557,9 +596,8 @@
   byId("Restart").addEventListener("click", () => location.reload());
 
   async function start() {
-    // The picture's faces are read while the module compiles.
-    const pictureFaces = Promise.all(assets.faces.filter(f => f.ttf).map(async face => [face, await fileBytes(face.ttf)]));
-    module = await createPondrel(assets.wasm ? {wasmBinary: await inlined(assets.wasm)} : {});
+    const quiet = {printErr: text => { if (!leaving) console.warn(text); }};
+    module = await createPondrel(assets.wasm ? {...quiet, wasmBinary: await inlined(assets.wasm)} : quiet);
     for (const [face, bytes] of await pictureFaces) {
       const family = module._malloc(face.desktop.length * 3 + 1), buffer = module._malloc(bytes.length);
       module.stringToUTF8(face.desktop, family, face.desktop.length * 3 + 1);
@@ -581,6 +619,6 @@
   }
 
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
-    navigator.serviceWorker.register("sw.js");
-  start().catch(error => { console.error(error); });
+    navigator.serviceWorker.register("sw.js").catch(error => report("The service worker was not registered:", error));
+  start().catch(report);
 })();

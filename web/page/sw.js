@@ -12,13 +12,24 @@ const hex = buffer => [...new Uint8Array(buffer)].map(b => b.toString(16).padSta
 // HTTP cache as they are, even where the browser would ask the server again first (a folder
 // copied to its host minutes ago is "fresh" for seconds only): a first visit then fetches each
 // file once. A copy of another version (an earlier visit's) is fetched again from the server.
-async function current(file, digest) {
+async function current(file, digest, address = file) {
   for (const mode of ["force-cache", "reload"]) {
-    const response = await fetch(new Request(file, {cache: mode}));
+    const response = await fetch(new Request(address, {cache: mode}));
     if (!response.ok) throw new Error(`${file}: ${response.status}`);
     if (hex(await crypto.subtle.digest("SHA-256", await response.clone().arrayBuffer())) === digest) return response;
   }
   throw new Error(`${file} on the server is not the version this worker keeps`);
+}
+
+// The page's own file is in the HTTP cache under the address the page was opened at: the folder's,
+// or one with a figure (?vertices=…), which are the same file. The page that registered this
+// worker tells which; an update found without a page open fetches the file by its name.
+async function pageAddress() {
+  const folder = new URL("./", self.location.href).href;
+  const pages = await self.clients.matchAll({type: "window", includeUncontrolled: true});
+  const page = pages.map(client => new URL(client.url))
+                    .find(url => [folder, folder + "index.html"].includes(url.origin + url.pathname));
+  return page ? page.origin + page.pathname + page.search : "index.html";
 }
 
 self.addEventListener("install", event => {
@@ -27,7 +38,9 @@ self.addEventListener("install", event => {
   // figure, and the cache holds it without one.
   event.addRoutes?.({condition: {not: {requestMode: "navigate"}}, source: {cacheName: CACHE}}).catch(() => {});
   event.waitUntil((async () => {
-    const responses = await Promise.all(Object.entries(FILES).map(async ([file, digest]) => [file, await current(file, digest)]));
+    const page = await pageAddress();
+    const responses = await Promise.all(Object.entries(FILES).map(async ([file, digest]) =>
+      [file, await current(file, digest, file === "index.html" ? page : file)]));
     const cache = await caches.open(CACHE);
     await cache.put("manifest.webmanifest",
                     new Response(MANIFEST, {headers: {"Content-Type": "application/manifest+json"}}));

@@ -1,0 +1,129 @@
+#include "program/GivenFigure.h"
+
+#include "program/Centres.h"
+#include "program/Design.h"
+#include "program/PondrelU.h"
+#include "program/Steps.h"
+
+#include "core/Errors.h"
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pondrel {
+
+namespace {
+
+void WriteBoxes(const TVertexTexts& texts) {
+    for (int i = 0; i < kVertexBoxCount; ++i) Window().SetText(kVertexBoxes[i], texts[i]);
+}
+
+// A figure too large to draw has a coordinate too far from the origin for its pixel or for the
+// areas the validity test computes: the farthest one, with its pair ('1e307' in '1e307,0').
+std::string TooLargeToDraw(const TVertexTexts& texts, const std::string& failure, std::string_view option,
+                           TLanguage language) {
+    std::size_t largest = 0;
+    double size = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double value = std::fabs(core::ToDouble(core::StrToFloat(texts[i])));
+        if (value > size) {
+            largest = i;
+            size = value;
+        }
+    }
+    const std::size_t x = largest & ~std::size_t{1};
+    const std::string coordinate = "'" + texts[largest] + "'", pair = "'" + texts[x] + "," + texts[x + 1] + "'";
+    return language == TLanguage::English
+               ? std::string(option) + ": the figure is too large to draw (" + failure +
+                     "); its largest coordinate is " + coordinate + " in " + pair + "."
+               : std::string(option) + ": " + kTooLargeToDraw + "（" + failure + "）。いちばん大きい座標は " + pair +
+                     " の " + coordinate + " です";
+}
+
+// The address's items, each as the desktop's option of its name, and whether it takes a value.
+struct TAddressOption {
+    const char* name;
+    bool value;
+};
+constexpr TAddressOption kAddressOptions[] = {
+    {"vertices", true}, {"go", false}, {"stage", true}, {"average", false}, {"exact", false}};
+
+// The item as the messages name it: "vertices=", "go".
+std::string Named(const TAddressOption& option) { return std::string(option.name) + (option.value ? "=" : ""); }
+
+const TAddressOption& Option(std::string_view name) {
+    return *std::find_if(std::begin(kAddressOptions), std::end(kAddressOptions),
+                         [&](const TAddressOption& option) { return name == option.name; });
+}
+
+}  // namespace
+
+std::optional<std::string> ShowGivenFigure(const TVertexTexts& texts, std::string_view option, TLanguage language) {
+    TVertexTexts shown;
+    for (int i = 0; i < kVertexBoxCount; ++i) shown[i] = Window().Text(kVertexBoxes[i]);
+    WriteBoxes(texts);
+    try {
+        RefreshFigure();
+        return {};
+    } catch (const core::EError& e) {
+        WriteBoxes(shown);
+        RefreshFigure();
+        return TooLargeToDraw(texts, e.Message(), option, language);
+    }
+}
+
+std::string NoSuchStage(std::string_view text, std::string_view option, TLanguage language) {
+    const std::string last = std::to_string(kStageCount), given = "'" + std::string(text) + "'";
+    return language == TLanguage::English
+               ? std::string(option) + " must be a whole number from 1 to " + last + ", not " + given + "."
+               : std::string(option) + ": 段階は1から" + last + "までの整数です。" + given + " ではありません";
+}
+
+std::string GivenTwice(std::string_view option, TLanguage language) {
+    return language == TLanguage::English ? std::string(option) + " is given more than once."
+                                          : std::string(option) + " が2回以上指定されています";
+}
+
+std::string GoIsOff(std::string_view option, TLanguage language) {
+    const std::string by = option.empty() ? "" : std::string(option) + ": ";
+    return language == TLanguage::English ? by + "Go is off for this figure: " + GoOffReason() + "."
+                                          : by + "この図形では実行できません（" + GoOffReason() + "）";
+}
+
+void OpenAddress(const TAddress& address) {
+    constexpr TLanguage kJapanese = TLanguage::Japanese;
+    for (const TAddressOption& option : kAddressOptions)
+        if (std::count_if(address.begin(), address.end(), [&](const auto& item) { return item.first == option.name; }) >
+            1)
+            throw core::EError(GivenTwice(Named(option), kJapanese));
+    const auto given = [&](std::string_view name) -> const std::string* {
+        const auto item =
+            std::find_if(address.begin(), address.end(), [&](const auto& item) { return item.first == name; });
+        return item == address.end() ? nullptr : &item->second;
+    };
+    std::optional<TVertexTexts> texts;
+    if (const std::string* list = given("vertices")) {
+        texts.emplace();
+        if (auto wrong = ReadVertexList(*list, *texts, Named(Option("vertices")), kJapanese)) throw core::EError(*wrong);
+    }
+    int stage = kPlateOnly;
+    if (const std::string* text = given("stage"))
+        if (auto wrong = ReadStage(*text, stage, Named(Option("stage")), kJapanese)) throw core::EError(*wrong);
+
+    const bool average = given("average"), exact = given("exact"), go = given("go");
+    if (average || exact) ShowCentres(average, exact);
+    if (texts)
+        if (auto wrong = ShowGivenFigure(*texts, Named(Option("vertices")), kJapanese)) throw core::EError(*wrong);
+    if (!go && stage == kPlateOnly) return;
+    if (!Window().Enabled(TControl::BitBtnGo))
+        throw core::EError(GoIsOff(Named(Option(stage != kPlateOnly ? "stage" : "go")), kJapanese));
+    if (stage != kPlateOnly) {
+        OpenGivenStage(stage);
+    } else {
+        ConstructCentroid();
+        ShowCentroid();
+    }
+}
+
+}  // namespace pondrel
