@@ -6,6 +6,7 @@
 #include "program/FormMain.h"
 #include "program/Design.h"
 #include "program/Guard.h"
+#include "program/Steps.h"
 #include "web/PageWindow.h"
 
 #include <emscripten/emscripten.h>
