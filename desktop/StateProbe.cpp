@@ -1,6 +1,7 @@
 #include "desktop/StateProbe.h"
 
 #include "desktop/MainWindow.h"
+#include "platform/Keyboard.h"
 #include "program/Design.h"
 
 #include <QApplication>
@@ -53,6 +54,11 @@ QJsonObject State(const TMainWindow& window) {
     state[QStringLiteral("stage")] = window.MivoImage->toolTip().section(u'.', 0, 0).toInt();
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     state[QStringLiteral("error")] = box ? QJsonValue(box->text()) : QJsonValue();
+    // The keys the window has read, and the repeats of a key held down among them: a road that
+    // presses a key waits until the window has had it, one that holds a key for a repeat.
+    const auto* keyboard = window.findChild<platform::TKeyboard*>();
+    state[QStringLiteral("keys")] = keyboard->KeysRead();
+    state[QStringLiteral("repeats")] = keyboard->RepeatsRead();
     return state;
 }
 

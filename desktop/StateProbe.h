@@ -2,7 +2,8 @@
 // For the pupils' roads played against the real program (tests/roads/play_desktop.py): with
 // PONDREL_STATE_PROBE set in its environment, the program answers each line on its standard
 // input with one line on its standard output that says what the window shows: the focus, the
-// rows' texts, Go, the G row, the note and an open error box. Nothing else listens there.
+// rows' texts, Go, the G row, the note, an open error box, and how many key events have reached
+// the window, the system's repeats of a key held down among them. Nothing else listens there.
 namespace pondrel {
 
 class TMainWindow;

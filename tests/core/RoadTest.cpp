@@ -58,27 +58,46 @@ struct Road : Form {
         }
         if (form.TakesKey(key)) Guard(window, [&] { form.FormKey(key); });
     }
-    void Press(TKeyPress key, const std::function<void()>& own = {}) {
+    // A key goes down: the program has it first, and a control does its own part with a key the
+    // program leaves.
+    void Down(const TKeyPress& key, const std::function<void()>& own) {
         const bool taken = !ErrorOpen() && form.TakesKey(key);
         Key(key);
         if (!taken && own && !ErrorOpen()) own();
+    }
+    void Press(TKeyPress key, const std::function<void()>& own = {}) {
+        Down(key, own);
         key.Release = true;
         Key(key);
     }
-    void Chord(const std::string& name) {
+    // A named key pressed and released; or only pressed, or only released; or held down until
+    // the system repeats it, as an X server does: a release and a press, both marked repeated.
+    enum class THow { Press, Down, Up, Hold };
+    void Chord(const std::string& name, THow how = THow::Press) {
         TKeyPress key;
+        std::function<void()> own;
         if (name == "Tab" || name == "Shift+Tab") key = {TKey::Tab, 0, false, false, name != "Tab"};
         else if (name == "Enter") key.Key = TKey::Enter;
         else if (name == "Space") key.Key = TKey::Space;
         else if (name.rfind("Alt+", 0) == 0) key = {TKey::Character, name[4], true};
         else if (name == "Ctrl+A") key = {TKey::Character, 'A', false, true};
         else if (name == "F9" || name == "F2") key.Function = static_cast<std::uint8_t>(name[1] - '0');
-        if (name == "Backspace") return Press(key, [&] { window.Backspace(); });
-        if (name == "Ctrl+A") return Press(key, [&] { window.SelectAllByKey(); });
-        if (name == "End") return Press(key, [&] { window.controls[window.focus].selected = false; });
+        if (name == "Backspace") own = [&] { window.Backspace(); };
+        if (name == "Ctrl+A") own = [&] { window.SelectAllByKey(); };
+        if (name == "End") own = [&] { window.controls[window.focus].selected = false; };
         if (name == "Escape") key.Letter = 0x1B;
         if (name == "F8" || name == "Shift+F8") key = {TKey::Other, 0, false, false, name != "F8", false, false, false, 8};
-        Press(key);
+        if (how != THow::Up) Down(key, own);
+        if (how == THow::Hold) {
+            key.Repeat = key.Release = true;
+            Key(key);
+            key.Release = false;
+            Down(key, own);
+            key.Repeat = false;
+        }
+        if (how == THow::Down) return;
+        key.Release = true;
+        Key(key);
     }
     void Type(const std::string& text) {
         for (std::size_t i = 0; i < text.size();) {
@@ -174,6 +193,9 @@ struct Road : Form {
         else if (step.rfind("click plane ", 0) == 0 || step.rfind("tap plane ", 0) == 0) ClickPlane(step.substr(step.find("plane ") + 6));
         else if (step.rfind("drag plane ", 0) == 0) DragPlane(step.substr(11));
         else if (step.rfind("click ", 0) == 0) Click(step.substr(6));
+        else if (step.rfind("press ", 0) == 0) Chord(step.substr(6), THow::Down);
+        else if (step.rfind("release ", 0) == 0) Chord(step.substr(8), THow::Up);
+        else if (step.rfind("hold ", 0) == 0) Chord(step.substr(5), THow::Hold);
         else Chord(step);
     }
 
