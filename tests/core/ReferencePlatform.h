@@ -1,0 +1,118 @@
+#pragma once
+// A platform's part over the reference window: what a toolkit's controls do by themselves with
+// the pupil's keys, clicks and presses, and what it hands to the form, inside the guard. The
+// pupils' roads (RoadTest.cpp) and the program's fuzzer (tests/fuzz/) drive the program with it.
+// No test framework: the fuzzer takes it as it is.
+#include "TestFace.h"
+#include "program/FormMain.h"
+#include "program/Focus.h"
+#include "program/Guard.h"
+#include "program/MemoryWindow.h"
+#include "program/PondrelU.h"
+
+#include <cctype>
+#include <functional>
+#include <string>
+
+namespace pondrel_test {
+
+using namespace pondrel;
+
+// The form at its design size, created and shown as a platform does it, from a fresh start.
+inline void StartForm(TFormMain& form) {
+    UseTestFace();
+    PtA = PtB = PtC = PtD = PtMouse = PtG = {};
+    CurVertex = 0;
+    // As a platform lays the window out before the form's creation runs.
+    form.MivoImage.SetSize(kDesignSurfaceSize.Width, kDesignSurfaceSize.Height);
+    form.FormCreate();
+    // Shown, which puts the origin at the plane's centre.
+    static_cast<core::TImage&>(form.MivoImage).Paint();
+}
+
+struct TReferencePlatform {
+    TMemoryWindow& window;
+    TFormMain& form;
+    // The error boxes opened and not yet closed: a modal box takes every key and click.
+    std::size_t closedErrors = 0;
+    bool ErrorOpen() const { return closedErrors < window.errors.size(); }
+
+    void Key(const TKeyPress& key) {
+        if (ErrorOpen()) {
+            // The box's OK has the focus: Enter and Escape close it.
+            if (!key.Release && (key.Key == TKey::Enter || key.Letter == 0x1B)) ++closedErrors;
+            return;
+        }
+        if (form.TakesKey(key)) Guard(window, [&] { form.FormKey(key); });
+    }
+    // A key goes down: the program has it first, and a control does its own part (`own`) with a
+    // key the program leaves.
+    void Down(const TKeyPress& key, const std::function<void()>& own) {
+        const bool taken = !ErrorOpen() && form.TakesKey(key);
+        Key(key);
+        if (!taken && own && !ErrorOpen()) own();
+    }
+    // A key pressed and released; or only pressed, or only released; or held down until the
+    // system repeats it, as an X server does: a release and a press, both marked repeated.
+    enum class THow { Press, Down, Up, Hold };
+    void Stroke(TKeyPress key, const std::function<void()>& own = {}, THow how = THow::Press) {
+        if (how != THow::Up) Down(key, own);
+        if (how == THow::Hold) {
+            key.Repeat = key.Release = true;
+            Key(key);
+            key.Release = false;
+            Down(key, own);
+            key.Repeat = false;
+        }
+        if (how == THow::Down) return;
+        key.Release = true;
+        Key(key);
+    }
+    // A character key with its character typed into the box with the focus.
+    void TypeCharacter(char c) {
+        TKeyPress key{c == ' ' ? TKey::Space : TKey::Character};
+        if (std::isalpha(static_cast<unsigned char>(c))) key.Letter = static_cast<char>(std::toupper(c));
+        Stroke(key, [&, c] { window.Type(std::string(1, c)); });
+    }
+    // The focus moving by a click runs the exit of the control left, as a platform reports it.
+    void FocusByClick(TControl to) {
+        const TControl from = window.focus;
+        if (from == to) return;
+        window.ClickInto(to);
+        Guard(window, [&] { form.ControlExit(from); });
+    }
+    // A click on a control: it takes the focus, and a button is pressed.
+    void Click(TControl control) {
+        if (ErrorOpen() || !TakesFocus(control)) return;
+        FocusByClick(control);
+        if (ErrorOpen() || !IsButton(control)) return;
+        if (control == TControl::BitBtnGo) Guard(window, [&] { form.BitBtnGoClick(); });
+        if (control == TControl::BitBtnSetsumei) Guard(window, [&] { form.BitBtnSetsumeiClick(); });
+        if (control == TControl::BitBtnExit) Guard(window, [&] { form.BitBtnExitClick(); });
+        if (control == TControl::BitBtnAverage) Guard(window, [&] { form.BitBtnAverageClick(); });
+        if (control == TControl::BitBtnExact) Guard(window, [&] { form.BitBtnExactClick(); });
+        if (control == TControl::BitBtnPrev) Guard(window, [&] { form.BitBtnPrevClick(); });
+        if (control == TControl::BitBtnNext) Guard(window, [&] { form.BitBtnNextClick(); });
+    }
+    // A press of the button on the plane at a pixel; the note lies over the plane and takes the
+    // presses that land on it. Returns whether the press reached the plane.
+    bool PressPlane(core::TPoint at) {
+        if (ErrorOpen()) return false;
+        const TBounds note = window.Bounds(TControl::MemoSetsumei);
+        if (window.Visible(TControl::MemoSetsumei) && at.X >= note.Left && at.X < note.Right() && at.Y >= note.Top &&
+            at.Y < note.Bottom()) {
+            Guard(window, [&] { form.MemoSetsumeiExit(); });
+            return false;
+        }
+        Guard(window, [&] { form.MivoImageMouseMove(at.X, at.Y); });
+        Guard(window, [&] { form.MivoImageMouseDown(at.X, at.Y); });
+        return true;
+    }
+    // The pointer, still down since PressPlane, moved to a pixel.
+    void DragTo(core::TPoint at) {
+        Guard(window, [&] { form.MivoImageMouseMove(at.X, at.Y); });
+        Guard(window, [&] { form.MivoImageMouseDrag(at.X, at.Y); });
+    }
+};
+
+}  // namespace pondrel_test
