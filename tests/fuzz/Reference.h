@@ -28,13 +28,13 @@ inline void Expect(bool holds, const std::string& what) {
     if (!holds) Fail(what);
 }
 
-// Quoted with its bytes beyond printable ASCII as \xNN, for a failure's message.
+// Quoted with its control characters, quotes and backslashes as \xNN, for a failure's message.
 inline std::string Shown(const std::string& text) {
     std::string shown = "\"";
     for (const unsigned char c : text) {
         char code[8];
         std::snprintf(code, sizeof code, "\\x%02X", c);
-        shown += c >= ' ' && c < 0x7F && c != '"' && c != '\\' ? std::string(1, static_cast<char>(c)) : code;
+        shown += c >= ' ' && c != 0x7F && c != '"' && c != '\\' ? std::string(1, static_cast<char>(c)) : code;
     }
     return shown + "\"";
 }
