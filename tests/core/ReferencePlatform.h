@@ -81,11 +81,12 @@ struct TReferencePlatform {
         window.ClickInto(to);
         Guard(window, [&] { form.ControlExit(from); });
     }
-    // A click on a control: it takes the focus, and a button is pressed.
+    // A click on a control: it takes the focus as the button goes down, and a button is pressed
+    // as it comes up, if it still can be: the exit of the control left may have turned it off.
     void Click(TControl control) {
         if (ErrorOpen() || !TakesFocus(control)) return;
         FocusByClick(control);
-        if (ErrorOpen() || !IsButton(control)) return;
+        if (ErrorOpen() || !IsButton(control) || !TakesFocus(control)) return;
         if (control == TControl::BitBtnGo) Guard(window, [&] { form.BitBtnGoClick(); });
         if (control == TControl::BitBtnSetsumei) Guard(window, [&] { form.BitBtnSetsumeiClick(); });
         if (control == TControl::BitBtnExit) Guard(window, [&] { form.BitBtnExitClick(); });
