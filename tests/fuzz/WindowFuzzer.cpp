@@ -72,9 +72,13 @@ Rational Size(const std::array<std::array<Rational, 2>, 4>& v) {
     return size;
 }
 
-// A hair: what the construction may be off by where its lines meet, far less than a pixel.
+// A hair: what the construction may be off by where its lines meet (a trillionth of the plate's
+// size, program/Centroid.cpp), with the last bits of a double, far less than a pixel.
+Rational Hair(const Rational& exact, const Rational& size) {
+    return size / Rational(cpp_int(1) << 39) + abs(exact) / Rational(cpp_int(1) << 51);
+}
 bool Near(double g, const Rational& exact, const Rational& size) {
-    return std::isfinite(g) && abs(Exact(g) - exact) <= size / Rational(cpp_int(1) << 39) + abs(exact) / Rational(cpp_int(1) << 51);
+    return std::isfinite(g) && abs(Exact(g) - exact) <= Hair(exact, size);
 }
 
 // A number as the row or the caption shows it, to the hundredth.
@@ -82,8 +86,7 @@ bool ToTheHundredth(const std::string& shown, const Rational& exact, const Ratio
     const auto written = ReadWritten(shown);
     if (!written || shown.find('.') == std::string::npos || shown.size() - shown.find('.') != 3) return false;
     const TValue v = ValueOf(*written);
-    return !v.beyond && abs(v.exact - exact) <= Rational(1, 200) + size / Rational(cpp_int(1) << 39) +
-                                                     abs(exact) / Rational(cpp_int(1) << 51);
+    return !v.beyond && abs(v.exact - exact) <= Rational(1, 200) + Hair(exact, size);
 }
 
 std::string Fraction(const Rational& r) {

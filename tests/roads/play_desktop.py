@@ -58,13 +58,30 @@ class Program:
         self.process = subprocess.Popen([program, *arguments], env=env, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.display = display
-        found = self.xdotool("search", "--sync", "--onlyvisible", "--class", "pondrel", capture=True)
-        self.window = found.split()[0]
-        # The keyboard's focus in the new window, as a window manager gives it (on a bare
-        # server nothing else would).
-        self.xdotool("windowfocus", "--sync", self.window)
-        # Where the window's client area is on the screen, frame or none.
-        self.x, self.y = self.state()["screen"]
+        try:
+            self.window = self.own_window()
+            # The keyboard's focus in the new window, as a window manager gives it (on a bare
+            # server nothing else would).
+            self.xdotool("windowfocus", "--sync", self.window)
+            # Where the window's client area is on the screen, frame or none.
+            self.x, self.y = self.state()["screen"]
+        except BaseException:
+            self.stop()
+            raise
+
+    def own_window(self):
+        """This program's window, by its process, once it is shown. A search that meets a window
+        as the X server takes it away (the last road's program, just ended) fails, and is made
+        again."""
+        end = time.monotonic() + WAIT * 6
+        while True:
+            try:
+                found = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid), capture=True)
+                return found.split()[0]
+            except subprocess.CalledProcessError:
+                if time.monotonic() > end:
+                    raise
+                time.sleep(0.1)
 
     def xdotool(self, *arguments, capture=False):
         done = subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.display), check=True,
