@@ -4,13 +4,12 @@
 
 namespace core {
 
-EConvertError::EConvertError(const std::string& text)
-    : EError("'" + text + "' は浮動小数点数ではありません") {}
-EZeroDivide::EZeroDivide() : EError("0 による浮動小数点数除算") {}
-EInvalidOp::EInvalidOp() : EError("不正な浮動小数点数演算命令") {}
-EOverflow::EOverflow() : EError("浮動小数点数のオーバーフロー") {}
-EIntOverflow::EIntOverflow() : EError("整数のオーバーフロー") {}
-ERangeError::ERangeError() : EError("範囲チェックエラー") {}
+EConvertError::EConvertError(const std::string& text) : EError("'" + text + "'" + kNotANumber) {}
+EZeroDivide::EZeroDivide() : EError(kZeroDivideMessage) {}
+EInvalidOp::EInvalidOp() : EError(kInvalidOpMessage) {}
+EOverflow::EOverflow() : EError(kOverflowMessage) {}
+EIntOverflow::EIntOverflow() : EError(kIntOverflowMessage) {}
+ERangeError::ERangeError() : EError(kRangeErrorMessage) {}
 
 double FChk(double value) {
     if (std::isnan(value)) throw EInvalidOp();

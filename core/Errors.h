@@ -10,6 +10,18 @@
 
 namespace core {
 
+// Everything the errors below say, each message written once here. A text that is not a number
+// is named in quotes before kNotANumber; the others are said as they are, and kMessages holds
+// them: with the texts named so, the program's whole list of messages.
+inline constexpr char kNotANumber[] = " は浮動小数点数ではありません";
+inline constexpr char kZeroDivideMessage[] = "0 による浮動小数点数除算";
+inline constexpr char kInvalidOpMessage[] = "不正な浮動小数点数演算命令";
+inline constexpr char kOverflowMessage[] = "浮動小数点数のオーバーフロー";
+inline constexpr char kIntOverflowMessage[] = "整数のオーバーフロー";
+inline constexpr char kRangeErrorMessage[] = "範囲チェックエラー";
+inline constexpr const char* kMessages[] = {kZeroDivideMessage, kInvalidOpMessage, kOverflowMessage,
+                                            kIntOverflowMessage, kRangeErrorMessage};
+
 class EError : public std::exception {
 public:
     explicit EError(std::string message) : message_(std::move(message)) {}

@@ -57,14 +57,19 @@ struct Area {
     }
     void Store4(TPixel* p) const { std::fill_n(p, 4, fill); }
 #endif
-    static std::uint32_t Seen4(const unsigned char* s) {
-        if constexpr (!Masked) return 0;
-        std::uint32_t v;
-        std::memcpy(&v, s, 4);
-        return v;
+    // The row's marks are read and written only where there are any: without a mask its
+    // pointer is null, and even the address of a mark would be arithmetic on null.
+    static std::uint32_t Seen4(const Span& r, int x) {
+        if constexpr (Masked) {
+            std::uint32_t v;
+            std::memcpy(&v, r.seen + x, 4);
+            return v;
+        } else {
+            return 0;
+        }
     }
-    static void Mark(unsigned char* s, int n) {
-        if constexpr (Masked) std::memset(s, 1, n);
+    static void Mark(const Span& r, int x, int n) {
+        if constexpr (Masked) std::memset(r.seen + x, 1, n);
     }
 
     // Fills the run that starts at from and returns its end: the first x in [from, right) that
@@ -72,10 +77,10 @@ struct Area {
     int FillRight(const Span& r, int from) const {
         int x = from;
         for (; x + 8 <= right; x += 8) {
-            if (Seen4(r.seen + x) | Seen4(r.seen + x + 4) | OutMask(r.px + x) | OutMask(r.px + x + 4)) break;
+            if (Seen4(r, x) | Seen4(r, x + 4) | OutMask(r.px + x) | OutMask(r.px + x + 4)) break;
             Store4(r.px + x);
             Store4(r.px + x + 4);
-            Mark(r.seen + x, 8);
+            Mark(r, x, 8);
         }
         for (; x < right && Open(r, x); ++x) Fill(r, x);
         return x;
@@ -86,9 +91,9 @@ struct Area {
     int FillLeft(const Span& r, int from) const {
         int x = from + 1;  // the leftmost pixel filled so far
         for (; x - 4 >= left; x -= 4) {
-            if (Seen4(r.seen + x - 4) | OutMask(r.px + x - 4)) break;
+            if (Seen4(r, x - 4) | OutMask(r.px + x - 4)) break;
             Store4(r.px + x - 4);
-            Mark(r.seen + x - 4, 4);
+            Mark(r, x - 4, 4);
         }
         for (; x > left && Open(r, x - 1); --x) Fill(r, x - 1);
         return x;
@@ -98,7 +103,7 @@ struct Area {
     int SkipClosed(const Span& r, int from, int to) const {
         int x = from;
         for (; x + 4 <= to; x += 4) {
-            std::uint32_t seen = Seen4(r.seen + x);
+            std::uint32_t seen = Seen4(r, x);
             const int seenBits = (seen & 1) | (seen >> 7 & 2) | (seen >> 14 & 4) | (seen >> 21 & 8);
             const int open = ~(OutMask(r.px + x) | seenBits) & 0xF;
             if (open) return x + __builtin_ctz(open);

@@ -120,11 +120,22 @@ double StrToFloat(const std::string& text) {
 }
 
 TDecimal ShortestDecimal(double value) {
+    const auto readsBack = [value](const TDecimal& decimal) {
+        const std::string back = decimal.Digits + "e" + std::to_string(decimal.Exponent);
+        return strtod_l(back.c_str(), nullptr, CLocale()) == value;
+    };
     for (int decimals = 0;; ++decimals) {
         const TDecimal decimal = Rounded(value, decimals);
         // Seventeen significant digits always read back.
-        const std::string back = decimal.Digits + "e" + std::to_string(decimal.Exponent);
-        if (decimals >= 16 || strtod_l(back.c_str(), nullptr, CLocale()) == value) return decimal;
+        if (decimals >= 16 || readsBack(decimal)) return decimal;
+        // Above a power of two the doubles lie twice as far apart as below it: the decimal nearest
+        // that power may lie below, past the narrower half of what reads as it, while the next one
+        // away from zero lies within the wider half.
+        TDecimal away = decimal;
+        std::string magnitude = away.Digits.substr(away.Digits[0] == '-');
+        Increment(magnitude);
+        away.Digits = (value < 0 ? "-" : "") + magnitude;
+        if (readsBack(away)) return away;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/MainWindow.h"
 #include "platform/Controls.h"
+#include "platform/Keyboard.h"
 #include "program/Design.h"
 
 #include <QAbstractButton>
@@ -95,6 +96,11 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     // description; 0 for none.
     state[QStringLiteral("stage")] = window.MivoImage->accessibleDescription().section(u'.', 0, 0).toInt();
     state[QStringLiteral("error")] = errorBox ? QJsonValue(errorBox->text()) : QJsonValue();
+    // The keys the window has read, and the repeats of a key held down among them: a road that
+    // presses a key waits until the window has had it, one that holds a key for a repeat.
+    const auto* keyboard = window.findChild<platform::TKeyboard*>();
+    state[QStringLiteral("keys")] = keyboard->KeysRead();
+    state[QStringLiteral("repeats")] = keyboard->RepeatsRead();
     return state;
 }
 

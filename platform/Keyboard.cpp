@@ -32,18 +32,41 @@ TKeyPress ToKeyPress(const QKeyEvent& event) {
 
 TKeyboard::TKeyboard(QWidget* window, TTakes takes, TAct act)
     : QObject(window), window_(window), takes_(std::move(takes)), act_(std::move(act)) {
+    RepeatKeysAsPressesAlone();
     qApp->installEventFilter(this);
+}
+
+bool TKeyboard::Repeated(const QKeyEvent& key) {
+    const quint32 code = key.nativeScanCode();
+    if (code != 0 && key.type() == last_.type && key.timestamp() == last_.time && code == last_.code)
+        return last_.repeated;
+    bool repeated = key.isAutoRepeat();
+    // A key made by the program itself or a test has no scan code: Qt's mark alone says.
+    if (code != 0) {
+        repeated = repeated || (key.type() == QEvent::KeyPress && down_.contains(code));
+        if (key.type() == QEvent::KeyPress) down_.insert(code);
+        else if (!key.isAutoRepeat()) down_.erase(code);
+        last_ = {key.type(), key.timestamp(), code, repeated};
+    }
+    ++keys_;
+    repeats_ += repeated && key.type() == QEvent::KeyPress;
+    return repeated;
 }
 
 bool TKeyboard::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Keys let go while the program had no window active never come; none is down when it comes back.
+    if (type == QEvent::ApplicationDeactivate) down_.clear();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Read in every window, so that a key pressed here and let go in the error box is up again.
+    const bool repeated = type != QEvent::ShortcutOverride && Repeated(*key);
     auto* target = qobject_cast<QWidget*>(watched);
     // Keys for another window (the error box, a file dialog) are that window's.
     if (!target || target->window() != window_) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
     TKeyPress press = ToKeyPress(*key);
     if (type == QEvent::ShortcutOverride) press.Release = false;
+    else press.Repeat = repeated;
     if (!takes_(press)) return false;
     // Taken at the override too, so that no shortcut of Qt's answers it before the press.
     if (type != QEvent::ShortcutOverride) act_(press);

@@ -270,3 +270,27 @@ TEST_F(WindowTest, TheFocusMarkShowsOnTheFocusedControlOnceTheKeyboardHasMovedTh
     EXPECT_GT(dots(note), note.width() / 3);
     EXPECT_EQ(dots(notePlain), 0);
 }
+
+// A key held down on X comes as presses alone, the X server asked so (platform/Keyboard.h): a
+// press of a key that is down is its repeat and presses nothing, until the key is let go. Qt's
+// own mark of a repeat, on a key of no scan code, says the same.
+TEST_F(WindowTest, APressOfAKeyThatIsDownIsItsRepeat) {
+    TypeVertices(kRectangle);
+    f().BitBtnNext->setFocus(Qt::TabFocusReason);
+    const auto enter = [&](QEvent::Type type, quint32 code, quint64 time, bool marked = false) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, code, 0, 0, QStringLiteral("\r"), marked);
+        key.setTimestamp(time);
+        QApplication::sendEvent(f().BitBtnNext, &key);
+    };
+    enter(QEvent::KeyPress, 36, 1000);
+    enter(QEvent::KeyPress, 36, 1660);
+    enter(QEvent::KeyPress, 36, 1700);
+    enter(QEvent::KeyRelease, 36, 1720);
+    EXPECT_EQ(StageShown, 1) << "held: one press";
+    enter(QEvent::KeyPress, 36, 2000);
+    enter(QEvent::KeyRelease, 36, 2100);
+    EXPECT_EQ(StageShown, 2) << "let go and pressed again";
+    enter(QEvent::KeyPress, 0, 0, true);
+    EXPECT_EQ(StageShown, 2) << "Qt's repeat";
+    EXPECT_TRUE(f().BitBtnNext->hasFocus());
+}

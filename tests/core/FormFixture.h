@@ -1,11 +1,7 @@
 #pragma once
 // The form at its design size over a window that only remembers, created and shown as a
 // platform does it: the fixture of the program's tests that need no toolkit.
-#include "program/MemoryWindow.h"
-#include "TestFace.h"
-#include "program/FormMain.h"
-#include "program/Guard.h"
-#include "program/PondrelU.h"
+#include "ReferencePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +13,7 @@ namespace pondrel_test {
 using namespace pondrel;
 
 struct Form : testing::Test {
-    Form() {
-        pondrel_test::UseTestFace();
-        PtA = PtB = PtC = PtD = PtMouse = PtG = {};
-        CurVertex = 0;
-        // As a platform lays the window out before the form's creation runs.
-        form.MivoImage.SetSize(kDesignSurfaceSize.Width, kDesignSurfaceSize.Height);
-        form.FormCreate();
-        // Shown, which puts the origin at the plane's centre.
-        static_cast<core::TImage&>(form.MivoImage).Paint();
-    }
+    Form() { StartForm(form); }
 
     // Types the eight vertex coordinates and leaves the last box, inside the guard.
     void TypeVertices(const std::array<const char*, 8>& texts) {

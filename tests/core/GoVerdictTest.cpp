@@ -4,6 +4,8 @@
 #include "FormFixture.h"
 
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <map>
 #include <random>
 #include <string>
@@ -156,6 +158,24 @@ TEST(Validity, DecimalAreaOfALineIsZero) {
     EXPECT_LT(DecimalSignedArea({0, 0}, {0, 1e-162}, {1e-162, 0}), 0);
     EXPECT_EQ(DecimalSignedArea({0, 4}, {1, 1}, {2, 2}), 2) << "a sure double result is kept";
     EXPECT_EQ(DecimalSignedArea({1e-320, 0}, {2e-320, 0}, {0, 1}), 5e-321) << "subnormal coordinates";
+}
+
+// The margin beyond which the doubles' area is taken to have the decimals' sign covers what the
+// rounding of the decimals and of the arithmetic can do, by the derivation in DecimalArea.cpp:
+// a smaller one takes a wrong sign as sure. A lies between C and D, a hair off their line: the
+// decimals put it on B's side of CD, and AB crosses CD; the doubles put it on the other side, over
+// 2u·P from zero (P the sum the derivation bounds by), and ABCD would be a plate.
+TEST_F(Form, TheSignMarginCoversTheDecimalsRounding) {
+    const TRealPoint a{4.44e-16, -4.44e-16}, b{-4, 4}, c{4.000000012969124, 4.960000001089496},
+        d{-4.000000009186849, -4.959999996399477};
+    const double area = SignedArea(c, d, a);
+    const double p = (std::fabs(c.X) + std::fabs(a.X)) * (std::fabs(d.Y) + std::fabs(a.Y)) +
+                     (std::fabs(d.X) + std::fabs(a.X)) * (std::fabs(c.Y) + std::fabs(a.Y));
+    const double u = DBL_EPSILON / 2;
+    EXPECT_LT(area, -2 * u * p) << "the doubles' area, beyond 2u·P";
+    EXPECT_GT(DecimalSignedArea(c, d, a), 0) << "the decimals' area";
+    SetVertices({a, b, c, d});
+    EXPECT_EQ(GoOffReason(), "辺ABと辺CDが交わっています");
 }
 
 TEST(Validity, SignedAreaIsPositiveCounterClockwise) {

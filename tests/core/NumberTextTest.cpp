@@ -147,6 +147,10 @@ TEST(ShortestDecimal, IsTheShortestTextThatReadsBack) {
         {1e-162, "1", -162},
         {0x0.0000000000001p-1022, "5", -324},
         {0x1.fffffffffffffp+1023, "17976931348623157", 292},
+        // A power of two whose nearest decimal of 16 digits, 7.291122019556397e-304, lies below it
+        // past the narrower half of what reads as it; the next one up reads back.
+        {0x1p-1007, "7291122019556398", -319},
+        {-0x1p-1007, "-7291122019556398", -319},
     };
     for (const auto& row : rows) {
         const TDecimal decimal = ShortestDecimal(row.value);

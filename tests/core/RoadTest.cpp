@@ -2,6 +2,7 @@
 // a platform's controls: the program's own rules, with no toolkit, walked step by step as the
 // desktop and the browsers walk them.
 #include "FormFixture.h"
+#include "ReferencePlatform.h"
 #include "core/Errors.h"
 #include "program/Focus.h"
 #include "program/VertexList.h"
@@ -18,6 +19,7 @@ namespace {
 
 using namespace pondrel;
 using pondrel_test::Form;
+using pondrel_test::TReferencePlatform;
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -46,48 +48,27 @@ TControl Named(const std::string& name) {
     throw std::invalid_argument("no control is named " + name);
 }
 
-// The platform's part of a road: what a toolkit's controls do by themselves with the pupil's
-// keys and clicks, and what it hands to the form.
+// A road over the reference window: its steps by name, played through the reference platform.
 struct Road : Form {
-    // The error boxes opened and not yet closed: a modal box takes every key and click.
-    std::size_t closedErrors = 0;
-    bool ErrorOpen() const { return closedErrors < window.errors.size(); }
+    TReferencePlatform platform{window, form};
+    using THow = TReferencePlatform::THow;
 
-    // The box's OK pressed: the platform tells the form the box has closed.
-    void CloseError() {
-        ++closedErrors;
-        Guard(window, [&] { form.ErrorBoxClosed(); });
-    }
-    void Key(TKeyPress key) {
-        if (ErrorOpen()) {
-            // The box's OK has the focus: Enter and Escape close it at their press, Space at its
-            // release, as a push button.
-            if (key.Release ? key.Key == TKey::Space : key.Key == TKey::Enter || key.Letter == 0x1B) CloseError();
-            return;
-        }
-        if (form.TakesKey(key)) Guard(window, [&] { form.FormKey(key); });
-    }
-    void Press(TKeyPress key, const std::function<void()>& own = {}) {
-        const bool taken = !ErrorOpen() && form.TakesKey(key);
-        Key(key);
-        if (!taken && own && !ErrorOpen()) own();
-        key.Release = true;
-        Key(key);
-    }
-    void Chord(const std::string& name) {
+    // A named key pressed and released, or as `how` says.
+    void Chord(const std::string& name, THow how = THow::Press) {
         TKeyPress key;
+        std::function<void()> own;
         if (name == "Tab" || name == "Shift+Tab") key = {TKey::Tab, 0, false, false, name != "Tab"};
         else if (name == "Enter") key.Key = TKey::Enter;
         else if (name == "Space") key.Key = TKey::Space;
         else if (name.rfind("Alt+", 0) == 0) key = {TKey::Character, name[4], true};
         else if (name == "Ctrl+A") key = {TKey::Character, 'A', false, true};
         else if (name == "F9" || name == "F2") key.Function = static_cast<std::uint8_t>(name[1] - '0');
-        if (name == "Backspace") return Press(key, [&] { window.Backspace(); });
-        if (name == "Ctrl+A") return Press(key, [&] { window.SelectAllByKey(); });
-        if (name == "End") return Press(key, [&] { window.controls[window.focus].selected = false; });
+        if (name == "Backspace") own = [&] { window.Backspace(); };
+        if (name == "Ctrl+A") own = [&] { window.SelectAllByKey(); };
+        if (name == "End") own = [&] { window.controls[window.focus].selected = false; };
         if (name == "Escape") key.Letter = 0x1B;
         if (name == "F8" || name == "Shift+F8") key = {TKey::Other, 0, false, false, name != "F8", false, false, false, 8};
-        Press(key);
+        platform.Stroke(key, own, how);
     }
     void Type(const std::string& text) {
         for (std::size_t i = 0; i < text.size();) {
@@ -97,104 +78,40 @@ struct Road : Form {
                 i = end + 1;
                 continue;
             }
-            const char c = text[i++];
-            TKeyPress key{c == ' ' ? TKey::Space : TKey::Character};
-            if (std::isalpha(static_cast<unsigned char>(c))) key.Letter = static_cast<char>(std::toupper(c));
-            Press(key, [&, c] { window.Type(std::string(1, c)); });
+            platform.TypeCharacter(text[i++]);
         }
     }
-    // The focus moving by a click runs the exit of the control left, as a platform reports it.
-    void FocusByClick(TControl to) {
-        const TControl from = window.focus;
-        if (from == to) return;
-        window.ClickInto(to);
-        Guard(window, [&] { form.ControlExit(from); });
-    }
-    void Click(const std::string& name) {
-        if (ErrorOpen()) {
-            if (name == kErrorOk) CloseError();
-            return;
-        }
-        const TControl control = Named(name);
-        if (!TakesFocus(control)) return;
-        FocusByClick(control);
-        if (ErrorOpen() || !IsButton(control)) return;
-        if (control == TControl::BitBtnGo) Guard(window, [&] { form.BitBtnGoClick(); });
-        if (control == TControl::BitBtnSetsumei) Guard(window, [&] { form.BitBtnSetsumeiClick(); });
-        if (control == TControl::BitBtnExit) Guard(window, [&] { form.BitBtnExitClick(); });
-        if (control == TControl::BitBtnAverage) Guard(window, [&] { form.BitBtnAverageClick(); });
-        if (control == TControl::BitBtnExact) Guard(window, [&] { form.BitBtnExactClick(); });
-        if (control == TControl::BitBtnPrev) Guard(window, [&] { form.BitBtnPrevClick(); });
-        if (control == TControl::BitBtnNext) Guard(window, [&] { form.BitBtnNextClick(); });
-    }
-    // A press on the plane at a model point; the note lies over the plane and takes the presses
-    // that land on it.
+    // A press on the plane at a model point.
     core::TPoint PlanePixel(const std::string& at) {
         const auto xy = SplitOn(at, ',');
         int px, py;
         form.MivoImage.WorldToPixel(std::stod(xy[0]), std::stod(xy[1]), px, py);
         return {px, py};
     }
-    // Returns whether the press reached the plane.
-    bool ClickPlane(const std::string& at) {
-        if (ErrorOpen()) return false;
-        const auto [px, py] = PlanePixel(at);
-        const TBounds note = window.Bounds(TControl::MemoSetsumei);
-        if (window.Visible(TControl::MemoSetsumei) && px >= note.Left && px < note.Right() && py >= note.Top &&
-            py < note.Bottom()) {
-            Guard(window, [&] { form.MemoSetsumeiExit(); });
-            return false;
-        }
-        Guard(window, [&, px = px, py = py] { form.MivoImageMouseMove(px, py); });
-        Guard(window, [&, px = px, py = py] { form.MivoImageMouseDown(px, py); });
-        return true;
-    }
-    // A finger's tap: the note lies over the plane and takes the taps that land on it. Taps in
-    // two lines of a road are apart in time; the two of a double tap a tenth of a second.
-    static constexpr double kBetweenLines = 10000, kDoubleTapApart = 100;
-    double now = 0;
-    void TapPlane(const std::string& at, double time) {
-        if (ErrorOpen()) return;
-        const core::TPoint p = PlanePixel(at);
-        const TBounds note = window.Bounds(TControl::MemoSetsumei);
-        if (window.Visible(TControl::MemoSetsumei) && p.X >= note.Left && p.X < note.Right() && p.Y >= note.Top &&
-            p.Y < note.Bottom()) {
-            Guard(window, [&] { form.MemoSetsumeiExit(); });
-            return;
-        }
-        Guard(window, [&] { form.MivoImageTouchDown(1, p.X, p.Y); });
-        Guard(window, [&] { form.MivoImageTouchUp(1, p.X, p.Y, time); });
+    // "X,Y to X,Y": pressed at the first point, moved there in steps, released.
+    void DragPlane(const std::string& path) {
+        const auto to = path.find(" to ");
+        const core::TPoint from = PlanePixel(path.substr(0, to)), end = PlanePixel(path.substr(to + 4));
+        if (!platform.PressPlane(from)) return;
+        constexpr int kSteps = 5;
+        for (int i = 1; i <= kSteps; ++i)
+            platform.DragTo({from.X + (end.X - from.X) * i / kSteps, from.Y + (end.Y - from.Y) * i / kSteps});
+        Guard(window, [&] { form.MivoImageMouseUp(); });
     }
     // "X,Y X,Y to X,Y X,Y": two fingers down on the plane at the first two points, moved
     // together to the last two in steps, lifted.
     void PinchPlane(const std::string& path) {
-        if (ErrorOpen()) return;
         const auto to = path.find(" to ");
         const auto from = SplitOn(path.substr(0, to), ' '), end = SplitOn(path.substr(to + 4), ' ');
-        const core::TPoint a = PlanePixel(from.at(0)), b = PlanePixel(from.at(1));
-        const core::TPoint c = PlanePixel(end.at(0)), d = PlanePixel(end.at(1));
-        Guard(window, [&] { form.MivoImageTouchDown(1, a.X, a.Y); });
-        Guard(window, [&] { form.MivoImageTouchDown(2, b.X, b.Y); });
-        constexpr int kSteps = 5;
-        for (int i = 1; i <= kSteps; ++i) {
-            Guard(window, [&] { form.MivoImageTouchMove(1, a.X + (c.X - a.X) * i / kSteps, a.Y + (c.Y - a.Y) * i / kSteps); });
-            Guard(window, [&] { form.MivoImageTouchMove(2, b.X + (d.X - b.X) * i / kSteps, b.Y + (d.Y - b.Y) * i / kSteps); });
-        }
-        Guard(window, [&] { form.MivoImageTouchUp(1, c.X, c.Y, now); });
-        Guard(window, [&] { form.MivoImageTouchUp(2, d.X, d.Y, now); });
+        platform.PinchPlane(PlanePixel(from.at(0)), PlanePixel(from.at(1)), PlanePixel(end.at(0)),
+                            PlanePixel(end.at(1)), now);
     }
-    // "X,Y to X,Y": pressed at the first point, moved there in steps, released.
-    void DragPlane(const std::string& path) {
-        const auto to = path.find(" to ");
-        if (!ClickPlane(path.substr(0, to))) return;
-        const core::TPoint from = PlanePixel(path.substr(0, to)), end = PlanePixel(path.substr(to + 4));
-        constexpr int kSteps = 5;
-        for (int i = 1; i <= kSteps; ++i) {
-            const int x = from.X + (end.X - from.X) * i / kSteps, y = from.Y + (end.Y - from.Y) * i / kSteps;
-            Guard(window, [&] { form.MivoImageMouseMove(x, y); });
-            Guard(window, [&] { form.MivoImageMouseDrag(x, y); });
+    void Click(const std::string& name) {
+        if (platform.ErrorOpen()) {
+            if (name == kErrorOk) platform.CloseError();
+            return;
         }
-        Guard(window, [&] { form.MivoImageMouseUp(); });
+        platform.Click(Named(name));
     }
     // The address as a browser decodes it ("+" a space; the roads write no "%"), handed over as
     // the page hands it.
@@ -208,18 +125,24 @@ struct Road : Form {
         Guard(window, [&] { form.OpenAddress(address); });
     }
 
+    // Taps in two lines of a road are apart in time; the two of a double tap a tenth of a second.
+    static constexpr double kBetweenLines = 10000, kDoubleTapApart = 100;
+    double now = 0;
     void Step(const std::string& step) {
         now += kBetweenLines;
         if (step.rfind("open ", 0) == 0) Open(step.substr(5));
         else if (step.rfind("type ", 0) == 0) Type(step.substr(5));
-        else if (step.rfind("click plane ", 0) == 0) ClickPlane(step.substr(12));
-        else if (step.rfind("tap plane ", 0) == 0) TapPlane(step.substr(10), now);
+        else if (step.rfind("click plane ", 0) == 0) platform.PressPlane(PlanePixel(step.substr(12)));
+        else if (step.rfind("tap plane ", 0) == 0) platform.TapPlane(PlanePixel(step.substr(10)), now);
         else if (step.rfind("double tap plane ", 0) == 0) {
-            TapPlane(step.substr(17), now);
-            TapPlane(step.substr(17), now + kDoubleTapApart);
+            platform.TapPlane(PlanePixel(step.substr(17)), now);
+            platform.TapPlane(PlanePixel(step.substr(17)), now + kDoubleTapApart);
         } else if (step.rfind("pinch plane ", 0) == 0) PinchPlane(step.substr(12));
         else if (step.rfind("drag plane ", 0) == 0) DragPlane(step.substr(11));
         else if (step.rfind("click ", 0) == 0) Click(step.substr(6));
+        else if (step.rfind("press ", 0) == 0) Chord(step.substr(6), THow::Down);
+        else if (step.rfind("release ", 0) == 0) Chord(step.substr(8), THow::Up);
+        else if (step.rfind("hold ", 0) == 0) Chord(step.substr(5), THow::Hold);
         else Chord(step);
     }
 
@@ -240,7 +163,8 @@ struct Road : Form {
         else if (what == "average" || what == "exact")
             have = window.Text(what == "average" ? TControl::BitBtnAverage : TControl::BitBtnExact).rfind(kSwitchOn, 0) == 0
                        ? "on" : "off";
-        else if (what == "error") have = ErrorOpen() ? core::ErrorBoxText(window.errors[closedErrors]) : "none";
+        else if (what == "error")
+            have = platform.ErrorOpen() ? core::ErrorBoxText(window.errors[platform.closedErrors]) : "none";
         else if (what == "ended") return window.closed ? std::nullopt : std::optional<std::string>("not ended");
         else if (what == "G" && !window.Visible(TControl::PanelG)) have = "hidden";
         else if (what == "stage") have = StageOfCaption(window.controls[TControl::MivoImage].description);

@@ -118,6 +118,7 @@ function parseStep(text, first) {
     if (!pinch) throw new RoadError(`pinch wants plane X,Y X,Y to X,Y X,Y: ${text}`);
     return {kind: "pinch", from: [point(pinch[1]), point(pinch[2])], to: [point(pinch[3]), point(pinch[4])]};
   }
+  if (word === "press" || word === "release" || word === "hold") return {kind: "key", how: word, name: argument, keys: chord(argument)};
   if (word === "drag") {
     const drag = /^plane\s+(\S+)\s+to\s+(\S+)$/.exec(argument);
     if (!drag) throw new RoadError(`drag wants plane X,Y to X,Y: ${text}`);
@@ -522,6 +523,48 @@ async function at(session, fn, ...args) {
   return found;
 }
 
+// A key held down until the system repeats it, then released. Firefox's driver sends a key
+// pressed again while it is down as the repeat, as WebDriver has it. Chromedriver sends it as a
+// fresh press: Chromium gets the repeat through its DevTools input, the way chromedriver gives it
+// every key. WebKitWebDriver drops it: WebKitGTK's window gets the key from the X server, which
+// repeats a key held down, through xdotool, and the page says when a repeat has come.
+const DEVTOOLS_KEYS = {Tab: ["Tab", "Tab", 9], Enter: ["Enter", "Enter", 13, "\r"], Space: [" ", "Space", 32, " "],
+                       Backspace: ["Backspace", "Backspace", 8], End: ["End", "End", 35], F2: ["F2", "F2", 113],
+                       F8: ["F8", "F8", 119], F9: ["F9", "F9", 120]};
+const X_KEYS = {Tab: "Tab", Enter: "Return", Space: "space", Backspace: "BackSpace", End: "End", F2: "F2", F8: "F8", F9: "F9"};
+async function hold(session, step, down, up) {
+  const engine = process.argv[2];
+  const modifiers = step.name.split("+").slice(0, -1), key = step.name.split("+").pop();
+  if (engine === "firefox") {
+    const [pressed, released] = [down[0].actions, up[0].actions];
+    return perform(session, [{...down[0], actions: [...pressed, pressed.at(-1), ...released]}], "hold the key");
+  }
+  if (engine === "chromium") {
+    const [name, code, keyCode, text] = DEVTOOLS_KEYS[key] ?? [key.toLowerCase(), `Key${key}`, key.charCodeAt(0), key.toLowerCase()];
+    const flags = {Alt: 1, Ctrl: 2, Shift: 8};
+    await perform(session, down, "press the key");
+    await session.send("POST", "/goog/cdp/execute", {cmd: "Input.dispatchKeyEvent", params: {
+      type: text ? "keyDown" : "rawKeyDown", key: name, code, windowsVirtualKeyCode: keyCode, text, autoRepeat: true,
+      modifiers: modifiers.reduce((m, k) => m | flags[k], 0)}});
+    return perform(session, up, "release the key");
+  }
+  const x = [...modifiers.map(m => m.toLowerCase()), X_KEYS[key] ?? key.toLowerCase()].join("+");
+  await session.run(`() => { window.roadsRepeats = 0;
+    addEventListener("keydown", e => { if (e.repeat) ++window.roadsRepeats; }, {capture: true}); }`);
+  const xdotool = (...args) => new Promise((resolve, reject) => spawn("xdotool", args, {stdio: "ignore"})
+    .on("error", reject).on("exit", code => code === 0 ? resolve() : reject(new RoadError(`xdotool ${args.join(" ")} failed`))));
+  await xdotool("keydown", x);
+  const end = Date.now() + CHECK_SECONDS * 1000;
+  try {
+    while (!(await session.run("() => window.roadsRepeats"))) {
+      if (Date.now() > end) throw new RoadError(`${step.name} held down was not repeated within ${CHECK_SECONDS} s`);
+      await sleep(50);
+    }
+  } finally {
+    await xdotool("keyup", x);
+  }
+}
+
 async function take(session, step, server) {
   switch (step.kind) {
     case "open": {
@@ -532,6 +575,14 @@ async function take(session, step, server) {
     }
     case "keys":
       return perform(session, keyActions(step.chords), "press the keys");
+    case "key": {
+      const down = step.keys.map(k => ({type: "keyDown", value: k}));
+      const up = [...step.keys].reverse().map(k => ({type: "keyUp", value: k}));
+      const keyboard = actions => [{type: "key", id: "keyboard", actions}];
+      if (step.how === "press") return perform(session, keyboard(down), "press the key");
+      if (step.how === "release") return perform(session, keyboard(up), "release the key");
+      return hold(session, step, keyboard(down), keyboard(up));
+    }
     case "click": {
       const [x, y] = step.plane ? await at(session, PLANE_POINT, ...step.plane) : await at(session, CONTROL_CENTRE, step.name);
       return perform(session, [{type: "pointer", id: "mouse", parameters: {pointerType: "mouse"}, actions: [

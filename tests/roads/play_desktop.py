@@ -152,6 +152,17 @@ class Program:
             self.process.kill()
         self.process.wait()
 
+    def until(self, count, send, step):
+        """Sends the input, then waits until the probe's count of key events (keys, repeats) has
+        grown, or the program has ended."""
+        before = self.state()[count]
+        send()
+        end = time.monotonic() + WAIT
+        while (state := self.state()) and state[count] <= before:
+            if time.monotonic() > end:
+                raise Failed(f"{step}: the window had no new {count} within {WAIT} s")
+            time.sleep(0.02)
+
     def centre(self, name):
         left, top, width, height = self.state()["places"][name]
         return self.x + left + width // 2, self.y + top + height // 2
@@ -189,6 +200,15 @@ class Program:
             self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
         elif step in KEYS:
             self.xdotool("key", "--delay", "0", KEYS[step])
+        elif step.startswith(("press ", "release ")) and step.split(" ", 1)[1] in KEYS:
+            # Down, or up, and handled by the window before what it shows is read: a check that
+            # nothing has happened yet means something then.
+            down, key = step.split(" ", 1)
+            self.until("keys", lambda: self.xdotool("keydown" if down == "press" else "keyup", KEYS[key]), step)
+        elif step.startswith("hold ") and step[5:] in KEYS:
+            # Down until the X server's own repeat of the key has reached the window, then up.
+            self.until("repeats", lambda: self.xdotool("keydown", KEYS[step[5:]]), step)
+            self.until("keys", lambda: self.xdotool("keyup", KEYS[step[5:]]), step)
         else:
             raise Failed(f"no such step: {step}")
 
