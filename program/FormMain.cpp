@@ -74,11 +74,16 @@ bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
 void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }
 
+// Guarded where it is the handler itself; run from inside another (a key's), that one's guard
+// takes what it raises, as every handler has one guard.
 void TFormMain::Command(TCommand command) {
+    const bool outermost = handling_ == 0;
     THandling h(*this);
-    Guard(window_, [command] {
+    const auto run = [command] {
         if (const TCommandDesign& c = CommandOf(command); c.enabled()) c.run();
-    });
+    };
+    if (outermost) Guard(window_, run);
+    else run();
 }
 bool TFormMain::CommandOffered(TCommand command) const { return CommandOf(command).offered(window_); }
 bool TFormMain::CommandEnabled(TCommand command) const { return CommandOf(command).enabled(); }
