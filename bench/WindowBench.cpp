@@ -147,7 +147,7 @@ void BM_StageStep(benchmark::State& state) {
     Window w(state);
     BesideMemset(
         state, w, [&](int i) { w.form.Form().OpenStage(1 + i % (kStageCount - 1)); },
-        [&](int) { w.form.Form().StepKey(true); });
+        [&](int) { w.form.Form().Command(TCommand::NextStage); });
     if (StageShown == kPlateOnly) state.SkipWithError("no stage was shown");
 }
 BENCHMARK(BM_StageStep) PONDREL_SCREENS PONDREL_REPEATED;

@@ -19,6 +19,7 @@ set(PONDREL_CORE_SOURCES
   program/Design.cpp
   program/FormMain.cpp
   program/Focus.cpp
+  program/Commands.cpp
   program/Keys.cpp
   program/VertexList.cpp
   program/GivenFigure.cpp

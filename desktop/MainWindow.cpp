@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -78,7 +77,6 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), form_(*this) {
     CreateControls();
     NameForScreenReaders();
     ConnectHandlers();
-    AddPictureKeys();
     form_.FormCreate();
 }
 
@@ -170,6 +168,12 @@ void TMainWindow::ShowError(const std::string& message) {
 }
 
 void TMainWindow::Close() { close(); }
+void TMainWindow::CopyPicture() { pondrel::CopyPicture(); }
+void TMainWindow::SavePicture() { SavePictureAs(); }
+// A desktop program has no address to link to; its figure goes to others as a command line or a
+// picture.
+bool TMainWindow::HasAddress() const { return false; }
+void TMainWindow::CopyLink(const std::string&) {}
 
 void TMainWindow::CreateControls() {
     setWindowTitle(WindowTitle(QGuiApplication::platformName()));
@@ -251,16 +255,6 @@ void TMainWindow::NameForScreenReaders() {
     for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact,
                               TControl::BitBtnPrev, TControl::BitBtnNext})
         Control(control)->setAccessibleName(QString::fromStdString(AccessibleName(control)));
-}
-
-// Keys the window leaves free: Ctrl+Shift with a letter. They belong to the surface whose
-// picture they take, answer anywhere in its window whichever control has the focus, and
-// leave the figure, the boxes and the focus as they are.
-void TMainWindow::AddPictureKeys() {
-    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), MivoImage);
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), MivoImage);
-    platform::Connect(copy, &QShortcut::activated, this, [] { CopyPicture(); });
-    platform::Connect(save, &QShortcut::activated, this, [] { SavePictureAs(); });
 }
 
 void TMainWindow::ConnectHandlers() {

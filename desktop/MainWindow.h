@@ -74,6 +74,10 @@ public:
     std::optional<core::TPoint> PointerOnPlane() const override;
     void ShowError(const std::string& message) override;
     void Close() override;
+    void CopyPicture() override;
+    void SavePicture() override;
+    bool HasAddress() const override;
+    void CopyLink(const std::string& query) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -91,7 +95,6 @@ private:
     }
     void CreateControls();
     void NameForScreenReaders();
-    void AddPictureKeys();
     void ConnectHandlers();
     void Dock();
     void FollowScreen(QScreen* screen);

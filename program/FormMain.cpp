@@ -2,10 +2,12 @@
 
 #include "core/Errors.h"
 #include "program/Captions.h"
+#include "program/Commands.h"
 #include "program/Centres.h"
 #include "program/Design.h"
 #include "program/Drag.h"
 #include "program/Focus.h"
+#include "program/Guard.h"
 #include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
 #include "program/Steps.h"
@@ -65,12 +67,29 @@ void TFormMain::BitBtnExactClick() { THandling h(*this); SwitchExact(); }
 void TFormMain::ShowCentres(bool average, bool exact) { THandling h(*this); pondrel::ShowCentres(average, exact); }
 void TFormMain::BitBtnPrevClick() { THandling h(*this); StepStage(-1); }
 void TFormMain::BitBtnNextClick() { THandling h(*this); StepStage(+1); }
-void TFormMain::StepKey(bool forward) { THandling h(*this); StepStage(forward ? +1 : -1); }
 void TFormMain::ControlExit(TControl control) { if (!handling_) { THandling h(*this); RunExit(control); } }
 void TFormMain::ErrorBoxClosed() { THandling h(*this); ReturnToMend(); }
 void TFormMain::OpenAddress(const TAddress& address) { THandling h(*this); pondrel::OpenAddress(address); }
 bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
 void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }
+
+// Guarded where it is the handler itself; run from inside another (a key's), that one's guard
+// takes what it raises, as every handler has one guard.
+void TFormMain::Command(TCommand command) {
+    const bool outermost = handling_ == 0;
+    THandling h(*this);
+    const auto run = [command] {
+        if (const TCommandDesign& c = CommandOf(command); c.enabled()) c.run();
+    };
+    if (outermost) Guard(window_, run);
+    else run();
+}
+bool TFormMain::CommandOffered(TCommand command) const { return CommandOf(command).offered(window_); }
+bool TFormMain::CommandEnabled(TCommand command) const { return CommandOf(command).enabled(); }
+bool TFormMain::CommandChecked(TCommand command) const {
+    const TCommandDesign& c = CommandOf(command);
+    return c.checked && c.checked();
+}
 
 }  // namespace pondrel

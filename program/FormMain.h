@@ -3,6 +3,7 @@
 // window interface, the surface with its picture, and the handlers, each of which calls the
 // program's routines (PondrelU.h) in one line. A platform builds the controls, implements the
 // interface, and calls the handlers from its events inside the guard (program/Guard.h).
+#include "program/Commands.h"
 #include "program/Keys.h"
 #include "program/GivenFigure.h"
 #include "program/Window.h"
@@ -58,10 +59,9 @@ public:
     void BitBtnExactClick();
     // Asked for from outside (the command line, the page's address): both shown or hidden.
     void ShowCentres(bool average, bool exact);
-    // The step buttons ◀ and ▶, and F8 (forward) or Shift+F8 (program/Steps.h).
+    // The step buttons ◀ and ▶ (program/Steps.h).
     void BitBtnPrevClick();
     void BitBtnNextClick();
-    void StepKey(bool forward);
     // A control has lost the focus to another control of the window: the exit of a coordinate
     // box (EditXAExit) or of the note (MemoSetsumeiExit); the others have none. A box whose
     // figure cannot be read takes the focus back (program/Focus.h).
@@ -77,6 +77,14 @@ public:
     // asks whether the program takes it, and if so hands it over and drops it (program/Keys.h).
     bool TakesKey(const TKeyPress& key) const;
     void FormKey(const TKeyPress& key);
+    // Every command, from a button, a menu, a key or the page (program/Commands.h): run when it can
+    // run now, inside the guard with the window's error box, so that no platform need remember it.
+    void Command(TCommand command);
+    // For the menus: whether the platform offers the command, whether it can run now, and for a
+    // switch whether it is on.
+    bool CommandOffered(TCommand command) const;
+    bool CommandEnabled(TCommand command) const;
+    bool CommandChecked(TCommand command) const;
 
 private:
     // A handler's own focus moves run the exits themselves, in their order and inside the

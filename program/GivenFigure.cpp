@@ -127,3 +127,47 @@ void OpenAddress(const TAddress& address) {
 }
 
 }  // namespace pondrel
+
+namespace pondrel {
+
+namespace {
+
+// A value as encodeURIComponent writes it: what a pupil typed (an "&", a "#", a space) stays a
+// value of its item, and the browser decodes it back to the same text.
+std::string UriComponent(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+            std::string_view("-_.!~*'()").find(c) != std::string_view::npos)
+            encoded += c;
+        else
+            encoded += {'%', kHex[byte >> 4], kHex[byte & 0xF]};
+    }
+    return encoded;
+}
+
+// A box's text without the spaces "%5.2f" pads it with, nor a pupil's around it.
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\n\v\f\r") - first + 1);
+}
+
+}  // namespace
+
+std::string FigureQuery() {
+    std::string query = "vertices=";
+    for (int i = 0; i < kVertexBoxCount; ++i) {
+        if (i > 0) query += i % 2 ? "," : "+";
+        query += UriComponent(Trimmed(Window().Text(kVertexBoxes[i])));
+    }
+    if (Window().Visible(TControl::PanelG)) query += "&go";
+    if (AverageShown) query += "&average";
+    if (ExactShown) query += "&exact";
+    if (StageShown != kPlateOnly) query += "&stage=" + std::to_string(StageShown);
+    return query;
+}
+
+}  // namespace pondrel

@@ -35,5 +35,9 @@ using TAddress = std::vector<std::pair<std::string, std::string>>;
 // What is refused raises, in Japanese, for the error box: a bad item before anything opens, so
 // that the window keeps the figure it shows; Go off for a figure once it is shown.
 void OpenAddress(const TAddress& address);
+// The figure shown, as the query of an address that opens it again: the boxes' texts as they stand,
+// and Go's picture, the centres and the stage shown ("vertices=0,0+4,0+4,2+0,4&go&stage=6"). The
+// page's link to the figure, and every other copy of it, is made from this.
+std::string FigureQuery();
 
 }  // namespace pondrel

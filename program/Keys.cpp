@@ -1,5 +1,6 @@
 #include "program/Keys.h"
 
+#include "program/Commands.h"
 #include "program/Design.h"
 #include "program/Focus.h"
 #include "program/PondrelU.h"
@@ -15,39 +16,31 @@ TControl ButtonOf(char letter) {
     return TControl::Window;
 }
 
-// Pressing a button is a click on it, and only a button that is shown and enabled can be pressed.
+// Pressing a button runs its command, which runs only while the button could be clicked.
 void Press(TControl button) {
-    if (button == TControl::Window || !TakesFocus(button)) return;
-    switch (button) {
-    case TControl::BitBtnGo: FormMain->BitBtnGoClick(); break;
-    case TControl::BitBtnSetsumei: FormMain->BitBtnSetsumeiClick(); break;
-    case TControl::BitBtnExit: FormMain->BitBtnExitClick(); break;
-    case TControl::BitBtnAverage: FormMain->BitBtnAverageClick(); break;
-    case TControl::BitBtnExact: FormMain->BitBtnExactClick(); break;
-    case TControl::BitBtnPrev: FormMain->BitBtnPrevClick(); break;
-    case TControl::BitBtnNext: FormMain->BitBtnNextClick(); break;
-    default: break;
-    }
+    if (const TCommand command = CommandOfButton(button); command != TCommand::None) FormMain->Command(command);
 }
 
 bool Plain(const TKeyPress& key) { return !key.Alt && !key.Ctrl && !key.Meta && !key.Shift; }
 
-// The switch a function key presses, or Window for none.
-TControl SwitchOf(const TKeyPress& key) {
-    if (!Plain(key)) return TControl::Window;
-    if (key.Function == 9) return TControl::BitBtnAverage;
-    if (key.Function == 2) return TControl::BitBtnExact;
-    return TControl::Window;
+// The command whose key this is in the table of commands, with its modifiers exactly; none for
+// a key with Alt or Meta.
+const TCommandDesign* CommandOfKey(const TKeyPress& key) {
+    if (key.Alt || key.Meta) return nullptr;
+    for (const TCommandDesign& command : Commands())
+        for (const TChord& chord : command.keys)
+            if (!chord.Empty() && chord.Function == key.Function && chord.Letter == (key.Function ? 0 : key.Letter) &&
+                chord.Ctrl == key.Ctrl && chord.Shift == key.Shift)
+                return &command;
+    return nullptr;
 }
 
-constexpr int kStepKey = 8;
-bool StepKey(const TKeyPress& key) { return key.Function == kStepKey && !key.Alt && !key.Ctrl && !key.Meta; }
+bool Steps(const TCommandDesign& command) { return command.keys[0].Steps || command.keys[1].Steps; }
 
 }  // namespace
 
 bool TakesKey(const TKeyPress& key) {
-    if (SwitchOf(key) != TControl::Window) return true;
-    if (StepKey(key)) return !key.Release;
+    if (const TCommandDesign* command = CommandOfKey(key)) return !(key.Release && Steps(*command));
     if (key.Alt) return key.Key == TKey::Character || key.Key == TKey::Space;
     if (key.Ctrl || key.Meta) return false;
     if (key.Key == TKey::Tab) return !key.Release;
@@ -65,8 +58,10 @@ bool TakesKey(const TKeyPress& key) {
 
 void KeyAction(const TKeyPress& key) {
     if (!TakesKey(key)) return;
-    if (StepKey(key)) {
-        FormMain->StepKey(!key.Shift);
+    if (const TCommandDesign* command = CommandOfKey(key)) {
+        // At the press; held down, only a command that steps runs again.
+        if (!key.Release && (!key.Repeat || Steps(*command)))
+            FormMain->Command(command->command);
         return;
     }
     if (key.Key == TKey::Tab) {
@@ -74,10 +69,6 @@ void KeyAction(const TKeyPress& key) {
         return;
     }
     if (key.Repeat) return;
-    if (const TControl s = SwitchOf(key); s != TControl::Window) {
-        if (!key.Release) Press(s);
-        return;
-    }
     if (key.Alt) {
         if (key.Release || key.Ctrl || key.Meta) return;
         // The keyboard is in use: from now on the focus shows where it is, as after a Tab.

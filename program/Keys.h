@@ -11,10 +11,10 @@
 // - While a button has the focus, a plain letter does what Alt with it does, Enter presses the
 //   focused button at its press and Space at its release.
 // - A key held down repeats nothing that presses a button.
-// - F9 and F2 alone press the switches below Go (the vertices' average, G as fractions) wherever
-//   the focus is: no box and no button uses them.
-// - F8 shows the construction's next stage and Shift+F8 its previous one (program/Steps.h), from
-//   anywhere in the window; no control uses them.
+// - The keys of the table of commands (program/Commands.h: F9 and F2 for the switches, F8 and
+//   Shift+F8 for the stages, Ctrl+Shift+C, S and L for the picture and the link) run their
+//   command at the press wherever the focus is, with exactly the modifiers they name; no box and
+//   no button uses them. Held down, only the stepping keys run again.
 #include <cstdint>
 
 namespace pondrel {

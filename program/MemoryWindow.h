@@ -64,6 +64,10 @@ public:
     std::optional<core::TPoint> PointerOnPlane() const override { return pointer; }
     void ShowError(const std::string& message) override { errors.push_back(message); }
     void Close() override { closed = true; }
+    void CopyPicture() override { copied.push_back("picture"); }
+    void SavePicture() override { copied.push_back("saved"); }
+    bool HasAddress() const override { return true; }
+    void CopyLink(const std::string& query) override { copied.push_back("?" + query); }
 
     // What a box does by itself with the user's keys: a character replaces the selection or goes
     // at the end (the caret is taken to stay at the end), Backspace takes back the last one or
@@ -103,6 +107,8 @@ public:
     std::optional<core::TPoint> pointer;
     std::vector<std::string> errors;
     bool closed = false;
+    // What the clipboard and the downloads were given: "picture", "saved", "?" and a link's query.
+    std::vector<std::string> copied;
     // The focused control shows the focus mark.
     bool focusMarked = false;
 };

@@ -80,6 +80,15 @@ public:
     virtual void ShowError(const std::string& message) = 0;
     // Ends the program (the window closes).
     virtual void Close() = 0;
+    // The plane's picture as it stands, copied to the clipboard, and saved as PNG where the user
+    // chooses (a download on a page); neither changes the figure or the focus. A failure the user
+    // must hear of raises, with its message.
+    virtual void CopyPicture() = 0;
+    virtual void SavePicture() = 0;
+    // Whether the window has an address that a link to the figure is made from (a page's); and
+    // that link, its query given (program/GivenFigure.h, FigureQuery), copied to the clipboard.
+    virtual bool HasAddress() const = 0;
+    virtual void CopyLink(const std::string& query) = 0;
 };
 
 }  // namespace pondrel

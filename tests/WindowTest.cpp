@@ -321,7 +321,7 @@ TEST_F(WindowTest, AStageStepRepaintsTheCaptionAndTheFigureApart) {
     ASSERT_TRUE(f().Form().OpenStage(kCentroidG1));
     QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     PaintedRegions regions(f().MivoImage);
-    f().Form().StepKey(true);
+    f().Form().Command(TCommand::NextStage);
     QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     ASSERT_EQ(StageShown, kMediansCBD);
     const QRect caption(0, 0, f().MivoImage->width(), 24), figure = QRect(PixelOf(0, 4), PixelOf(4, 0)).adjusted(-8, -8, 16, 16);

@@ -5,6 +5,7 @@
 #include "program/Centres.h"
 #include "program/FormMain.h"
 #include "program/Design.h"
+#include "program/GivenFigure.h"
 #include "program/Guard.h"
 #include "program/Steps.h"
 #include "web/PageWindow.h"
@@ -142,11 +143,17 @@ EMSCRIPTEN_KEEPALIVE void pondrel_open_address() {
     Handle([&](pondrel::TFormMain& form) { form.OpenAddress(address); });
 }
 
-// Which of them is shown (1 the average, 2 G's fractions), for the link to the figure.
-EMSCRIPTEN_KEEPALIVE int pondrel_centres_shown() { return pondrel::AverageShown | pondrel::ExactShown << 1; }
+// The figure shown as an address's query, for the link to it (program/GivenFigure.h).
+EMSCRIPTEN_KEEPALIVE const char* pondrel_figure_query() {
+    static std::string query;
+    query = program ? pondrel::FigureQuery() : std::string();
+    return query.c_str();
+}
 
-// The stage of the construction shown, 0 for none, for the link to the figure.
-EMSCRIPTEN_KEEPALIVE int pondrel_stage_shown() { return pondrel::StageShown; }
+// A command of the table (program/Commands.h), by its number.
+EMSCRIPTEN_KEEPALIVE void pondrel_command(int command) {
+    if (program) program->form.Command(static_cast<pondrel::TCommand>(command));
+}
 // A control has lost the focus to another control of the window.
 EMSCRIPTEN_KEEPALIVE void pondrel_control_exit(int control) {
     Handle([&](pondrel::TFormMain& form) { form.ControlExit(static_cast<pondrel::TControl>(control)); });

@@ -91,6 +91,9 @@ EM_JS(int, page_pointer, (int* out), {
 });
 EM_JS(void, page_show_error, (const char* text), { Module.page.showError(UTF8ToString(text)); });
 EM_JS(void, page_close, (), { Module.page.close(); });
+EM_JS(void, page_copy_picture, (), { Module.page.copyPicture(); });
+EM_JS(void, page_save_picture, (), { Module.page.savePicture(); });
+EM_JS(void, page_copy_link, (const char* query), { Module.page.copyLink(UTF8ToString(query)); });
 
 namespace web {
 
@@ -204,6 +207,10 @@ std::optional<core::TPoint> TPageWindow::PointerOnPlane() const {
 
 void TPageWindow::ShowError(const std::string& message) { page_show_error(core::ErrorBoxText(message).c_str()); }
 void TPageWindow::Close() { page_close(); }
+void TPageWindow::CopyPicture() { page_copy_picture(); }
+void TPageWindow::SavePicture() { page_save_picture(); }
+bool TPageWindow::HasAddress() const { return true; }
+void TPageWindow::CopyLink(const std::string& query) { page_copy_link(query.c_str()); }
 
 }  // namespace web
 

@@ -33,6 +33,10 @@ public:
     std::optional<core::TPoint> PointerOnPlane() const override;
     void ShowError(const std::string& message) override;
     void Close() override;
+    void CopyPicture() override;
+    void SavePicture() override;
+    bool HasAddress() const override;
+    void CopyLink(const std::string& query) override;
 
     // The picture's parts changed since the page last put them on its canvas, apart (a caption
     // along an edge, the figure in the middle), so that the page puts only those; then none.

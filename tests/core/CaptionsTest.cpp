@@ -168,7 +168,7 @@ TEST_F(Captions, CaptionsPutBeforeMoreIsDrawnLeaveNothingBehind) {
     Guard(window, [&] { RedrawFigure(); });
     EXPECT_EQ(Difference(Picture(), afterGo), "") << "the caption before Go, of M alone, stays under Go's";
     ASSERT_TRUE(form.OpenStage(kCentroidG1));
-    Guard(window, [&] { form.StepKey(true); });
+    form.Command(TCommand::NextStage);
     const core::TRaster stepped = Picture();
     Guard(window, [&] { RedrawFigure(); });
     EXPECT_EQ(Difference(Picture(), stepped), "");

@@ -253,6 +253,9 @@
     changed() { dirty = true; },
     pointer: () => pointer,
     showError(text) { errors.push(text); },
+    copyPicture() { copyPicture(); },
+    savePicture() { savePicture(); },
+    copyLink(query) { copyLink(query); },
     close() {
       ended = true;
       window.close();
@@ -476,13 +479,6 @@
       handle("key", ...key);
     });
   }
-  document.addEventListener("keydown", event => {
-    if (!event.ctrlKey || !event.shiftKey || errorBox.open || ended) return;
-    if (event.code === "KeyC") { event.preventDefault(); copyPicture(); }
-    if (event.code === "KeyS") { event.preventDefault(); savePicture(); }
-    if (event.code === "KeyL") { event.preventDefault(); copyLink(); }
-  });
-
   // ---- For the classroom: the picture copied and saved, and a link to the figure.
   // The plane's part of the canvas's bitmap: the picture the window shows.
   function pictureBlob() {
@@ -505,19 +501,13 @@
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
-  function figureAddress() {
-    // Each text encoded, so that what a pupil typed (an "&", a "#") stays a value.
-    const text = name => encodeURIComponent(page.text(number[name]).trim());
-    const pairs = ["A", "B", "C", "D"].map(v => `${text("EditX" + v)},${text("EditY" + v)}`);
-    const go = !controls[number.PanelG].hidden ? "&go" : "";
-    const shown = module._pondrel_centres_shown();
-    const centres = (shown & 1 ? "&average" : "") + (shown & 2 ? "&exact" : "");
-    const stage = module._pondrel_stage_shown();
-    return location.href.split(/[?#]/)[0] + "?vertices=" + pairs.join("+") + go + centres + (stage ? "&stage=" + stage : "");
+  // The figure's address: this page's own, with the program's query for the figure shown.
+  const figureAddress = query => location.href.split(/[?#]/)[0] + "?" + query;
+  function updateLink() {
+    if (module) byId("FigureLink").href = figureAddress(module.UTF8ToString(module._pondrel_figure_query()));
   }
-  function updateLink() { if (module && number.PanelG !== undefined) byId("FigureLink").href = figureAddress(); }
-  async function copyLink() {
-    try { await navigator.clipboard.writeText(figureAddress()); } catch (error) { console.warn(error.message); }
+  async function copyLink(query) {
+    try { await navigator.clipboard.writeText(figureAddress(query)); } catch (error) { console.warn(error.message); }
   }
 
   // The figure in the address, as on the desktop's command line: ?vertices=0,0+4,0+4,2+0,4&go,
