@@ -12,6 +12,8 @@
 #include "ReferencePlatform.h"
 #include "core/Errors.h"
 #include "program/Centres.h"
+#include "program/GivenFigure.h"
+#include "program/PondrelU.h"
 
 #include <charconv>
 #include <cstdint>
@@ -106,6 +108,9 @@ struct TRun {
     TReferencePlatform platform{window, form};
     std::size_t messagesChecked = 0;
     bool pressed = false;
+    // What the last figure opened by its address may be refused with: Go off for it, said whole,
+    // and a figure too large to draw, which goes on to name the failure and the coordinate.
+    std::string goIsOff, tooLarge;
 
     TRun() { pondrel_test::StartForm(form); }
 
@@ -115,6 +120,8 @@ struct TRun {
             const std::string& message = window.errors[messagesChecked];
             bool known = false;
             for (const char* m : core::kMessages) known = known || message == m;
+            known = known || (!goIsOff.empty() && message == goIsOff) ||
+                    (!tooLarge.empty() && message.rfind(tooLarge, 0) == 0);
             for (int i = 0; i < kVertexBoxCount; ++i)
                 known = known || message == "'" + window.Text(kVertexBoxes[i]) + "'" + core::kNotANumber;
             Expect(known, "the error box said " + Shown(message) + where);
@@ -252,8 +259,14 @@ struct TRun {
             }
             const bool go = in.Next() & 1;
             TVertexTexts texts;
-            if (!platform.ErrorOpen() && !ReadVertexList(list, texts, "vertices="))
-                Guard(window, [&] { form.OpenFigure(texts, go); });
+            if (!platform.ErrorOpen() && !ReadVertexList(list, texts, "vertices=")) {
+                TAddress address{{"vertices", list}};
+                if (go) address.emplace_back("go", "");
+                Guard(window, [&] { form.OpenAddress(address); });
+                // What the address may be refused with: a figure too large to draw, Go off for it.
+                goIsOff = GoIsOff("go", TLanguage::Japanese);
+                tooLarge = std::string("vertices=: ") + kTooLargeToDraw;
+            }
             return "the figure " + Shown(list) + (go ? " with Go" : "") + " asked for";
         }
         }
