@@ -69,9 +69,16 @@ TVerdict Read(const std::string& list) {
     return {texts, {}};
 }
 
+// An item as a message quotes it: a NUL, which no message could carry further, as \0.
+std::string Quoted(const std::string& item) {
+    std::string quoted = "'";
+    for (const char c : item) quoted += c ? std::string(1, c) : std::string("\\0");
+    return quoted + "'";
+}
+
 // What a refusal says: the option first, the item quoted, a full stop last.
 void CheckRefusal(const std::string& list, const std::string& named, const std::string& message) {
-    Expect(message.rfind(kOption, 0) == 0 && message.find("'" + named + "'") != std::string::npos &&
+    Expect(message.rfind(kOption, 0) == 0 && message.find(Quoted(named)) != std::string::npos &&
                message.back() == '.',
            Shown(list) + " refused with " + Shown(message) + ", which should name " + Shown(named));
 }

@@ -32,7 +32,9 @@ import {fileURLToPath} from "node:url";
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.env.PONDREL_SITE || path.join(here, "../../build-web"));
 const VIEWPORT = {width: 758, height: 514};
-const CHECK_SECONDS = 5;          // how long a line's checks may take to hold
+// How long a line's checks may take to hold: a bound on a failure alone, generous for a machine
+// busy with other tests, where a browser may take seconds to hand a key over.
+const CHECK_SECONDS = 30;
 const READY_SECONDS = 30;         // the module compiles in this time even on a busy machine
 const ROAD_SECONDS = 180;
 

@@ -27,8 +27,9 @@ KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "spa
 DRAG_STEPS = 5
 # The keys that type the characters the roads use, by their X names.
 CHARACTERS = {"-": "minus", ".": "period", ",": "comma", " ": "space", "+": "plus", "'": "apostrophe"}
-# How long a state that must come may take, and an X command: bounds on a failure only.
-WAIT = 5.0
+# How long a state that must come may take, and an X command: bounds on a failure only, generous
+# for a machine busy with other tests.
+WAIT = 30.0
 X_COMMAND_SECONDS = 30
 
 
