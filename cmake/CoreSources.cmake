@@ -34,4 +34,5 @@ set(PONDREL_CORE_SOURCES
   program/Steps.cpp
   program/Drag.cpp
   program/Touch.cpp
+  program/History.cpp
 )

@@ -66,7 +66,7 @@ std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts) {
     surface.Paint();
     TVertexTexts given;
     for (int i = 0; i < kVertexBoxCount; ++i) given[i] = texts[i].toStdString();
-    if (auto refused = ShowGivenFigure(given, "--vertices", TLanguage::English)) return QString::fromStdString(*refused);
+    if (auto refused = FormMain->OpenFigure(given, "--vertices", TLanguage::English)) return QString::fromStdString(*refused);
     return {};
 }
 

@@ -26,6 +26,7 @@ bool ButtonTakes() {
 constexpr TChord Key(std::uint8_t function, bool shift = false, bool steps = false) {
     return {function, 0, false, shift, steps};
 }
+constexpr TChord Ctrl(char letter) { return {0, letter, true, false, false}; }
 constexpr TChord CtrlShift(char letter) { return {0, letter, true, true, false}; }
 
 void Go() { FormMain->BitBtnGoClick(); }
@@ -38,6 +39,10 @@ void NextStage() { FormMain->BitBtnNextClick(); }
 void CopyPicture() { Window().CopyPicture(); }
 void SavePicture() { Window().SavePicture(); }
 void CopyLink() { Window().CopyLink(FigureQuery()); }
+void Undo() { FormMain->History.Undo(); }
+void Redo() { FormMain->History.Redo(); }
+bool CanUndo() { return FormMain->History.CanUndo(); }
+bool CanRedo() { return FormMain->History.CanRedo(); }
 bool AverageOn() { return AverageShown; }
 bool ExactOn() { return ExactShown; }
 
@@ -46,7 +51,10 @@ const TCommandDesign kCommands[] = {
      CanRun, nullptr, SavePicture},
     {TCommand::Exit, "exit", "終了(&X)", TMenu::File, true, {}, TControl::BitBtnExit, Always, ButtonTakes<TControl::BitBtnExit>, nullptr,
      Exit},
-    {TCommand::CopyPicture, "copy-picture", "図をコピー(&C)", TMenu::Edit, false, {CtrlShift('C')}, TControl::Window, Always,
+    {TCommand::Undo, "undo", "元に戻す(&U)", TMenu::Edit, false, {Ctrl('Z')}, TControl::Window, Always, CanUndo, nullptr, Undo},
+    {TCommand::Redo, "redo", "やり直し(&R)", TMenu::Edit, false, {Ctrl('Y'), CtrlShift('Z')}, TControl::Window, Always, CanRedo,
+     nullptr, Redo},
+    {TCommand::CopyPicture, "copy-picture", "図をコピー(&C)", TMenu::Edit, true, {CtrlShift('C')}, TControl::Window, Always,
      CanRun, nullptr, CopyPicture},
     {TCommand::CopyLink, "copy-link", "この図へのリンクをコピー(&L)", TMenu::Edit, false, {CtrlShift('L')}, TControl::Window,
      HasAddress, CanRun, nullptr, CopyLink},

@@ -38,15 +38,7 @@ TRealPoint& Vertex(std::uint8_t index) {
 void ShowDragged() {
     WriteVertices();
     RefreshFigure();
-    if (!SteppingPossible()) return;
-    if (Drag.Construction) {
-        ConstructCentroid();
-        ShowCentroid();
-    } else if (Drag.Stage != kPlateOnly) {
-        DrawStage(Drag.Stage);
-        if (Drag.Stage == kStageG) ShowCentroid();
-    }
-    EnableSteps();
+    ShowAsBefore(Drag.Construction, Drag.Stage);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void RunExit(TControl control) {
         return;
     }
     try {
-        RefreshFigure();
+        FormMain->History.Step(RefreshFigure);
     } catch (...) {
         BoxToMend = control;
         FocusToMend(control);

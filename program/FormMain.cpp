@@ -44,19 +44,23 @@ void TFormMain::FormCreate() {
     BoxToMend = TControl::Window;
     RefreshFigure();
     SelectVertex(0);
+    History.Start();
 }
 
 void TFormMain::MivoImageMouseMove(int x, int y) { THandling h(*this); TrackMouse(x, y); }
-void TFormMain::MivoImageMouseDown(int, int) { THandling h(*this); StartDrag(); PlaceVertex(); }
-void TFormMain::MivoImageMouseDrag(int x, int y) { THandling h(*this); DragVertex(x, y); }
-void TFormMain::MivoImageMouseUp() { THandling h(*this); EndDrag(); }
-void TFormMain::MivoImageTouchDown(int finger, int x, int y) { THandling h(*this); TouchDown(finger, x, y); }
-void TFormMain::MivoImageTouchMove(int finger, int x, int y) { THandling h(*this); TouchMove(finger, x, y); }
-void TFormMain::MivoImageTouchUp(int finger, int x, int y, double time) { THandling h(*this); TouchUp(finger, x, y, time); }
-void TFormMain::MivoImageTouchCancel(int finger) { THandling h(*this); TouchCancel(finger); }
+void TFormMain::MivoImageMouseDown(int, int) { THandling h(*this); History.Step([] { StartDrag(); PlaceVertex(); }); }
+void TFormMain::MivoImageMouseDrag(int x, int y) { THandling h(*this); History.Continue([=] { DragVertex(x, y); }); }
+void TFormMain::MivoImageMouseUp() { THandling h(*this); History.Continue(EndDrag); }
+void TFormMain::MivoImageTouchDown(int finger, int x, int y) { THandling h(*this); History.Continue([=] { TouchDown(finger, x, y); }); }
+void TFormMain::MivoImageTouchMove(int finger, int x, int y) { THandling h(*this); History.Continue([=] { TouchMove(finger, x, y); }); }
+void TFormMain::MivoImageTouchUp(int finger, int x, int y, double time) {
+    THandling h(*this);
+    History.Continue([=] { TouchUp(finger, x, y, time); });
+}
+void TFormMain::MivoImageTouchCancel(int finger) { THandling h(*this); History.Continue([=] { TouchCancel(finger); }); }
 void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPointer(); }
 void TFormMain::FormMove() { THandling h(*this); TrackPointer(); }
-void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); RefreshFigure(); } }
+void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); History.Step(RefreshFigure); } }
 void TFormMain::PanelAClick(int tag) { THandling h(*this); SelectVertex(core::ToByte(tag)); }
 void TFormMain::BitBtnGoClick() { THandling h(*this); LeaveStage(); ConstructCentroid(); ShowCentroid(); }
 void TFormMain::BitBtnSetsumeiClick() { THandling h(*this); ShowNote(); }
@@ -69,7 +73,13 @@ void TFormMain::BitBtnPrevClick() { THandling h(*this); StepStage(-1); }
 void TFormMain::BitBtnNextClick() { THandling h(*this); StepStage(+1); }
 void TFormMain::ControlExit(TControl control) { if (!handling_) { THandling h(*this); RunExit(control); } }
 void TFormMain::ErrorBoxClosed() { THandling h(*this); ReturnToMend(); }
-void TFormMain::OpenAddress(const TAddress& address) { THandling h(*this); pondrel::OpenAddress(address); }
+void TFormMain::OpenAddress(const TAddress& address) { THandling h(*this); History.Open([&] { pondrel::OpenAddress(address); }); }
+std::optional<std::string> TFormMain::OpenFigure(const TVertexTexts& texts, std::string_view option, TLanguage language) {
+    THandling h(*this);
+    std::optional<std::string> refused;
+    History.Open([&] { refused = ShowGivenFigure(texts, option, language); });
+    return refused;
+}
 bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
 void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }

@@ -6,11 +6,14 @@
 #include "program/Commands.h"
 #include "program/Keys.h"
 #include "program/GivenFigure.h"
+#include "program/History.h"
 #include "program/Window.h"
 #include "surface/MivoImage.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace pondrel {
 
@@ -27,6 +30,8 @@ public:
 
     TWindow& Window() const { return window_; }
     TMivoImage MivoImage;
+    // The figure's steps, for undo and redo (program/History.h).
+    THistory History;
 
     void FormCreate();
     // Positions are the picture's pixels.
@@ -70,6 +75,9 @@ public:
     void ErrorBoxClosed();
     // The page's address: the figure, the centres, Go or a stage it asks for (program/GivenFigure.h).
     void OpenAddress(const TAddress& address);
+    // The figure of the command line's vertex list, opened as if typed (program/GivenFigure.h,
+    // ShowGivenFigure): the refusal, or nothing.
+    std::optional<std::string> OpenFigure(const TVertexTexts& texts, std::string_view option, TLanguage language);
     // A stage of the construction asked for from outside, once the figure is open: shown when
     // stepping is possible, which it returns (program/Steps.h).
     bool OpenStage(int stage);

@@ -37,10 +37,21 @@ const TCommandDesign* CommandOfKey(const TKeyPress& key) {
 
 bool Steps(const TCommandDesign& command) { return command.keys[0].Steps || command.keys[1].Steps; }
 
+// Undo and redo are the figure's, but a vertex box with the focus keeps its own for its typing, as
+// in every desktop program: both while it holds typing not yet read, and redo too while the
+// figure has nothing to redo, so that the box's redo can follow its undo.
+bool LeftToTheBox(const TCommandDesign& command) {
+    const bool undo = command.command == TCommand::Undo, redo = command.command == TCommand::Redo;
+    const TControl focused = FocusedControl();
+    if (!(undo || redo) || !IsBox(focused) || IsReadOnly(focused)) return false;
+    return TypedNotRead(focused) || (redo && !FormMain->CommandEnabled(TCommand::Redo));
+}
+
 }  // namespace
 
 bool TakesKey(const TKeyPress& key) {
-    if (const TCommandDesign* command = CommandOfKey(key)) return !(key.Release && Steps(*command));
+    if (const TCommandDesign* command = CommandOfKey(key))
+        return !(key.Release && Steps(*command)) && !LeftToTheBox(*command);
     if (key.Alt) return key.Key == TKey::Character || key.Key == TKey::Space;
     if (key.Ctrl || key.Meta) return false;
     if (key.Key == TKey::Tab) return !key.Release;

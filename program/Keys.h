@@ -12,9 +12,14 @@
 //   focused button at its press and Space at its release.
 // - A key held down repeats nothing that presses a button.
 // - The keys of the table of commands (program/Commands.h: F9 and F2 for the switches, F8 and
-//   Shift+F8 for the stages, Ctrl+Shift+C, S and L for the picture and the link) run their
-//   command at the press wherever the focus is, with exactly the modifiers they name; no box and
-//   no button uses them. Held down, only the stepping keys run again.
+//   Shift+F8 for the stages, Ctrl+Shift+C, S and L for the picture and the link, Ctrl+Z for undo,
+//   Ctrl+Y and Ctrl+Shift+Z for redo) run their command at the press wherever the focus is, with
+//   exactly the modifiers they name; no button uses them, and no box but for undo and redo.
+//   Held down, only the stepping keys run again.
+// - Undo and redo are the figure's (program/History.h), except in a vertex box with the focus
+//   that holds typing not yet read: the box keeps their keys for its own undo and redo of that
+//   typing, as in every desktop program. It keeps the redo keys too while the figure has nothing
+//   to redo, so that its own redo can follow its own undo.
 #include <cstdint>
 
 namespace pondrel {

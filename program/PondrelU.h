@@ -25,6 +25,9 @@ extern std::uint8_t CurVertex;
 // Reads all eight boxes and stores the vertices only when every one of them converts.
 void ReadVertices();
 void WriteVertices();
+// Whether the vertex box holds typing not yet read: its text is not the one the program wrote
+// for the vertex stored. False for any other control.
+bool TypedNotRead(TControl box);
 void DrawQuadrilateral();
 double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3);
 // SignedArea as exact arithmetic on the coordinates' decimal values gives it: its sign is always
@@ -58,6 +61,9 @@ inline constexpr char kTooLargeToDraw[] = "図形が大きすぎてかけませ�
 // The verdict's reason; empty when a complete refresh would turn Go on.
 std::string GoOffReason();
 void RefreshFigure();
+// The refresh without reading the boxes: the stored vertices written into them and drawn, and
+// Go's state for them.
+void ShowFigure();
 // Draws the figure again from the stored vertices, the construction too if it was drawn on
 // it; for a surface that has changed its size. Reads no box and reports no error.
 void RedrawFigure();

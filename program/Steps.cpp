@@ -85,6 +85,18 @@ void DrawStage(int stage) {
     Window().SetDescription(TControl::MivoImage, StageCaption(stage));
 }
 
+void ShowAsBefore(bool construction, int stage) {
+    if (!SteppingPossible()) return;
+    if (construction) {
+        ConstructCentroid();
+        ShowCentroid();
+    } else if (stage != kPlateOnly) {
+        DrawStage(stage);
+        if (stage == kStageG) ShowCentroid();
+    }
+    EnableSteps();
+}
+
 void LeaveStage() {
     if (StageShown != kPlateOnly) DrawQuadrilateral();
 }

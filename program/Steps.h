@@ -44,6 +44,9 @@ void ShowStage(int stage);
 // the plane's description too, which screen readers announce after its name (no tooltip: the
 // picture shows it already, and a tooltip would cover the figure).
 void DrawStage(int stage);
+// On the plate just drawn, what the picture showed before it: Go's construction, or the stage, each
+// with the G row where it shows G; the plate alone while stepping is not possible (Go is off).
+void ShowAsBefore(bool construction, int stage);
 // Go over a stage: the plate drawn anew first, so that Go's picture is the same from any stage.
 void LeaveStage();
 // The plate is drawn anew: no stage is shown, and the plane has no caption.

@@ -70,6 +70,12 @@ void ReadVertices() {
     for (std::size_t i = 0; i < values.size(); ++i) *coordinates[i] = values[i];
 }
 
+bool TypedNotRead(TControl box) {
+    const TControl* const end = kVertexBoxes + kVertexBoxCount;
+    const TControl* const at = std::find(kVertexBoxes, end, box);
+    return at != end && Window().Text(box) != core::FormatFloat52(*Coordinates()[static_cast<std::size_t>(at - kVertexBoxes)]);
+}
+
 void WriteVertices() {
     const auto coordinates = Coordinates();
     for (std::size_t i = 0; i < coordinates.size(); ++i)
@@ -194,14 +200,18 @@ double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& 
                 2);
 }
 
-void RefreshFigure() {
-    ReadVertices();
+void ShowFigure() {
     GoOffUnlessDone go;
     WriteVertices();
     DrawQuadrilateral();
     const TGoVerdict verdict = GoVerdict();
     go.Done(verdict);
     if (verdict.Failure) std::rethrow_exception(verdict.Failure);
+}
+
+void RefreshFigure() {
+    ReadVertices();
+    ShowFigure();
 }
 
 void SelectVertex(std::uint8_t index) {
