@@ -16,8 +16,8 @@ namespace {
 TRealPoint* const kVertices[] = {&PtA, &PtB, &PtC, &PtD};
 
 // The state the window shows now.
-TFigureState Shown() {
-    TFigureState state;
+TFigureStep Shown() {
+    TFigureStep state;
     for (std::size_t i = 0; i < state.Vertices.size(); ++i) state.Vertices[i] = *kVertices[i];
     for (int i = 0; i < kVertexBoxCount; ++i) state.Texts[static_cast<std::size_t>(i)] = Window().Text(kVertexBoxes[i]);
     state.Construction = ConstructionDrawn;
@@ -27,12 +27,12 @@ TFigureState Shown() {
 }
 
 // By their bits: a vertex typed as -0 is another vertex than 0.
-bool SameVertices(const TFigureState& a, const TFigureState& b) {
+bool SameVertices(const TFigureStep& a, const TFigureStep& b) {
     return std::memcmp(a.Vertices.data(), b.Vertices.data(), sizeof a.Vertices) == 0;
 }
-bool SameFigure(const TFigureState& a, const TFigureState& b) { return SameVertices(a, b) && a.Texts == b.Texts; }
+bool SameFigure(const TFigureStep& a, const TFigureStep& b) { return SameVertices(a, b) && a.Texts == b.Texts; }
 // What makes a step: the figure, or the vertex the next click places.
-bool SameStep(const TFigureState& a, const TFigureState& b) { return SameFigure(a, b) && a.Next == b.Next; }
+bool SameStep(const TFigureStep& a, const TFigureStep& b) { return SameFigure(a, b) && a.Next == b.Next; }
 
 }  // namespace
 
@@ -49,21 +49,21 @@ bool THistory::CanRedo() const { return at_ + 1 < states_.size(); }
 
 void THistory::Sync() {
     if (states_.empty()) return;
-    TFigureState& last = states_[at_];
-    const TFigureState now = Shown();
+    TFigureStep& last = states_[at_];
+    const TFigureStep now = Shown();
     if (!SameVertices(now, last)) return;
     last.Construction = now.Construction;
     last.Stage = now.Stage;
     last.Next = now.Next;
 }
 
-TFigureState THistory::Begin() {
+TFigureStep THistory::Begin() {
     if (!held_) Sync();
     return Shown();
 }
 
-void THistory::End(const TFigureState& before) {
-    const TFigureState now = Shown();
+void THistory::End(const TFigureStep& before) {
+    const TFigureStep now = Shown();
     if (states_.empty() || SameStep(now, before)) {
         held_ = held_ && Dragging();
         return;
@@ -110,7 +110,7 @@ void THistory::Redo() {
 // Each state kept was shown whole, and its drawing, which depends on nothing else, cannot fail
 // now; should it, the refresh's own handling has left Go off, and undo stays silent as a redraw
 // for a new size does.
-void THistory::Restore(const TFigureState& state) {
+void THistory::Restore(const TFigureStep& state) {
     for (std::size_t i = 0; i < state.Vertices.size(); ++i) *kVertices[i] = state.Vertices[i];
     try {
         ShowFigure();

@@ -25,7 +25,7 @@ inline constexpr std::size_t kUndoSteps = 100;
 
 // What a step leaves: the figure (the stored vertices and the boxes' texts), what the picture
 // shows on it, and the vertex the next click places.
-struct TFigureState {
+struct TFigureStep {
     std::array<surface::TRealPoint, 4> Vertices;
     std::array<std::string, 8> Texts;
     bool Construction = false;
@@ -49,7 +49,7 @@ public:
     // step however far it goes, and a drag taken back (a gesture of two fingers) is none.
     template <class Change>
     void Continue(Change&& change) {
-        const TFigureState before = Begin();
+        const TFigureStep before = Begin();
         change();
         End(before);
     }
@@ -58,7 +58,7 @@ public:
     template <class Change>
     void Open(Change&& change) {
         held_ = false;
-        const TFigureState before = Begin();
+        const TFigureStep before = Begin();
         try {
             change();
         } catch (...) {
@@ -79,19 +79,19 @@ public:
 private:
     // The state shown as a change begins; what the change did, recorded as it ends. Only what the
     // change itself did counts: a figure left by a change that raised before it is no step.
-    TFigureState Begin();
-    void End(const TFigureState& before);
+    TFigureStep Begin();
+    void End(const TFigureStep& before);
     // What the picture shows now, taken into the last step where it shows that step's figure.
     void Sync();
-    void Restore(const TFigureState& state);
+    void Restore(const TFigureStep& state);
 
     // The figures of the steps, oldest first, and the one shown.
-    std::deque<TFigureState> states_;
+    std::deque<TFigureStep> states_;
     std::size_t at_ = 0;
     // The last step is a press still held, whose drag goes on; and the steps its start cleared
     // from redo, for a drag taken back.
     bool held_ = false;
-    std::vector<TFigureState> cleared_;
+    std::vector<TFigureStep> cleared_;
 };
 
 }  // namespace pondrel

@@ -23,6 +23,9 @@ public:
         TBounds bounds;
         // A box's whole text is selected, so that typing replaces it.
         bool selected = false;
+        // A box's own undo and redo of the pupil's typing: the texts before each edit, and those
+        // its undo took back. The program's text starts them afresh, as a toolkit's box does.
+        std::vector<std::string> edits, undone;
     };
 
     TMemoryWindow() {
@@ -34,8 +37,11 @@ public:
     std::string Text(TControl c) const override { return State(c).text; }
     // Text the program writes replaces the selection, as a box's own text does.
     void SetText(TControl c, const std::string& text) override {
-        controls[c].text = text;
-        controls[c].selected = false;
+        TState& control = controls[c];
+        control.text = text;
+        control.selected = false;
+        control.edits.clear();
+        control.undone.clear();
     }
     bool Enabled(TControl c) const override { return State(c).enabled; }
     void SetEnabled(TControl c, bool enabled) override { controls[c].enabled = enabled; }
@@ -74,18 +80,21 @@ public:
     // the selection; a read-only box takes none of it.
     void Type(const std::string& characters) {
         if (!IsBox(focus) || IsReadOnly(focus)) return;
-        TState& box = controls[focus];
+        TState& box = Edited();
         if (box.selected) box.text.clear();
         box.selected = false;
         box.text += characters;
     }
     void Backspace() {
         if (!IsBox(focus) || IsReadOnly(focus)) return;
-        TState& box = controls[focus];
+        TState& box = Edited();
         if (box.selected) box.text.clear();
         else if (!box.text.empty()) box.text.pop_back();
         box.selected = false;
     }
+    // The box's own undo (Ctrl+Z) and redo of the last edit, each where it has one.
+    void UndoTyping() { Swap(&TState::edits, &TState::undone); }
+    void RedoTyping() { Swap(&TState::undone, &TState::edits); }
     void SelectAllByKey() {
         if (IsBox(focus)) controls[focus].selected = true;
     }
@@ -93,6 +102,22 @@ public:
     void ClickInto(TControl c) {
         focus = c;
         controls[c].selected = false;
+    }
+
+    // The box with the focus, about to be edited: its text before goes to its undo.
+    TState& Edited() {
+        TState& box = controls[focus];
+        box.edits.push_back(box.text);
+        box.undone.clear();
+        return box;
+    }
+    void Swap(std::vector<std::string> TState::*from, std::vector<std::string> TState::*to) {
+        if (!IsBox(focus) || IsReadOnly(focus) || (controls[focus].*from).empty()) return;
+        TState& box = controls[focus];
+        (box.*to).push_back(box.text);
+        box.text = (box.*from).back();
+        (box.*from).pop_back();
+        box.selected = false;
     }
 
     const TState& State(TControl c) const {

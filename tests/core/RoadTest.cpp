@@ -61,10 +61,13 @@ struct Road : Form {
         else if (name == "Enter") key.Key = TKey::Enter;
         else if (name == "Space") key.Key = TKey::Space;
         else if (name.rfind("Alt+", 0) == 0) key = {TKey::Character, name[4], true};
-        else if (name == "Ctrl+A") key = {TKey::Character, 'A', false, true};
+        else if (name == "Ctrl+A" || name == "Ctrl+Z" || name == "Ctrl+Y") key = {TKey::Character, name[5], false, true};
+        else if (name == "Ctrl+Shift+Z") key = {TKey::Character, 'Z', false, true, true};
         else if (name == "F9" || name == "F2") key.Function = static_cast<std::uint8_t>(name[1] - '0');
         if (name == "Backspace") own = [&] { window.Backspace(); };
         if (name == "Ctrl+A") own = [&] { window.SelectAllByKey(); };
+        if (name == "Ctrl+Z") own = [&] { window.UndoTyping(); };
+        if (name == "Ctrl+Y" || name == "Ctrl+Shift+Z") own = [&] { window.RedoTyping(); };
         if (name == "End") own = [&] { window.controls[window.focus].selected = false; };
         if (name == "Escape") key.Letter = 0x1B;
         if (name == "F8" || name == "Shift+F8") key = {TKey::Other, 0, false, false, name != "F8", false, false, false, 8};

@@ -22,7 +22,8 @@ import time
 ROADS = pathlib.Path(__file__).resolve().parent
 KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "space", "Backspace": "BackSpace",
         "End": "End", "Ctrl+A": "ctrl+a", "Alt+G": "alt+g", "Alt+H": "alt+h", "Alt+X": "alt+x", "Escape": "Escape",
-        "F9": "F9", "F2": "F2", "F8": "F8", "Shift+F8": "shift+F8"}
+        "F9": "F9", "F2": "F2", "F8": "F8", "Shift+F8": "shift+F8", "Ctrl+Z": "ctrl+z", "Ctrl+Y": "ctrl+y",
+        "Ctrl+Shift+Z": "ctrl+shift+z"}
 # A drag moves the pointer in this many steps between its press and its release.
 DRAG_STEPS = 5
 # The keys that type the characters the roads use, by their X names.
