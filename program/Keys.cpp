@@ -37,14 +37,11 @@ const TCommandDesign* CommandOfKey(const TKeyPress& key) {
 
 bool Steps(const TCommandDesign& command) { return command.keys[0].Steps || command.keys[1].Steps; }
 
-// Undo and redo are the figure's, but a vertex box with the focus keeps its own for its typing, as
-// in every desktop program: both while it holds typing not yet read, and redo too while the
-// figure has nothing to redo, so that the box's redo can follow its undo.
+// Undo and redo are the figure's, but a vertex box with the focus that holds typing not yet read
+// keeps their keys for its own undo and redo of that typing, as in every desktop program. Only
+// then: a browser's undo is the whole page's, and would take back typing in another box.
 bool LeftToTheBox(const TCommandDesign& command) {
-    const bool undo = command.command == TCommand::Undo, redo = command.command == TCommand::Redo;
-    const TControl focused = FocusedControl();
-    if (!(undo || redo) || !IsBox(focused) || IsReadOnly(focused)) return false;
-    return TypedNotRead(focused) || (redo && !FormMain->CommandEnabled(TCommand::Redo));
+    return (command.command == TCommand::Undo || command.command == TCommand::Redo) && TypedNotRead(FocusedControl());
 }
 
 }  // namespace

@@ -18,8 +18,7 @@
 //   Held down, only the stepping keys run again.
 // - Undo and redo are the figure's (program/History.h), except in a vertex box with the focus
 //   that holds typing not yet read: the box keeps their keys for its own undo and redo of that
-//   typing, as in every desktop program. It keeps the redo keys too while the figure has nothing
-//   to redo, so that its own redo can follow its own undo.
+//   typing, as in every desktop program.
 #include <cstdint>
 
 namespace pondrel {

@@ -133,7 +133,7 @@ function parseStep(text, first) {
     if (!argument) throw new RoadError("click wants a control's name");
     return {kind: "click", name: argument};
   }
-  if (rest.length === 0) return {kind: "keys", chords: [chord(word)]};
+  if (rest.length === 0) return {kind: "keys", chords: [chord(word)], name: word};
   throw new RoadError(`unknown step: ${text}`);
 }
 
@@ -567,6 +567,20 @@ async function hold(session, step, down, up) {
   }
 }
 
+// WebKitGTK leaves a box's own undo and redo to the browser around it: GTK's browsers bind their
+// edit menu's Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z to the engine's editing commands, and its
+// MiniBrowser binds none. There a key the page leaves to a box does what such a browser's does.
+const EDITING_KEYS = {"Ctrl+Z": "undo", "Ctrl+Y": "redo", "Ctrl+Shift+Z": "redo"};
+async function editingKey(session, step) {
+  await session.run(`() => { window.roadsLeftToBox = false;
+    if (!window.roadsHearsEditingKeys) addEventListener("keydown", e => { if (e.ctrlKey && /^Key[YZ]$/.test(e.code))
+      window.roadsLeftToBox = !e.defaultPrevented && !!e.target.closest?.("input"); });
+    window.roadsHearsEditingKeys = true; }`);
+  await perform(session, keyActions(step.chords), "press the keys");
+  if (await session.run("() => window.roadsLeftToBox"))
+    await session.run(`() => document.execCommand("${EDITING_KEYS[step.name]}")`);
+}
+
 async function take(session, step, server) {
   switch (step.kind) {
     case "open": {
@@ -576,6 +590,7 @@ async function take(session, step, server) {
       return;
     }
     case "keys":
+      if (process.argv[2] === "webkit" && step.name in EDITING_KEYS) return editingKey(session, step);
       return perform(session, keyActions(step.chords), "press the keys");
     case "key": {
       const down = step.keys.map(k => ({type: "keyDown", value: k}));
