@@ -114,10 +114,10 @@ void THistory::Restore(const TFigureStep& state) {
     for (std::size_t i = 0; i < state.Vertices.size(); ++i) *kVertices[i] = state.Vertices[i];
     try {
         ShowFigure();
-        for (int i = 0; i < kVertexBoxCount; ++i) Window().SetText(kVertexBoxes[i], state.Texts[static_cast<std::size_t>(i)]);
         ShowAsBefore(state.Construction, state.Stage);
     } catch (const core::EError&) {
     }
+    for (int i = 0; i < kVertexBoxCount; ++i) Window().SetText(kVertexBoxes[i], state.Texts[static_cast<std::size_t>(i)]);
     SelectVertex(state.Next);
 }
 

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace pondrel_test {
 
@@ -24,6 +27,37 @@ struct Form : testing::Test {
         std::array<std::string, 8> texts;
         for (int i = 0; i < kVertexBoxCount; ++i) texts[i] = window.Text(kVertexBoxes[i]);
         return texts;
+    }
+    // What the window shows of the figure: the boxes, the top row (the vertex the next click
+    // places), G's row, Go, the plane's description (a stage's caption) and the picture.
+    struct TShown {
+        std::array<std::string, 8> boxes;
+        std::string named;
+        bool g;
+        std::array<std::string, 2> gRow;
+        bool go;
+        std::string description;
+        std::vector<unsigned char> picture;
+        friend bool operator==(const TShown&, const TShown&) = default;
+        // A failure names what differs, not the bytes.
+        friend void PrintTo(const TShown& s, std::ostream* out) {
+            *out << "boxes";
+            for (const std::string& box : s.boxes) *out << " '" << box << "'";
+            *out << "; top row '" << s.named << "'; G " << (s.g ? s.gRow[0] + "," + s.gRow[1] : "hidden") << "; Go "
+                 << (s.go ? "on" : "off") << "; description '" << s.description << "'; picture of "
+                 << s.picture.size() << " bytes, hash " << std::hash<std::string>()(std::string(s.picture.begin(), s.picture.end()));
+        }
+    };
+    TShown Shown() const {
+        const core::TRaster& p = form.MivoImage.Picture();
+        return {VertexTexts(),
+                window.Text(TControl::PanelP),
+                window.Visible(TControl::PanelG),
+                window.Visible(TControl::PanelG) ? std::array<std::string, 2>{window.Text(TControl::EditXG), window.Text(TControl::EditYG)}
+                                                 : std::array<std::string, 2>{},
+                window.Enabled(TControl::BitBtnGo),
+                window.State(TControl::MivoImage).description,
+                {p.Bytes(), p.Bytes() + p.Stride() * static_cast<std::size_t>(p.Height())}};
     }
     core::TColor Pixel(double x, double y) {
         int px, py;

@@ -37,19 +37,6 @@ struct Fingers : Form {
         Down(7, p);
         Up(7, p, time);
     }
-    // What the window shows of the figure: the boxes, the top row, G's row and the picture.
-    struct TShown {
-        std::array<std::string, 8> boxes;
-        std::string named;
-        bool g;
-        std::vector<unsigned char> picture;
-        friend bool operator==(const TShown&, const TShown&) = default;
-    };
-    TShown Shown() const {
-        const core::TRaster& p = form.MivoImage.Picture();
-        return {VertexTexts(), window.Text(TControl::PanelP), window.Visible(TControl::PanelG),
-                {p.Bytes(), p.Bytes() + p.Width() * p.Height() * 4}};
-    }
 };
 
 TEST_F(Fingers, ATapPlacesTheNamedVertexWhereItLiftsAndATapThatStraysALittleIsOne) {
