@@ -1,13 +1,14 @@
 // The program driven by events over the reference window (program/MemoryWindow.h), through the
 // reference platform (tests/core/ReferencePlatform.h): keys pressed, held and typed, clicks on
 // the controls and on the rows, presses, drags and releases on the plane, new sizes of the plane,
-// a stage or a figure asked for from outside. After each event:
+// a stage or a figure asked for from outside, undo and redo. After each event:
 // - every message the error box has shown is one of the program's (core/Errors.h), and one that
 //   names a text that is not a number names the text of a vertex box;
 // - whenever Go is on, the G its construction finds lies within a hair of the exact centre of
 //   gravity of the vertices' decimals (tests/core/ExactCentroid.h), in exact rationals;
 // - the G row shows only while Go is on, and then G to the hundredth; the caption's fractions
-//   are the exact centre's, and its average of the vertices is theirs to the hundredth.
+//   are the exact centre's, and its average of the vertices is theirs to the hundredth;
+// - undo and redo have raised no error.
 #include "Reference.h"
 #include "ReferencePlatform.h"
 #include "core/Errors.h"
@@ -179,7 +180,7 @@ struct TRun {
         using THow = TReferencePlatform::THow;
         static const char kTyped[] = "0123456789.-+eE ,x1234.-";
         static const char kAccelerators[] = "GHXABQ";
-        switch (in.Next() % 22) {
+        switch (in.Next() % 23) {
         case 0: platform.Stroke({TKey::Tab}); return "Tab";
         case 1: platform.Stroke({TKey::Tab, 0, false, false, true}); return "Shift+Tab";
         case 2: platform.Stroke({TKey::Enter}); return "Enter";
@@ -250,6 +251,23 @@ struct TRun {
             const int stage = static_cast<int>(in.Next() % kStageCount) + 1;
             if (!platform.ErrorOpen()) Guard(window, [&] { form.OpenStage(stage); });
             return "stage " + std::to_string(stage) + " asked for";
+        }
+        case 21: {
+            struct TChord {
+                char letter;
+                bool shift;
+                const char* name;
+            };
+            static constexpr TChord kUndoKeys[] = {{'Z', false, "Ctrl+Z"}, {'Y', false, "Ctrl+Y"}, {'Z', true, "Ctrl+Shift+Z"}};
+            const TChord& chord = in.Pick(kUndoKeys);
+            const std::size_t errors = window.errors.size();
+            // A box holding typing not yet read takes them itself.
+            platform.Stroke({TKey::Character, chord.letter, false, true, chord.shift}, [&] {
+                if (chord.letter == 'Z' && !chord.shift) window.UndoTyping();
+                else window.RedoTyping();
+            });
+            if (window.errors.size() != errors) Fail(std::string(chord.name) + " raised " + Shown(window.errors.back()));
+            return chord.name;
         }
         default: {
             std::string list;
