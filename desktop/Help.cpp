@@ -62,6 +62,10 @@ QString WindowRows() {
         {Utf8("F8, Shift+F8"),
          Utf8("While Go is on, show the construction's next or previous stage, from the plate to G, each with a "
               "caption saying what it shows and why.")},
+        {Utf8("Ctrl+Z"),
+         Utf8("Undoes the last step: a vertex placed, a value read from a box, a drag, a figure opened. In a box "
+              "holding typing not yet read, undoes that typing.")},
+        {Utf8("Ctrl+Y, Ctrl+Shift+Z"), Utf8("Redoes the step undone last.")},
         {Utf8("Ctrl+Shift+C"), Utf8("Copies the plane's picture to the clipboard.")},
         {Utf8("Ctrl+Shift+S"),
          Utf8("Saves the plane's picture as PNG, only to a regular file and whole or not at all, as --export does.")},
