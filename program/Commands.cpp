@@ -4,7 +4,8 @@
 #include "program/Design.h"
 #include "program/Focus.h"
 #include "program/GivenFigure.h"
-#include "program/PondrelU.h"
+#include "program/FormMain.h"
+#include "program/Lesson.h"
 
 #include <algorithm>
 #include <array>
@@ -38,8 +39,8 @@ void NextStage() { FormMain->BitBtnNextClick(); }
 void CopyPicture() { Window().CopyPicture(); }
 void SavePicture() { Window().SavePicture(); }
 void CopyLink() { Window().CopyLink(FigureQuery()); }
-bool AverageOn() { return AverageShown; }
-bool ExactOn() { return ExactShown; }
+bool AverageOn() { return Lesson().AverageShown; }
+bool ExactOn() { return Lesson().ExactShown; }
 
 const TCommandDesign kCommands[] = {
     {TCommand::SavePicture, "save-picture", "図を保存(&S)…", TMenu::File, false, {CtrlShift('S')}, TControl::Window, Always,

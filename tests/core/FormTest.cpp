@@ -3,8 +3,11 @@
 #include "ExpectError.h"
 #include "FormFixture.h"
 #include "program/Guard.h"
-#include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
+#include "program/ConstructionPicture.h"
+#include "program/Lesson.h"
+#include "program/Style.h"
+#include "program/Vertices.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +43,14 @@ TEST_F(Form, WorkedExampleFromTypingToTheCentreOfGravity) {
                                                          " 0.00", " 4.00"}));
     ASSERT_TRUE(window.Enabled(TControl::BitBtnGo));
     EXPECT_EQ(window.State(TControl::BitBtnGo).toolTip, "");
-    EXPECT_EQ(Pixel(2, 1), kPlateColour);
-    EXPECT_EQ(Pixel(3.9, 3.9), kOutsideColour);
+    EXPECT_EQ(Pixel(2, 1), kStyle.Plate.Fill);
+    EXPECT_EQ(Pixel(3.9, 3.9), kStyle.Plane);
     window.changes.clear();
     Guard(window, [&] { form.BitBtnGoClick(); });
     EXPECT_EQ(window.Text(TControl::EditXG), " 1.78");
     EXPECT_EQ(window.Text(TControl::EditYG), " 1.56");
     EXPECT_TRUE(window.Visible(TControl::PanelG));
-    EXPECT_TRUE(ConstructionDrawn);
+    EXPECT_TRUE(Lesson().ConstructionDrawn);
     EXPECT_FALSE(window.changes.empty()) << "the platform is told where to show the construction";
     EXPECT_TRUE(window.errors.empty());
 }
@@ -149,9 +152,9 @@ TEST_F(Form, ANewSizeRedrawsTheConstructionAndTracksThePointer) {
     // The plate's 12 square units, less the lines over it.
     int plate = 0;
     for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) plate += form.MivoImage.Canvas().Pixel(x, y) == kPlateColour;
+        for (int x = 0; x < 800; ++x) plate += form.MivoImage.Canvas().Pixel(x, y) == kStyle.Plate.Fill;
     EXPECT_GT(plate, 12 * kDots * kDots * 8 / 10);
-    EXPECT_EQ(Pixel(3.9, 3.9), kOutsideColour);
+    EXPECT_EQ(Pixel(3.9, 3.9), kStyle.Plane);
     EXPECT_EQ(Pixel(PtG.X, PtG.Y), core::clRed) << "the construction is drawn again";
     EXPECT_EQ(window.Text(TControl::EditXP), " 0.00");
     EXPECT_EQ(window.Text(TControl::EditYP), " 0.00");

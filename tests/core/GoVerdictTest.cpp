@@ -2,6 +2,9 @@
 // verdict against exact integer arithmetic over many small figures. Compiled for WebAssembly
 // too, where the arithmetic must come out the same.
 #include "FormFixture.h"
+#include "program/Construction.h"
+#include "program/Exact.h"
+#include "program/GoVerdict.h"
 
 #include <array>
 #include <cfloat>

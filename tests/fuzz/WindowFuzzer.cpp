@@ -13,7 +13,11 @@
 #include "core/Errors.h"
 #include "program/Centres.h"
 #include "program/GivenFigure.h"
-#include "program/PondrelU.h"
+#include "program/Construction.h"
+#include "program/ConstructionPicture.h"
+#include "program/GoVerdict.h"
+#include "program/Lesson.h"
+#include "program/Vertices.h"
 
 #include <charconv>
 #include <cstdint>
@@ -292,7 +296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          w.focus == TControl::Window ? "none" : AccessibleName(w.focus).c_str(),
                          w.Enabled(TControl::BitBtnGo) ? "on" : "off",
                          w.Visible(TControl::PanelG) ? (w.Text(TControl::EditXG) + "," + w.Text(TControl::EditYG)).c_str() : "hidden",
-                         StageShown, w.errors.size());
+                         Lesson().StageShown, w.errors.size());
         }
         run->Check(events);
     }
