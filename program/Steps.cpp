@@ -5,6 +5,7 @@
 #include "program/ConstructionPicture.h"
 #include "program/Design.h"
 #include "program/Focus.h"
+#include "program/FormMain.h"
 #include "program/GivenFigure.h"
 #include "program/Lesson.h"
 #include "program/Style.h"

@@ -164,7 +164,7 @@ TEST(Validity, DecimalAreaOfALineIsZero) {
 }
 
 // The margin beyond which the doubles' area is taken to have the decimals' sign covers what the
-// rounding of the decimals and of the arithmetic can do, by the derivation in DecimalArea.cpp:
+// rounding of the decimals and of the arithmetic can do, by the derivation in program/Exact.cpp:
 // a smaller one takes a wrong sign as sure. A lies between C and D, a hair off their line: the
 // decimals put it on B's side of CD, and AB crosses CD; the doubles put it on the other side, over
 // 2u·P from zero (P the sum the derivation bounds by), and ABCD would be a plate.

@@ -79,7 +79,7 @@ Rational Size(const std::array<std::array<Rational, 2>, 4>& v) {
 }
 
 // A hair: what the construction may be off by where its lines meet (a trillionth of the plate's
-// size, program/Centroid.cpp), with the last bits of a double, far less than a pixel.
+// size, program/Construction.cpp), with the last bits of a double, far less than a pixel.
 Rational Hair(const Rational& exact, const Rational& size) {
     return size / Rational(cpp_int(1) << 39) + abs(exact) / Rational(cpp_int(1) << 51);
 }
