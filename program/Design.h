@@ -1,6 +1,6 @@
 #pragma once
 // The window's design values, each defined once: the program, every platform, the tests and the
-// benchmarks all read them from here.
+// benchmarks all read them from here. The picture's look is the style table's (program/Style.h).
 #include "core/Colors.h"
 #include "program/Window.h"
 
