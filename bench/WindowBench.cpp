@@ -1,7 +1,8 @@
 // The window's work per event, on the real window at design size.
 #include "desktop/MainWindow.h"
 #include "program/Design.h"
-#include "program/PondrelU.h"
+#include "program/Lesson.h"
+#include "program/Vertices.h"
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
@@ -136,7 +137,7 @@ void BM_Go(benchmark::State& state) {
             w.Send(QEvent::MouseButtonPress, PlanePoint(w, i));
         },
         [&](int) { w.form.Form().BitBtnGoClick(); });
-    if (!ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+    if (!w.form.Form().Lesson().ConstructionDrawn) state.SkipWithError("the construction was not drawn");
 }
 BENCHMARK(BM_Go) PONDREL_SCREENS PONDREL_REPEATED;
 
@@ -148,7 +149,7 @@ void BM_StageStep(benchmark::State& state) {
     BesideMemset(
         state, w, [&](int i) { w.form.Form().OpenStage(1 + i % (kStageCount - 1)); },
         [&](int) { w.form.Form().Command(TCommand::NextStage); });
-    if (StageShown == kPlateOnly) state.SkipWithError("no stage was shown");
+    if (w.form.Form().Lesson().StageShown == kPlateOnly) state.SkipWithError("no stage was shown");
 }
 BENCHMARK(BM_StageStep) PONDREL_SCREENS PONDREL_REPEATED;
 
@@ -225,7 +226,8 @@ void BM_ResizeToDrawnFrame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(d).count());
         ours += d;
     }
-    if (w.form.width() != width - (i & 1) || !ConstructionDrawn) state.SkipWithError("the window did not take the size");
+    if (w.form.width() != width - (i & 1) || !w.form.Form().Lesson().ConstructionDrawn)
+        state.SkipWithError("the window did not take the size");
     state.counters[picture ? "picture_ms" : "bare_ms"] = std::chrono::duration<double, std::milli>(floor).count() / i;
     state.counters[picture ? "x_picture" : "x_bare"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(floor);
 }
@@ -264,7 +266,7 @@ void BM_RedrawForNewSize(benchmark::State& state) {
         redraw += drawn - start;
         memset += set - drawn;
     }
-    if (!ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+    if (!w.form.Form().Lesson().ConstructionDrawn) state.SkipWithError("the construction was not drawn");
     const double megapixels = width * static_cast<double>(height) / 1e6;
     state.counters["MP"] = megapixels;
     // Processor time per step and megapixel.
@@ -302,7 +304,7 @@ void BM_DragStep(benchmark::State& state) {
         QMouseEvent e(QEvent::MouseMove, p, w.form.MivoImage->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(w.form.MivoImage, &e);
     }
-    if (stage == kPlateOnly ? !ConstructionDrawn : StageShown != stage)
+    if (stage == kPlateOnly ? !w.form.Form().Lesson().ConstructionDrawn : w.form.Form().Lesson().StageShown != stage)
         state.SkipWithError("the construction was not drawn");
     if (w.form.Form().MivoImage.Picture().Width() != width) state.SkipWithError("the plane is not of that size");
     state.counters["MP"] = width * static_cast<double>(height) / 1e6;

@@ -7,6 +7,7 @@ set(PONDREL_CORE_SOURCES
   core/Raster.cpp
   core/Line.cpp
   core/FloodFill.cpp
+  core/Utf8.cpp
   core/Font.cpp
   core/Canvas.cpp
   core/Region.cpp
@@ -26,10 +27,10 @@ set(PONDREL_CORE_SOURCES
   program/SetsumeiText.cpp
   program/Vertices.cpp
   program/GoVerdict.cpp
-  program/DecimalArea.cpp
-  program/Centroid.cpp
+  program/Exact.cpp
+  program/Construction.cpp
+  program/ConstructionPicture.cpp
   program/Centres.cpp
-  program/ExactCentre.cpp
   program/Captions.cpp
   program/Steps.cpp
   program/Drag.cpp

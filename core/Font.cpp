@@ -1,5 +1,7 @@
 #include "core/Font.h"
 
+#include "core/Utf8.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -11,25 +13,6 @@
 namespace core {
 
 namespace {
-
-// The code points of UTF-8 text; a malformed byte stands for U+FFFD.
-std::u32string CodePoints(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-        bool ok = n > 0 && i + n <= text.size();
-        for (int k = 1; ok && k < n; ++k) {
-            const auto t = static_cast<unsigned char>(text[i + k]);
-            ok = (t >> 6) == 2;
-            c = c << 6 | (t & 0x3F);
-        }
-        out.push_back(ok ? c : U'\uFFFD');
-        i += ok ? n : 1;
-    }
-    return out;
-}
 
 long long Saturate(long long v) { return std::clamp<long long>(v, INT_MIN + 1, INT_MAX); }
 

@@ -1,8 +1,9 @@
 #include "desktop/Application.h"
 
-#include "core/Image.h"
+#include "core/Canvas.h"
 #include "platform/Fonts.h"
 #include "program/Design.h"
+#include "program/Style.h"
 
 #include <QByteArray>
 #include <QDirIterator>
@@ -112,7 +113,7 @@ void ReportMissingFaces() {
 
 bool OpenPictureFace() {
     platform::UseDesktopFaces();
-    const core::TFontRequest picture = core::TImage().Canvas().Font();
+    const core::TFontRequest picture = PictureFace();
     try {
         core::Face(picture);
         return true;

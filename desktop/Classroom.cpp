@@ -2,9 +2,6 @@
 
 #include "desktop/MainWindow.h"
 #include "desktop/PictureFile.h"
-#include "program/Centres.h"
-#include "program/GivenFigure.h"
-#include "program/PondrelU.h"
 #include "core/NumberText.h"
 #include "platform/ErrorBox.h"
 
@@ -62,16 +59,17 @@ QString Shown(const QByteArray& argument) {
 std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts) {
     // The surface puts its origin at its centre when it is painted. Painted once here, before
     // the window shows, it draws the figure where every later paint shows it.
-    core::TImage& surface = FormMain->MivoImage;
+    TFormMain& form = MainWindow->Form();
+    core::TImage& surface = form.MivoImage;
     surface.Paint();
     TVertexTexts given;
-    for (int i = 0; i < kVertexBoxCount; ++i) given[i] = texts[i].toStdString();
-    if (auto refused = FormMain->OpenFigure(given, "--vertices", TLanguage::English)) return QString::fromStdString(*refused);
+    for (std::size_t i = 0; i < given.size(); ++i) given[i] = texts[i].toStdString();
+    if (auto refused = form.OpenFigure(given, "--vertices", TLanguage::English)) return QString::fromStdString(*refused);
     return {};
 }
 
 bool StartWithFigure(const TClassroom& classroom) {
-    if (classroom.Average || classroom.Exact) FormMain->ShowCentres(classroom.Average, classroom.Exact);
+    if (classroom.Average || classroom.Exact) MainWindow->Form().ShowCentres(classroom.Average, classroom.Exact);
     if (!classroom.Vertices) return true;
     const auto refused = ShowStartFigure(*classroom.Vertices);
     if (refused) Say(*refused);
@@ -81,10 +79,11 @@ bool StartWithFigure(const TClassroom& classroom) {
 void GoOnceUp(const TClassroom& classroom) {
     if (!classroom.Go && !classroom.Stage) return;
     QTimer::singleShot(0, MainWindow, [classroom] {
-        if (!Window().Enabled(TControl::BitBtnGo))
-            Say(QString::fromStdString(GoIsOff(classroom.Stage ? "--stage" : "--go", TLanguage::English)));
-        else if (classroom.Stage) platform::Guard([&] { FormMain->OpenStage(classroom.Stage); });
-        else platform::Guard([] { FormMain->BitBtnGoClick(); });
+        TFormMain& form = MainWindow->Form();
+        if (const auto refused = form.GoRefusal(classroom.Stage ? "--stage" : "--go", TLanguage::English))
+            Say(QString::fromStdString(*refused));
+        else if (classroom.Stage) platform::Guard([&] { form.OpenStage(classroom.Stage); });
+        else platform::Guard([&] { form.BitBtnGoClick(); });
     });
 }
 
@@ -110,8 +109,8 @@ int RunWithoutWindow(const TClassroom& classroom) {
     TMainWindow window;
     if (!StartWithFigure(classroom)) return 2;
     if (classroom.Go || classroom.PrintCentroid || classroom.Stage) {
-        if (!window.BitBtnGo->isEnabled()) {
-            Say(QString::fromStdString(GoIsOff("", TLanguage::English)));
+        if (const auto refused = window.Form().GoRefusal("", TLanguage::English)) {
+            Say(QString::fromStdString(*refused));
             return 1;
         }
         try {
@@ -135,11 +134,12 @@ int RunWithoutWindow(const TClassroom& classroom) {
     }
     if (classroom.PrintCentroid) {
         // Go was on, so the plate has an area and G its fractions.
-        const auto g = *ExactCentroidText({PtA, PtB, PtC, PtD});
+        const TRealPoint g = window.Form().Centroid();
+        const auto fractions = *window.Form().CentroidFractions();
         const QString text = QStringLiteral("%1 %2\n%3 %4\n%5 %6\n")
-                                 .arg(Exact(PtG.X), Exact(PtG.Y), QString::fromStdString(core::FormatFloat52(PtG.X)),
-                                      QString::fromStdString(core::FormatFloat52(PtG.Y)), QString::fromStdString(g[0]),
-                                      QString::fromStdString(g[1]));
+                                 .arg(Exact(g.X), Exact(g.Y), QString::fromStdString(core::FormatFloat52(g.X)),
+                                      QString::fromStdString(core::FormatFloat52(g.Y)), QString::fromStdString(fractions[0]),
+                                      QString::fromStdString(fractions[1]));
         if (const auto failure = WriteToStandardOutput(text.toLocal8Bit())) {
             Say(QStringLiteral("cannot print G to standard output: %1.").arg(failure->English()));
             return 1;

@@ -6,6 +6,7 @@
 #include "platform/Keyboard.h"
 #include "program/Guard.h"
 #include "program/SetsumeiText.h"
+#include "program/Style.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -205,7 +206,7 @@ void TMainWindow::CreateControls() {
     // The switches take their captions from the program at the form's creation.
     BitBtnAverage = new TBitBtn(PanelMain, {});
     BitBtnAverage->setGeometry(ToQRect(kAverage));
-    SetColour(BitBtnAverage, QPalette::ButtonText, kAverageColour);
+    SetColour(BitBtnAverage, QPalette::ButtonText, kStyle.Average.Colour);
     BitBtnExact = new TBitBtn(PanelMain, {});
     BitBtnExact->setGeometry(ToQRect(kExact));
     SetColour(BitBtnExact, QPalette::ButtonText, kGoColour);

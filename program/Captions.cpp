@@ -1,10 +1,12 @@
 #include "program/Captions.h"
 
 #include "core/Region.h"
+#include "core/Utf8.h"
 #include "program/Centres.h"
-#include "program/Design.h"
-#include "program/PondrelU.h"
+#include "program/FormMain.h"
+#include "program/Lesson.h"
 #include "program/Steps.h"
+#include "program/Style.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -17,37 +19,11 @@ namespace pondrel {
 
 namespace {
 
-// From the edges of the part in view to a caption's letters, and the least room between a
-// caption and the figure or another caption.
-constexpr int kMargin = 4;
-constexpr int kLineGap = 2;
-// The band around a caption's lines, in the plane's colour.
-constexpr int kBand = 2;
-// The narrowest a stage's caption is wrapped to, in characters of its face's size.
-constexpr int kNarrowest = 6;
+using TShown = TCaptionsShown::TShown;
 
-TBounds View;
+constexpr const TCaptionStyle& kCaption = kStyle.Caption;
 
-// A caption on the picture, and the pixels it covered.
-struct TShown {
-    core::TRect covered;
-    std::vector<core::TPixel> under;
-};
-std::vector<TShown> Shown;
-// The picture's size when they were put: a picture of a new size holds none of them.
-int ShownWidth = 0, ShownHeight = 0;
-
-// The characters of UTF-8 text, each as its bytes.
-std::vector<std::string_view> Characters(std::string_view text) {
-    std::vector<std::string_view> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 1;
-        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
-        characters.push_back(text.substr(i, length));
-        i += length;
-    }
-    return characters;
-}
+TCaptionsShown& Captions() { return Lesson().Captions; }
 
 // Marks a line may not begin with: they stay at the end of the line before, past its width.
 bool StaysOnLine(std::string_view character) { return character == "。" || character == "、"; }
@@ -57,7 +33,8 @@ bool StaysOnLine(std::string_view character) { return character == "。" || char
 std::vector<std::string> Wrap(const std::string& text, const core::TFont& face, int width) {
     std::vector<std::string> lines(1);
     int used = 0;
-    for (const std::string_view character : Characters(text)) {
+    for (const core::TCharacter& c : core::Characters(text)) {
+        const std::string_view character = c.Bytes;
         const int advance = face.Advance(character);
         if (!lines.back().empty() && used + advance > width && !StaysOnLine(character)) {
             lines.emplace_back();
@@ -79,12 +56,12 @@ TBlock Layout(std::vector<TCaptionLine> lines, const core::TFont& face) {
     TBlock block{std::move(lines)};
     for (const TCaptionLine& line : block.lines) block.width = std::max(block.width, face.Advance(line.text));
     const int count = static_cast<int>(block.lines.size());
-    block.height = count * face.Height() + std::max(count - 1, 0) * kLineGap;
+    block.height = count * face.Height() + std::max(count - 1, 0) * kCaption.LineGap;
     return block;
 }
 
 int LineTop(int top, std::size_t line, const core::TFont& face) {
-    return top + static_cast<int>(line) * (face.Height() + kLineGap);
+    return top + static_cast<int>(line) * (face.Height() + kCaption.LineGap);
 }
 
 enum class TCorner { TopLeft, TopRight, BottomLeft, BottomRight };
@@ -99,7 +76,7 @@ core::TRect Grown(const core::TRect& r, int by) { return {r.left - by, r.top - b
 
 // The caption put before that the rectangle meets, if any.
 const TShown* Met(const core::TRect& rect) {
-    for (const TShown& s : Shown)
+    for (const TShown& s : Captions().Shown)
         if (!core::IsEmpty(core::Intersection(rect, s.covered))) return &s;
     return nullptr;
 }
@@ -110,17 +87,17 @@ TPlace At(const TBlock& block, TCorner corner, const core::TRect& view, const co
     TPlace p;
     const bool left = corner == TCorner::TopLeft || corner == TCorner::BottomLeft;
     const bool top = corner == TCorner::TopLeft || corner == TCorner::TopRight;
-    p.left = left ? view.left + kMargin : view.right - kMargin - block.width;
-    p.top = top ? view.top + kMargin : view.bottom - kMargin - block.height;
+    p.left = left ? view.left + kCaption.Margin : view.right - kCaption.Margin - block.width;
+    p.top = top ? view.top + kCaption.Margin : view.bottom - kCaption.Margin - block.height;
     for (std::size_t moved = 0;; ++moved) {
-        p.band = {p.left - kBand, p.top - kBand, p.left + block.width + kBand, p.top + block.height + kBand};
+        p.band = {p.left - kCaption.Band, p.top - kCaption.Band, p.left + block.width + kCaption.Band, p.top + block.height + kCaption.Band};
         p.covered = p.band;
         for (std::size_t i = 0; i < block.lines.size(); ++i)
             p.covered = core::Union(p.covered, face.Reach(p.left, LineTop(p.top, i, face), block.lines[i].text));
-        const TShown* other = Met(Grown(p.covered, kMargin));
-        if (!other || moved == Shown.size()) return p;
-        p.top = top ? other->covered.bottom + kMargin + (p.top - p.covered.top)
-                    : other->covered.top - kMargin - (p.covered.bottom - p.top);
+        const TShown* other = Met(Grown(p.covered, kCaption.Margin));
+        if (!other || moved == Captions().Shown.size()) return p;
+        p.top = top ? other->covered.bottom + kCaption.Margin + (p.top - p.covered.top)
+                    : other->covered.top - kCaption.Margin - (p.covered.bottom - p.top);
     }
 }
 
@@ -148,8 +125,8 @@ std::optional<TPlace> FirstFree(const TBlock& block, std::span<const TCorner> co
                                 const core::TFont& face, const core::TRaster& picture) {
     for (TCorner corner : corners) {
         const TPlace p = At(block, corner, view, face);
-        const core::TRect room = Grown(p.covered, kMargin);
-        if (!Met(room) && PixelsBut(picture, room, {kOutsideColour}, 0) == 0) return p;
+        const core::TRect room = Grown(p.covered, kCaption.Margin);
+        if (!Met(room) && PixelsBut(picture, room, {kStyle.Plane}, 0) == 0) return p;
     }
     return std::nullopt;
 }
@@ -167,10 +144,10 @@ TPlace LeastHidden(const TBlock& block, std::span<const TCorner> corners, const 
     std::optional<TBest> best;
     for (TCorner corner : corners) {
         const TPlace p = At(block, corner, view, face);
-        const bool meets = Met(Grown(p.covered, kMargin)) != nullptr;
+        const bool meets = Met(Grown(p.covered, kCaption.Margin)) != nullptr;
         if (best && meets && !best->meets) continue;
         const bool rival = best && meets == best->meets;
-        const long long count = PixelsBut(picture, p.covered, {kOutsideColour, kPlateColour},
+        const long long count = PixelsBut(picture, p.covered, {kStyle.Plane, kStyle.Plate.Fill},
                                           rival ? best->count : std::numeric_limits<long long>::max());
         if (!rival || count < best->count) best = TBest{p, meets, count};
     }
@@ -184,12 +161,12 @@ void Draw(const TBlock& block, const TPlace& place, const core::TFont& face) {
     TShown shown{core::Intersection(place.covered, Whole(picture)), {}};
     for (int y = shown.covered.top; y < shown.covered.bottom; ++y)
         shown.under.insert(shown.under.end(), picture.Row(y) + shown.covered.left, picture.Row(y) + shown.covered.right);
-    Shown.push_back(std::move(shown));
+    Captions().Shown.push_back(std::move(shown));
 
     const core::TColor fontColour = canvas.FontColor(), brushColour = canvas.BrushColor();
     const core::TBrushStyle brushStyle = canvas.BrushStyle();
     canvas.SetBrushStyle(core::TBrushStyle::bsSolid);
-    canvas.SetBrushColor(kOutsideColour);
+    canvas.SetBrushColor(kStyle.Plane);
     canvas.FillRect(core::Intersection(place.band, Whole(picture)));
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         canvas.SetFontColor(block.lines[i].colour);
@@ -201,9 +178,10 @@ void Draw(const TBlock& block, const TPlace& place, const core::TFont& face) {
 }
 
 core::TRect ViewIn(const core::TRaster& picture) {
+    const TBounds& given = Captions().View;
     const core::TRect whole = Whole(picture);
-    const core::TRect view = core::Intersection({View.Left, View.Top, View.Right(), View.Bottom()}, whole);
-    return View.Width <= 0 || View.Height <= 0 || core::IsEmpty(view) ? whole : view;
+    const core::TRect view = core::Intersection({given.Left, given.Top, given.Right(), given.Bottom()}, whole);
+    return given.Width <= 0 || given.Height <= 0 || core::IsEmpty(view) ? whole : view;
 }
 
 constexpr TCorner kAllCorners[] = {TCorner::TopLeft, TCorner::TopRight, TCorner::BottomLeft, TCorner::BottomRight};
@@ -211,7 +189,7 @@ constexpr TCorner kCentresCorners[] = {TCorner::BottomLeft, TCorner::BottomRight
 
 TBlock StageBlock(const std::string& caption, int width, const core::TFont& face) {
     std::vector<TCaptionLine> lines;
-    for (std::string& text : Wrap(caption, face, width)) lines.push_back({std::move(text), core::clBlack});
+    for (std::string& text : Wrap(caption, face, width)) lines.push_back({std::move(text), kCaption.Stage});
     return Layout(std::move(lines), face);
 }
 
@@ -219,9 +197,9 @@ TBlock StageBlock(const std::string& caption, int width, const core::TFont& face
 // narrower; where none does, in the fewest.
 void PutStageCaption(const std::string& caption, const core::TRect& view, const core::TFont& face,
                      const core::TRaster& picture) {
-    const TBlock widest = StageBlock(caption, std::max(view.right - view.left - 2 * kMargin, 1), face);
+    const TBlock widest = StageBlock(caption, std::max(view.right - view.left - 2 * kCaption.Margin, 1), face);
     if (const auto place = FirstFree(widest, kAllCorners, view, face, picture)) return Draw(widest, *place, face);
-    const int advance = face.Advance(caption), narrowest = kNarrowest * face.Pixels();
+    const int advance = face.Advance(caption), narrowest = kCaption.Narrowest * face.Pixels();
     int width = widest.width;
     for (std::size_t lines = widest.lines.size() + 1;; ++lines) {
         const int narrower = advance / static_cast<int>(lines) + face.Pixels();
@@ -243,38 +221,36 @@ void PutCentresCaption(std::vector<TCaptionLine> lines, const core::TRect& view,
 
 }  // namespace
 
-void StartCaptions() {
-    View = {};
-    Shown.clear();
-}
-
 void KeepCaptionsInView(TBounds view) {
-    if (view == View) return;
-    View = view;
-    if (!Shown.empty()) PutCaptions();
+    TCaptionsShown& captions = Captions();
+    if (view == captions.View) return;
+    captions.View = view;
+    if (!captions.Shown.empty()) PutCaptions();
 }
 
 void PutCaptions() {
     LiftCaptions();
-    const bool stage = StageShown != kPlateOnly;
+    const int shown = Lesson().StageShown;
+    const bool stage = shown != kPlateOnly;
     std::vector<TCaptionLine> centres = CentresCaptionLines();
     if (!stage && centres.empty()) return;
     TMivoImage& s = FormMain->MivoImage;
     const auto face = core::Face(s.Canvas().Font());
     const core::TRaster& picture = s.Canvas().Pixels();
-    ShownWidth = picture.Width();
-    ShownHeight = picture.Height();
+    Captions().Width = picture.Width();
+    Captions().Height = picture.Height();
     const core::TRect view = ViewIn(picture);
-    if (stage) PutStageCaption(StageCaption(StageShown), view, *face, picture);
+    if (stage) PutStageCaption(StageCaption(shown), view, *face, picture);
     if (!centres.empty()) PutCentresCaption(std::move(centres), view, *face, picture);
 }
 
 void LiftCaptions() {
-    if (Shown.empty()) return;
+    TCaptionsShown& captions = Captions();
+    if (captions.Shown.empty()) return;
     core::TCanvas& canvas = FormMain->MivoImage.Canvas();
     core::TRaster& picture = canvas.Pixels();
-    if (picture.Width() == ShownWidth && picture.Height() == ShownHeight)
-        for (auto shown = Shown.rbegin(); shown != Shown.rend(); ++shown) {
+    if (picture.Width() == captions.Width && picture.Height() == captions.Height)
+        for (auto shown = captions.Shown.rbegin(); shown != captions.Shown.rend(); ++shown) {
             const core::TRect& r = shown->covered;
             const int width = r.right - r.left;
             for (int y = r.top; y < r.bottom; ++y)
@@ -282,14 +258,14 @@ void LiftCaptions() {
                             picture.Row(y) + r.left);
             canvas.Changed(r);
         }
-    Shown.clear();
+    captions.Shown.clear();
 }
 
-void ForgetCaptions() { Shown.clear(); }
+void ForgetCaptions() { Captions().Shown.clear(); }
 
 std::vector<core::TRect> CaptionPlaces() {
     std::vector<core::TRect> places;
-    for (const TShown& s : Shown) places.push_back(s.covered);
+    for (const TShown& s : Captions().Shown) places.push_back(s.covered);
     return places;
 }
 

@@ -16,7 +16,9 @@
 // Where none of them is free (a figure filling the view), the caption takes the place where it
 // covers the fewest of the figure's pixels, on its band, so that the teacher can read it and
 // still sees the most of the figure.
+#include "core/Canvas.h"
 #include "core/Colors.h"
+#include "core/Raster.h"
 #include "program/Window.h"
 
 #include <string>
@@ -30,8 +32,21 @@ struct TCaptionLine {
     core::TColor colour;
 };
 
-// No captions, and the whole plane in view, as a new window starts.
-void StartCaptions();
+// The captions as they stand, kept by the form (program/Lesson.h): none, and the whole plane in
+// view, as a new window starts.
+struct TCaptionsShown {
+    // The part of the plane in view.
+    TBounds View;
+    // A caption on the picture, and the pixels it covered.
+    struct TShown {
+        core::TRect covered;
+        std::vector<core::TPixel> under;
+    };
+    std::vector<TShown> Shown;
+    // The picture's size when they were put: a picture of a new size holds none of them.
+    int Width = 0, Height = 0;
+};
+
 // The part of the plane the screen shows, in the picture's pixels: all of it until a platform
 // says otherwise (a browser's page, scrolled or smaller than the plane); the desktop and the
 // export show all of it. The captions on the picture move into a new part.

@@ -2,19 +2,17 @@
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
+#include "program/ConstructionPicture.h"
 #include "program/Design.h"
-#include "program/ExactCentre.h"
-#include "program/PondrelU.h"
+#include "program/Exact.h"
+#include "program/FormMain.h"
+#include "program/Lesson.h"
+#include "program/Style.h"
+#include "program/Vertices.h"
 
 namespace pondrel {
 
-bool AverageShown = false, ExactShown = false;
-
 namespace {
-
-// M's mark: a cross of this half-width in units, in its own colour, with its letter beside it.
-constexpr double kCrossReach = 0.08;
-constexpr int kCrossPen = 2;
 
 std::array<TRealPoint, 4> Vertices() { return {PtA, PtB, PtC, PtD}; }
 
@@ -39,16 +37,18 @@ std::optional<std::array<std::string, 2>> ExactCentroidText(const std::array<TRe
 }
 
 std::vector<TCaptionLine> CentresCaptionLines() {
+    const TLesson& lesson = Lesson();
+    const core::TColor g = kStyle.Construction.G, average = kStyle.Average.Colour;
     std::vector<TCaptionLine> lines;
     if (GShown()) {
-        if (AverageShown) lines.push_back({"G 板の重心 " + PairText(Shown(PtG.X), Shown(PtG.Y)), core::clRed});
-        if (ExactShown)
-            if (const auto g = ExactCentroidText(Vertices()))
-                lines.push_back({"G = " + PairText((*g)[0], (*g)[1]), core::clRed});
+        if (lesson.AverageShown) lines.push_back({"G 板の重心 " + PairText(Shown(PtG.X), Shown(PtG.Y)), g});
+        if (lesson.ExactShown)
+            if (const auto fractions = ExactCentroidText(Vertices()))
+                lines.push_back({"G = " + PairText((*fractions)[0], (*fractions)[1]), g});
     }
-    if (AverageShown) {
+    if (lesson.AverageShown) {
         const TRealPoint m = Nearest(DecimalAverage(Vertices()));
-        lines.push_back({"M 頂点の平均 " + PairText(Shown(m.X), Shown(m.Y)), kAverageColour});
+        lines.push_back({"M 頂点の平均 " + PairText(Shown(m.X), Shown(m.Y)), average});
     }
     return lines;
 }
@@ -60,19 +60,21 @@ std::vector<std::string> CentresCaption() {
 }
 
 void MarkAverage() {
-    if (!AverageShown) return;
+    if (!Lesson().AverageShown) return;
     TMivoImage& s = FormMain->MivoImage;
     core::TCanvas& canvas = s.Canvas();
+    const TAverageStyle& style = kStyle.Average;
+    const double reach = style.CrossReach;
     const TRealPoint m = Nearest(DecimalAverage(Vertices()));
-    s.SetPenColor(kAverageColour);
-    s.SetPenWidth(kCrossPen);
-    s.MMoveTo(core::FSub(m.X, kCrossReach), core::FSub(m.Y, kCrossReach));
-    s.MLineTo(core::FAdd(m.X, kCrossReach), core::FAdd(m.Y, kCrossReach));
-    s.MMoveTo(core::FSub(m.X, kCrossReach), core::FAdd(m.Y, kCrossReach));
-    s.MLineTo(core::FAdd(m.X, kCrossReach), core::FSub(m.Y, kCrossReach));
-    s.SetFontColor(kAverageColour);
+    s.SetPenColor(style.Colour);
+    s.SetPenWidth(style.CrossPen);
+    s.MMoveTo(core::FSub(m.X, reach), core::FSub(m.Y, reach));
+    s.MLineTo(core::FAdd(m.X, reach), core::FAdd(m.Y, reach));
+    s.MMoveTo(core::FSub(m.X, reach), core::FAdd(m.Y, reach));
+    s.MLineTo(core::FAdd(m.X, reach), core::FSub(m.Y, reach));
+    s.SetFontColor(style.Colour);
     canvas.SetBrushStyle(core::TBrushStyle::bsClear);
-    s.MTextOutPt({core::FAdd(m.X, kCrossReach), core::FSub(m.Y, kCrossReach)}, "M");
+    s.MTextOutPt({core::FAdd(m.X, reach), core::FSub(m.Y, reach)}, "M");
     canvas.SetBrushStyle(core::TBrushStyle::bsSolid);
 }
 
@@ -80,7 +82,7 @@ namespace {
 
 void ShowSwitches() {
     for (const TSwitch& s : kSwitches) {
-        const bool on = s.control == TControl::BitBtnAverage ? AverageShown : ExactShown;
+        const bool on = s.control == TControl::BitBtnAverage ? Lesson().AverageShown : Lesson().ExactShown;
         Window().SetText(s.control, SwitchCaption(s, on));
         Window().SetToolTip(s.control, std::string(s.toolTip) + "。" + (on ? kSwitchOnSaid : kSwitchOffSaid));
     }
@@ -88,19 +90,16 @@ void ShowSwitches() {
 
 }  // namespace
 
-void StartCentres() {
-    AverageShown = ExactShown = false;
-    ShowSwitches();
-}
+void StartCentres() { ShowSwitches(); }
 
 void ShowCentres(bool average, bool exact) {
-    AverageShown = average;
-    ExactShown = exact;
+    Lesson().AverageShown = average;
+    Lesson().ExactShown = exact;
     ShowSwitches();
     RedrawFigure();
 }
 
-void SwitchAverage() { ShowCentres(!AverageShown, ExactShown); }
-void SwitchExact() { ShowCentres(AverageShown, !ExactShown); }
+void SwitchAverage() { ShowCentres(!Lesson().AverageShown, Lesson().ExactShown); }
+void SwitchExact() { ShowCentres(Lesson().AverageShown, !Lesson().ExactShown); }
 
 }  // namespace pondrel

@@ -2,7 +2,8 @@
 // The two centres side by side: the plate's centre of gravity G, and the average of its four
 // vertices M, where four equal weights on the corners of a weightless frame would balance. They
 // are one point only for a parallelogram. On request M is marked on the plane, and G is shown as
-// the exact fraction it is (program/ExactCentre.h).
+// the exact fraction it is (program/Exact.h). Whether each is shown is the form's
+// (program/Lesson.h: AverageShown, ExactShown), both off at start.
 #include "program/Captions.h"
 #include "surface/RealPoint.h"
 
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace pondrel {
-
-// Whether M is marked and G is shown as fractions; both off at start.
-extern bool AverageShown, ExactShown;
 
 // G's coordinates as fractions in lowest terms ("16/9", "14/9"); none for a plate of no area.
 std::optional<std::array<std::string, 2>> ExactCentroidText(const std::array<surface::TRealPoint, 4>& v);
@@ -27,7 +25,7 @@ std::vector<TCaptionLine> CentresCaptionLines();
 std::vector<std::string> CentresCaption();
 // Marks M over what is drawn, while the average is shown.
 void MarkAverage();
-// Both off, as a new window starts, and the switches saying so.
+// The switches say what is shown, as a new window starts.
 void StartCentres();
 // Shows or hides M, or G's fractions, and draws the figure again.
 void ShowCentres(bool average, bool exact);

@@ -4,7 +4,8 @@
 #include "program/Design.h"
 #include "program/Focus.h"
 #include "program/GivenFigure.h"
-#include "program/PondrelU.h"
+#include "program/FormMain.h"
+#include "program/Lesson.h"
 
 #include <algorithm>
 #include <array>
@@ -43,8 +44,8 @@ void Undo() { FormMain->History.Undo(); }
 void Redo() { FormMain->History.Redo(); }
 bool CanUndo() { return FormMain->History.CanUndo(); }
 bool CanRedo() { return FormMain->History.CanRedo(); }
-bool AverageOn() { return AverageShown; }
-bool ExactOn() { return ExactShown; }
+bool AverageOn() { return Lesson().AverageShown; }
+bool ExactOn() { return Lesson().ExactShown; }
 
 const TCommandDesign kCommands[] = {
     {TCommand::SavePicture, "save-picture", "図を保存(&S)…", TMenu::File, false, {CtrlShift('S')}, TControl::Window, Always,

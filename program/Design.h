@@ -1,6 +1,6 @@
 #pragma once
 // The window's design values, each defined once: the program, every platform, the tests and the
-// benchmarks all read them from here.
+// benchmarks all read them from here. The picture's look is the style table's (program/Style.h).
 #include "core/Colors.h"
 #include "program/Window.h"
 
@@ -58,10 +58,6 @@ inline constexpr double kDoubleTapMilliseconds = 500;
 // The note at creation, before it is centred over the surface, and its pale yellow.
 inline constexpr TBounds kNote{86, 16, 481, 453};
 inline constexpr core::TColor kNoteColour = 0xCCFFFF;
-
-// The plate and the plane around it.
-inline constexpr core::TColor kPlateColour = 0xFFFF88;
-inline constexpr core::TColor kOutsideColour = 0xFFFFCC;
 
 // The rows from P to G, top to bottom, and their boxes, x before y.
 inline constexpr TControl kRows[kRowCount] = {TControl::PanelP, TControl::PanelA, TControl::PanelB,
@@ -136,8 +132,6 @@ inline constexpr char kSwitchOn[] = "●", kSwitchOff[] = "○";
 // where a sighted pupil sees the mark.
 inline constexpr char kSwitchOnSaid[] = "いまは出ています", kSwitchOffSaid[] = "いまは出ていません";
 inline std::string SwitchCaption(const TSwitch& s, bool on) { return (on ? kSwitchOn : kSwitchOff) + std::string(s.caption); }
-// The other centre, the average of the four vertices, is marked and captioned in this colour.
-inline constexpr core::TColor kAverageColour = 0x008000;  // green
 
 // The faces of the window, by the controls that use them.
 enum class TFaceRole { Window, Row, Box, Go, HelpExit, Note };

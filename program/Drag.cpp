@@ -1,33 +1,15 @@
 #include "program/Drag.h"
 
-#include "program/PondrelU.h"
-
-#include "core/Canvas.h"
-
-#include <optional>
+#include "program/ConstructionPicture.h"
+#include "program/Lesson.h"
+#include "program/Steps.h"
+#include "program/Vertices.h"
 
 namespace pondrel {
 
 namespace {
 
-struct TDrag {
-    // The press placed a vertex, which follows the pointer.
-    bool Active = false;
-    std::uint8_t Vertex = 0;
-    // The press can be taken back: the vertex the top row named (which it placed, if one of A to
-    // D) and where that vertex was before.
-    bool Pressed = false;
-    std::uint8_t Named = 0;
-    TRealPoint From;
-    // What the picture showed before the press: Go's construction, or a stage of it.
-    bool Construction = false;
-    int Stage = kPlateOnly;
-    // The pixel the vertex was last dragged to: a browser repeats a move where the pointer stays
-    // (after the page changed under it), which has nothing to draw.
-    std::optional<core::TPoint> At;
-};
-
-TDrag Drag;
+TDrag& Drag() { return Lesson().Drag; }
 
 TRealPoint& Vertex(std::uint8_t index) {
     TRealPoint* vertices[] = {&PtA, &PtB, &PtC, &PtD};
@@ -36,36 +18,41 @@ TRealPoint& Vertex(std::uint8_t index) {
 
 // The dragged vertex is where it now is: the figure refreshed, and drawn as before the press.
 void ShowDragged() {
+    const TDrag& drag = Drag();
     WriteVertices();
     RefreshFigure();
-    ShowAsBefore(Drag.Construction, Drag.Stage);
+    ShowAsBefore(drag.Construction, drag.Stage);
 }
 
 }  // namespace
 
 void StartDrag() {
     const bool places = CurVertex < 4;
-    Drag = {places, CurVertex, true, CurVertex, places ? Vertex(CurVertex) : TRealPoint{}, ConstructionDrawn, StageShown, {}};
+    const TLesson& lesson = Lesson();
+    Drag() = {places, CurVertex, true, CurVertex, places ? Vertex(CurVertex) : TRealPoint{}, lesson.ConstructionDrawn,
+              lesson.StageShown, {}};
 }
 
 void DragVertex(int x, int y) {
-    if (!Drag.Active || Drag.At == core::TPoint{x, y}) return;
-    Drag.At = core::TPoint{x, y};
+    TDrag& drag = Drag();
+    if (!drag.Active || drag.At == core::TPoint{x, y}) return;
+    drag.At = core::TPoint{x, y};
     TrackMouse(x, y);
-    Vertex(Drag.Vertex) = PtMouse;
+    Vertex(drag.Vertex) = PtMouse;
     ShowDragged();
 }
 
-void EndDrag() { Drag.Active = Drag.Pressed = false; }
+void EndDrag() { Drag().Active = Drag().Pressed = false; }
 
 void UndoDrag() {
-    if (!Drag.Pressed) return;
-    if (Drag.Active) Vertex(Drag.Vertex) = Drag.From;
-    Drag.Active = Drag.Pressed = false;
-    SelectVertex(Drag.Named);
+    TDrag& drag = Drag();
+    if (!drag.Pressed) return;
+    if (drag.Active) Vertex(drag.Vertex) = drag.From;
+    drag.Active = drag.Pressed = false;
+    SelectVertex(drag.Named);
     ShowDragged();
 }
 
-bool Dragging() { return Drag.Active; }
+bool Dragging() { return Drag().Active; }
 
 }  // namespace pondrel

@@ -4,9 +4,32 @@
 // the boxes and the read-out with it. The picture keeps what it showed before the press: Go's
 // construction or a stage of it is drawn again for each new position while Go would be on, and
 // the plate alone where Go is off.
+#include "core/Canvas.h"
+#include "program/Steps.h"
+#include "surface/RealPoint.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace pondrel {
+
+// A press on the plane and its drag, kept by the form (program/Lesson.h).
+struct TDrag {
+    // The press placed a vertex, which follows the pointer.
+    bool Active = false;
+    std::uint8_t Vertex = 0;
+    // The press can be taken back: the vertex the top row named (which it placed, if one of A to
+    // D) and where that vertex was before.
+    bool Pressed = false;
+    std::uint8_t Named = 0;
+    surface::TRealPoint From;
+    // What the picture showed before the press: Go's construction, or a stage of it.
+    bool Construction = false;
+    int Stage = kPlateOnly;
+    // The pixel the vertex was last dragged to: a browser repeats a move where the pointer stays
+    // (after the page changed under it), which has nothing to draw.
+    std::optional<core::TPoint> At;
+};
 
 // Before the press places the vertex: which one it is and what the picture shows.
 void StartDrag();

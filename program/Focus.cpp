@@ -1,8 +1,10 @@
 #include "program/Focus.h"
 
 #include "program/Design.h"
-#include "program/PondrelU.h"
+#include "program/FormMain.h"
+#include "program/Lesson.h"
 #include "program/SetsumeiText.h"
+#include "program/Vertices.h"
 
 #include <algorithm>
 #include <iterator>
@@ -26,8 +28,6 @@ bool HasExit(TControl control) {
            control == TControl::MemoSetsumei;
 }
 
-TControl BoxToMend = TControl::Window;
-
 namespace {
 
 // The focus given to the box, anew where it has it, with its whole text selected.
@@ -47,15 +47,15 @@ void RunExit(TControl control) {
     try {
         FormMain->History.Step(RefreshFigure);
     } catch (...) {
-        BoxToMend = control;
+        Lesson().BoxToMend = control;
         FocusToMend(control);
         throw;
     }
 }
 
 void ReturnToMend() {
-    const TControl box = BoxToMend;
-    BoxToMend = TControl::Window;
+    const TControl box = Lesson().BoxToMend;
+    Lesson().BoxToMend = TControl::Window;
     if (box != TControl::Window && TakesFocus(box)) FocusToMend(box);
 }
 

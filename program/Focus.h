@@ -15,10 +15,9 @@ bool HasExit(TControl control);
 // Raises what that raises, and keeps the pupil in a box whose figure could not be read, however
 // the focus was leaving it (Tab, Shift+Tab, a click into another box or on a button, an
 // accelerator): the focus is back in that box with its whole text selected, so that the mend
-// typed replaces it, and it is the box to mend once the error box has closed.
+// typed replaces it, and it is the box to mend once the error box has closed (the form keeps
+// it: program/Lesson.h, BoxToMend).
 void RunExit(TControl control);
-// The box whose exit raised, until the error box has closed; Window when none.
-extern TControl BoxToMend;
 // The error box has closed: the box to mend has the focus with its whole text selected, whatever
 // focus and selection the platform gave back as the box closed.
 void ReturnToMend();

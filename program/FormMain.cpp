@@ -4,25 +4,29 @@
 #include "program/Captions.h"
 #include "program/Commands.h"
 #include "program/Centres.h"
+#include "program/ConstructionPicture.h"
 #include "program/Design.h"
 #include "program/Drag.h"
 #include "program/Focus.h"
 #include "program/Guard.h"
-#include "program/PondrelU.h"
+#include "program/Lesson.h"
 #include "program/SetsumeiText.h"
 #include "program/Steps.h"
+#include "program/Style.h"
 #include "program/Touch.h"
+#include "program/Vertices.h"
 
 namespace pondrel {
 
 TFormMain* FormMain = nullptr;
 
-TFormMain::TFormMain(TWindow& window) : window_(window) {
+TFormMain::TFormMain(TWindow& window) : window_(window), lesson_(std::make_unique<TLesson>()) {
     FormMain = this;
     MivoImage.SetDots(kDots);
+    MivoImage.Canvas().SetFont(PictureFace());
     // A new picture, and one of a new size, is the plane outside the plate: a refresh then
     // draws only where the figure is.
-    MivoImage.SetBlank(core::ToPixelOf(kOutsideColour));
+    MivoImage.SetBlank(core::ToPixelOf(kStyle.Plane));
     MivoImage.OnResize = [this] { MivoImageResize(); };
     MivoImage.OnChange = [this](const core::TRect& rect) { window_.PictureChanged(rect); };
 }
@@ -35,13 +39,6 @@ void TFormMain::FormCreate() {
     THandling handling(*this);
     CentreNote();
     StartCentres();
-    // A new window shows no stage, no drag and no captions, all of its plane, has no box to mend
-    // and knows of no finger, whatever a window before it left.
-    EndStage();
-    EndDrag();
-    StartCaptions();
-    ForgetTouches();
-    BoxToMend = TControl::Window;
     RefreshFigure();
     SelectVertex(0);
     History.Start();
@@ -100,6 +97,21 @@ bool TFormMain::CommandEnabled(TCommand command) const { return CommandOf(comman
 bool TFormMain::CommandChecked(TCommand command) const {
     const TCommandDesign& c = CommandOf(command);
     return c.checked && c.checked();
+}
+
+void TFormMain::PlaneInView(TBounds view) {
+    THandling h(*this);
+    KeepNoteInView(view);
+    KeepCaptionsInView(view);
+}
+std::string TFormMain::FigureQuery() const { return pondrel::FigureQuery(); }
+std::optional<std::string> TFormMain::GoRefusal(std::string_view option, TLanguage language) {
+    if (window_.Enabled(TControl::BitBtnGo)) return {};
+    return GoIsOff(option, language);
+}
+TRealPoint TFormMain::Centroid() const { return PtG; }
+std::optional<std::array<std::string, 2>> TFormMain::CentroidFractions() const {
+    return ExactCentroidText({PtA, PtB, PtC, PtD});
 }
 
 }  // namespace pondrel

@@ -1,16 +1,21 @@
 #pragma once
 // The quadrilateral centroid window as the program sees it: the window's controls behind the
-// window interface, the surface with its picture, and the handlers, each of which calls the
-// program's routines (PondrelU.h) in one line. A platform builds the controls, implements the
-// interface, and calls the handlers from its events inside the guard (program/Guard.h).
+// window interface, the surface with its picture, the lesson it keeps (program/Lesson.h), and the
+// handlers, each of which calls the program's routines in one line. A platform builds the
+// controls, implements the interface, and calls the handlers from its events inside the guard
+// (program/Guard.h); it calls nothing of the program but the form's entries and its tables.
 #include "program/Commands.h"
 #include "program/Keys.h"
 #include "program/GivenFigure.h"
 #include "program/History.h"
+#include "program/Language.h"
+#include "program/VertexList.h"
 #include "program/Window.h"
 #include "surface/MivoImage.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +24,8 @@ namespace pondrel {
 
 using surface::TMivoImage;
 using surface::TRealPoint;
+
+struct TLesson;
 
 class TFormMain {
 public:
@@ -32,6 +39,8 @@ public:
     TMivoImage MivoImage;
     // The figure's steps, for undo and redo (program/History.h).
     THistory History;
+    // What the window keeps beyond the original program's figure, made with the form.
+    TLesson& Lesson() const { return *lesson_; }
 
     void FormCreate();
     // Positions are the picture's pixels.
@@ -94,6 +103,20 @@ public:
     bool CommandEnabled(TCommand command) const;
     bool CommandChecked(TCommand command) const;
 
+    // The part of the plane the screen shows, in the picture's pixels, has changed (a page
+    // scrolled, or smaller than the plane), or the note has been shown: the note and the captions
+    // are kept within it (program/SetsumeiText.h, program/Captions.h).
+    void PlaneInView(TBounds view);
+    // The figure shown, as the query of an address that opens it again (program/GivenFigure.h).
+    std::string FigureQuery() const;
+    // Why Go is off for the figure shown, naming the option that asked for Go (none for a command
+    // that needs Go itself), in the language asked for; nothing while Go is on.
+    std::optional<std::string> GoRefusal(std::string_view option, TLanguage language);
+    // G as the last construction found it, and as fractions in lowest terms on the vertices'
+    // decimal values (none for a plate of no area).
+    TRealPoint Centroid() const;
+    std::optional<std::array<std::string, 2>> CentroidFractions() const;
+
 private:
     // A handler's own focus moves run the exits themselves, in their order and inside the
     // handler's guard; the platform's report of the same focus change comes while the handler
@@ -110,10 +133,14 @@ private:
     };
 
     TWindow& window_;
+    std::unique_ptr<TLesson> lesson_;
     int handling_ = 0;
 };
 
 // The one form; set while it exists.
 extern TFormMain* FormMain;
+
+// The window the program's routines read and write: the form's.
+inline TWindow& Window() { return FormMain->Window(); }
 
 }  // namespace pondrel

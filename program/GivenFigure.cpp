@@ -1,9 +1,13 @@
 #include "program/GivenFigure.h"
 
 #include "program/Centres.h"
+#include "program/ConstructionPicture.h"
 #include "program/Design.h"
-#include "program/PondrelU.h"
+#include "program/FormMain.h"
+#include "program/GoVerdict.h"
+#include "program/Lesson.h"
 #include "program/Steps.h"
+#include "program/Vertices.h"
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -164,9 +168,10 @@ std::string FigureQuery() {
         query += UriComponent(Trimmed(Window().Text(kVertexBoxes[i])));
     }
     if (Window().Visible(TControl::PanelG)) query += "&go";
-    if (AverageShown) query += "&average";
-    if (ExactShown) query += "&exact";
-    if (StageShown != kPlateOnly) query += "&stage=" + std::to_string(StageShown);
+    const TLesson& lesson = Lesson();
+    if (lesson.AverageShown) query += "&average";
+    if (lesson.ExactShown) query += "&exact";
+    if (lesson.StageShown != kPlateOnly) query += "&stage=" + std::to_string(lesson.StageShown);
     return query;
 }
 

@@ -1,4 +1,9 @@
-#include "program/PondrelU.h"
+#include "program/GoVerdict.h"
+
+#include "program/Construction.h"
+#include "program/Exact.h"
+#include "program/FormMain.h"
+#include "program/Vertices.h"
 
 #include "core/Errors.h"
 

@@ -2,7 +2,8 @@
 
 #include "program/Design.h"
 #include "program/Drag.h"
-#include "program/PondrelU.h"
+#include "program/Lesson.h"
+#include "program/Vertices.h"
 #include "program/Steps.h"
 
 #include "core/Errors.h"
@@ -20,8 +21,8 @@ TFigureStep Shown() {
     TFigureStep state;
     for (std::size_t i = 0; i < state.Vertices.size(); ++i) state.Vertices[i] = *kVertices[i];
     for (int i = 0; i < kVertexBoxCount; ++i) state.Texts[static_cast<std::size_t>(i)] = Window().Text(kVertexBoxes[i]);
-    state.Construction = ConstructionDrawn;
-    state.Stage = StageShown;
+    state.Construction = Lesson().ConstructionDrawn;
+    state.Stage = Lesson().StageShown;
     state.Next = CurVertex;
     return state;
 }

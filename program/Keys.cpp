@@ -3,7 +3,8 @@
 #include "program/Commands.h"
 #include "program/Design.h"
 #include "program/Focus.h"
-#include "program/PondrelU.h"
+#include "program/FormMain.h"
+#include "program/Vertices.h"
 
 namespace pondrel {
 

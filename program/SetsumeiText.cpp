@@ -3,7 +3,7 @@
 #include "core/Errors.h"
 #include "program/Design.h"
 #include "program/Focus.h"
-#include "program/PondrelU.h"
+#include "program/FormMain.h"
 
 #include <algorithm>
 

@@ -1,10 +1,15 @@
 #include "program/Steps.h"
 
 #include "program/Captions.h"
+#include "program/Construction.h"
+#include "program/ConstructionPicture.h"
 #include "program/Design.h"
 #include "program/Focus.h"
+#include "program/FormMain.h"
 #include "program/GivenFigure.h"
-#include "program/PondrelU.h"
+#include "program/Lesson.h"
+#include "program/Style.h"
+#include "program/Vertices.h"
 
 #include "core/Canvas.h"
 #include "core/Errors.h"
@@ -15,8 +20,6 @@
 #include <vector>
 
 namespace pondrel {
-
-int StageShown = kPlateOnly;
 
 namespace {
 
@@ -43,11 +46,11 @@ void DrawDiagonal(int stage) {
     if (stage < kDiagonalBD || stage >= kStageG) return;
     TMivoImage& s = FormMain->MivoImage;
     const bool bd = stage < kDiagonalAC;
-    s.SetPenColor(CutColour(bd ? 0 : 1));
-    s.SetPenWidth(1);
+    s.SetPenColor(kStyle.Construction.Cuts[bd ? 0 : 1]);
+    s.SetPenWidth(kStyle.ThinPen);
     s.MMoveToPt(bd ? PtB : PtA);
     s.MLineToPt(bd ? PtD : PtC);
-    s.SetPenWidth(2);
+    s.SetPenWidth(kStyle.Pen);
 }
 
 }  // namespace
@@ -57,8 +60,9 @@ const std::string& StageCaption(int stage) { return kCaptions.at(static_cast<std
 bool SteppingPossible() { return TakesFocus(TControl::BitBtnGo); }
 
 int StagePosition() {
-    if (StageShown != kPlateOnly) return StageShown;
-    return ConstructionDrawn ? kStageCount : kPlateOnly;
+    const TLesson& lesson = Lesson();
+    if (lesson.StageShown != kPlateOnly) return lesson.StageShown;
+    return lesson.ConstructionDrawn ? kStageCount : kPlateOnly;
 }
 
 void StepStage(int by) {
@@ -70,17 +74,20 @@ void StepStage(int by) {
     ShowStage(to);
 }
 
-bool GShown() { return StageShown == kStageG || (ConstructionDrawn && StageShown == kPlateOnly); }
+bool GShown() {
+    const TLesson& lesson = Lesson();
+    return lesson.StageShown == kStageG || (lesson.ConstructionDrawn && lesson.StageShown == kPlateOnly);
+}
 
 // The construction's arithmetic first: a stage that cannot be computed draws nothing and
 // leaves no stage shown. The caption goes on with the construction's last stroke.
 void DrawStage(int stage) {
     CentroidConstruction(PtA, PtB, PtC, PtD);
     LiftCaptions();
-    StageShown = stage;
+    Lesson().StageShown = stage;
     DrawDiagonal(stage);
     ConstructCentroid(stage);
-    ConstructionDrawn = false;
+    Lesson().ConstructionDrawn = false;
     // A screen reader reads the caption as the plane's description; the picture shows it.
     Window().SetDescription(TControl::MivoImage, StageCaption(stage));
 }
@@ -98,12 +105,12 @@ void ShowAsBefore(bool construction, int stage) {
 }
 
 void LeaveStage() {
-    if (StageShown != kPlateOnly) DrawQuadrilateral();
+    if (Lesson().StageShown != kPlateOnly) DrawQuadrilateral();
 }
 
 void EndStage() {
-    if (StageShown == kPlateOnly) return;
-    StageShown = kPlateOnly;
+    if (Lesson().StageShown == kPlateOnly) return;
+    Lesson().StageShown = kPlateOnly;
     Window().SetDescription(TControl::MivoImage, {});
 }
 

@@ -23,8 +23,6 @@ inline constexpr int kStageCount = kStageG;
 
 // A stage's caption, in a pupil's words; stage from 1 to kStageCount.
 const std::string& StageCaption(int stage);
-// The stage whose picture is shown; kPlateOnly when none is (the plate alone, or Go's picture).
-extern int StageShown;
 // Whether the teacher can step now: Go is shown and on.
 bool SteppingPossible();
 // The position stepping starts from: the stage shown, else the last stage over Go's picture,

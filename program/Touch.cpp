@@ -2,72 +2,60 @@
 
 #include "program/Design.h"
 #include "program/Drag.h"
-#include "program/PondrelU.h"
+#include "program/Lesson.h"
+#include "program/Vertices.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
-#include <vector>
 
 namespace pondrel {
 
 namespace {
 
-struct TFinger {
-    int Id;
-    core::TPoint At;
-};
-
-struct TTouch {
-    std::vector<int> Down;           // the fingers on the plane
-    std::optional<TFinger> One;      // the finger of a touch of one finger, where it came down
-    bool Dragging = false;           // it has moved beyond a tap's stray
-    bool Gesture = false;            // a second finger came: nothing until every finger is up
-    std::optional<core::TPoint> Tap; // where the last tap lifted, and when
-    double TapTime = 0;
-};
-
-TTouch Touch;
+TTouch& Touch() { return Lesson().Touch; }
 
 bool Near(core::TPoint a, core::TPoint b, int distance) {
     return std::abs(a.X - b.X) <= distance && std::abs(a.Y - b.Y) <= distance;
 }
 
 void Lifted(int finger) {
-    Touch.Down.erase(std::remove(Touch.Down.begin(), Touch.Down.end(), finger), Touch.Down.end());
-    if (Touch.Down.empty()) Touch.Gesture = false;
-    if (Touch.One && Touch.One->Id == finger) {
-        Touch.One.reset();
-        Touch.Dragging = false;
+    TTouch& touch = Touch();
+    touch.Down.erase(std::remove(touch.Down.begin(), touch.Down.end(), finger), touch.Down.end());
+    if (touch.Down.empty()) touch.Gesture = false;
+    if (touch.One && touch.One->Id == finger) {
+        touch.One.reset();
+        touch.Dragging = false;
     }
 }
 
 }  // namespace
 
 void TouchDown(int finger, int x, int y) {
+    TTouch& touch = Touch();
     // A finger the platform never said was lifted is down once.
-    if (std::find(Touch.Down.begin(), Touch.Down.end(), finger) != Touch.Down.end()) Lifted(finger);
-    Touch.Down.push_back(finger);
-    if (Touch.Down.size() == 1) {
-        Touch.One = TFinger{finger, {x, y}};
-        Touch.Dragging = false;
+    if (std::find(touch.Down.begin(), touch.Down.end(), finger) != touch.Down.end()) Lifted(finger);
+    touch.Down.push_back(finger);
+    if (touch.Down.size() == 1) {
+        touch.One = TTouch::TFinger{finger, {x, y}};
+        touch.Dragging = false;
         return;
     }
-    if (Touch.Dragging) UndoDrag();
-    Touch.One.reset();
-    Touch.Dragging = false;
-    Touch.Gesture = true;
-    Touch.Tap.reset();
+    if (touch.Dragging) UndoDrag();
+    touch.One.reset();
+    touch.Dragging = false;
+    touch.Gesture = true;
+    touch.Tap.reset();
 }
 
 void TouchMove(int finger, int x, int y) {
-    if (Touch.Gesture || !Touch.One || Touch.One->Id != finger) return;
-    if (!Touch.Dragging) {
-        if (Near({x, y}, Touch.One->At, kTouchSlop)) return;
+    TTouch& touch = Touch();
+    if (touch.Gesture || !touch.One || touch.One->Id != finger) return;
+    if (!touch.Dragging) {
+        if (Near({x, y}, touch.One->At, kTouchSlop)) return;
         // The drag places the vertex where the finger came down, then follows it.
-        Touch.Dragging = true;
-        Touch.Tap.reset();
-        TrackMouse(Touch.One->At.X, Touch.One->At.Y);
+        touch.Dragging = true;
+        touch.Tap.reset();
+        TrackMouse(touch.One->At.X, touch.One->At.Y);
         StartDrag();
         PlaceVertex();
     }
@@ -75,25 +63,25 @@ void TouchMove(int finger, int x, int y) {
 }
 
 void TouchUp(int finger, int x, int y, double time) {
-    const bool tap = !Touch.Gesture && Touch.One && Touch.One->Id == finger && !Touch.Dragging;
-    if (Touch.Dragging && Touch.One && Touch.One->Id == finger) EndDrag();
+    TTouch& touch = Touch();
+    const bool tap = !touch.Gesture && touch.One && touch.One->Id == finger && !touch.Dragging;
+    if (touch.Dragging && touch.One && touch.One->Id == finger) EndDrag();
     Lifted(finger);
     if (!tap) return;
     // Taps in quick succession on one spot are one: only the first places.
-    const bool again = Touch.Tap && time - Touch.TapTime <= kDoubleTapMilliseconds &&
-                       Near({x, y}, *Touch.Tap, kDoubleTapDistance);
-    Touch.Tap = core::TPoint{x, y};
-    Touch.TapTime = time;
+    const bool again = touch.Tap && time - touch.TapTime <= kDoubleTapMilliseconds &&
+                       Near({x, y}, *touch.Tap, kDoubleTapDistance);
+    touch.Tap = core::TPoint{x, y};
+    touch.TapTime = time;
     if (again) return;
     TrackMouse(x, y);
     PlaceVertex();
 }
 
 void TouchCancel(int finger) {
-    if (Touch.Dragging && Touch.One && Touch.One->Id == finger) UndoDrag();
+    TTouch& touch = Touch();
+    if (touch.Dragging && touch.One && touch.One->Id == finger) UndoDrag();
     Lifted(finger);
 }
-
-void ForgetTouches() { Touch = {}; }
 
 }  // namespace pondrel

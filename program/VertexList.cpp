@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
+#include "core/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,31 +42,12 @@ std::vector<std::string> Words(std::string_view list) {
     return words;
 }
 
-// The code points of UTF-8 text; a byte that starts no valid sequence is U+FFFD.
-std::vector<char32_t> CodePoints(std::string_view text) {
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const int length = byte < 0x80 ? 1 : byte >> 5 == 0x6 ? 2 : byte >> 4 == 0xE ? 3 : byte >> 3 == 0x1E ? 4 : 0;
-        char32_t point = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = next >> 6 == 0x2;
-            point = point << 6 | (next & 0x3F);
-        }
-        points.push_back(valid ? point : 0xFFFD);
-        i += valid ? length : 1;
-    }
-    return points;
-}
-
 // Characters in an item that a reader cannot see or cannot tell from their ASCII look-alikes
 // (an ideographic space, a full-width comma), named: ": it holds U+3000 IDEOGRAPHIC SPACE",
 // "（U+3000 IDEOGRAPHIC SPACE が入っています）".
 std::string UnusualCharacters(std::string_view item, TLanguage language) {
     std::vector<std::string> names;
-    for (const char32_t c : CodePoints(item)) {
+    for (const char32_t c : core::CodePoints(item)) {
         if (c > U' ' && c < 0x7F) continue;
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));

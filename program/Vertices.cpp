@@ -1,8 +1,14 @@
-#include "program/PondrelU.h"
+#include "program/Vertices.h"
 
 #include "program/Captions.h"
 #include "program/Centres.h"
+#include "program/ConstructionPicture.h"
 #include "program/Design.h"
+#include "program/FormMain.h"
+#include "program/GoVerdict.h"
+#include "program/Lesson.h"
+#include "program/Steps.h"
+#include "program/Style.h"
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -14,18 +20,12 @@
 
 namespace pondrel {
 
-using core::FDiv;
-using core::FMul;
-using core::FSub;
 using core::TFillStyle;
 
 TRealPoint PtA, PtB, PtC, PtD, PtMouse;
 std::uint8_t CurVertex = 0;
 
 namespace {
-
-// The outline's pen.
-constexpr int kPlatePen = 2;
 
 // The eight vertex coordinates, in the order of the boxes.
 std::array<double*, 8> Coordinates() {
@@ -87,11 +87,11 @@ namespace {
 
 // The closed outline D-A-B-C-D, and the brush set for the outside's fill.
 void DrawOutline(TMivoImage& s) {
-    s.SetPenColor(core::clBlue);
-    s.SetPenWidth(kPlatePen);
+    s.SetPenColor(kStyle.Plate.Outline);
+    s.SetPenWidth(kStyle.Pen);
     s.MMoveToPt(PtD);
     for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) s.MLineToPt(p);
-    s.SetBrushColor(kOutsideColour);
+    s.SetBrushColor(kStyle.Plane);
 }
 
 // The plate redrawn only where the picture changes. Let the box be every pixel the outline can
@@ -107,7 +107,7 @@ void DrawOutline(TMivoImage& s) {
 bool RedrawPlateWhereChanged(TMivoImage& s) {
     core::TCanvas& canvas = s.Canvas();
     core::TRaster& picture = canvas.Pixels();
-    const core::TPixel plate = core::ToPixelOf(kPlateColour), outside = core::ToPixelOf(kOutsideColour);
+    const core::TPixel plate = core::ToPixelOf(kStyle.Plate.Fill), outside = core::ToPixelOf(kStyle.Plane);
     if (s.Blank() != outside || canvas.BrushStyle() != core::TBrushStyle::bsSolid) return false;
     long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
     int seedX, seedY;
@@ -131,7 +131,7 @@ bool RedrawPlateWhereChanged(TMivoImage& s) {
         return false;
     }
     // As far as the canvas says a line of the plate's pen reaches past its ends, and the ring.
-    const long long reach = kPlatePen / 2 + 1;
+    const long long reach = kStyle.Pen / 2 + 1;
     left -= reach + 1;
     top -= reach + 1;
     right += reach + 2;
@@ -169,35 +169,29 @@ bool RedrawPlateWhereChanged(TMivoImage& s) {
 }  // namespace
 
 void DrawQuadrilateral() {
-    ConstructionDrawn = false;
+    Lesson().ConstructionDrawn = false;
     EndStage();
     // Drawn anew wherever the picture changed, where the captions stood too.
     ForgetCaptions();
     TMivoImage& s = FormMain->MivoImage;
-    s.SetFontColor(core::clBlue);
+    s.SetFontColor(kStyle.Plate.Letters);
     if (!RedrawPlateWhereChanged(s)) {
-        s.FillBackground(kPlateColour);
+        s.FillBackground(kStyle.Plate.Fill);
         DrawOutline(s);
         // Everything reachable from the top-left pixel without crossing the outline is outside.
         // The picture holds only the plate's colour and the outline's, so that area is the
         // plate-coloured one around the pixel, which a fill finds with no record of its own.
         TRealPoint corner;
         s.PixelToModelPt(0, 0, corner);
-        s.MFloodFillPt(corner, kPlateColour, TFillStyle::fsSurface);
+        s.MFloodFillPt(corner, kStyle.Plate.Fill, TFillStyle::fsSurface);
     }
-    s.SetBrushColor(kPlateColour);
+    s.SetBrushColor(kStyle.Plate.Fill);
     s.MTextOutPt(PtA, "A");
     s.MTextOutPt(PtB, "B");
     s.MTextOutPt(PtC, "C");
     s.MTextOutPt(PtD, "D");
     MarkAverage();
     PutCaptions();
-}
-
-double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3) {
-    return FDiv(FSub(FMul(FSub(p1.X, p3.X), FSub(p2.Y, p3.Y)),
-                     FMul(FSub(p2.X, p3.X), FSub(p1.Y, p3.Y))),
-                2);
 }
 
 void ShowFigure() {
@@ -240,21 +234,20 @@ void PlaceVertex() {
     SelectVertex((CurVertex + 1) & 3);
 }
 
-bool ConstructionDrawn = false;
-
 // A step that failed when the figure was first drawn fails again at the same point and leaves
 // the same picture; it was reported then, and a change of size is no reason to report it again.
 void RedrawFigure() {
-    const bool construction = ConstructionDrawn;
-    const int stage = StageShown;
+    TLesson& lesson = Lesson();
+    const bool construction = lesson.ConstructionDrawn;
+    const int stage = lesson.StageShown;
     try {
         DrawQuadrilateral();
         if (construction) ConstructCentroid();
         else if (stage != kPlateOnly) DrawStage(stage);
     } catch (const core::EError&) {
     }
-    ConstructionDrawn = construction;
-    StageShown = stage;
+    lesson.ConstructionDrawn = construction;
+    lesson.StageShown = stage;
 }
 
 }  // namespace pondrel

@@ -2,6 +2,8 @@
 #include "desktop/Classroom.h"
 #include "desktop/CommandLine.h"
 #include "program/Steps.h"
+#include "program/Lesson.h"
+#include "program/Vertices.h"
 
 #include <QTemporaryDir>
 
@@ -318,7 +320,7 @@ TEST_F(StartFigureTest, StageExportIsTheWindowsPictureAtThatStage) {
     DismissNote();
     TypeVertices({{{0, 0}, {4, 0}, {4, 2}, {0, 4}}});
     for (int i = 0; i < kJoinG1G2; ++i) QTest::keyClick(&f(), Qt::Key_F8);
-    EXPECT_EQ(StageShown, kJoinG1G2);
+    EXPECT_EQ(Lesson().StageShown, kJoinG1G2);
     const QImage window = Picture();
     form.reset();
     QTemporaryDir folder;

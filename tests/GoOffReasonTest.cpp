@@ -1,5 +1,7 @@
 #include "ExpectError.h"
 #include "WindowFixture.h"
+#include "program/Construction.h"
+#include "program/GoVerdict.h"
 
 #include <QToolTip>
 

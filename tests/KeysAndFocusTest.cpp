@@ -1,6 +1,8 @@
 // The keyboard and the focus as on the desktop the window follows: Alt keys, Enter on a
 // button, where the focus goes when the control holding it disappears, and the note's click.
 #include "WindowFixture.h"
+#include "program/Lesson.h"
+#include "program/Vertices.h"
 
 using namespace pondrel;
 
@@ -286,11 +288,11 @@ TEST_F(WindowTest, APressOfAKeyThatIsDownIsItsRepeat) {
     enter(QEvent::KeyPress, 36, 1660);
     enter(QEvent::KeyPress, 36, 1700);
     enter(QEvent::KeyRelease, 36, 1720);
-    EXPECT_EQ(StageShown, 1) << "held: one press";
+    EXPECT_EQ(Lesson().StageShown, 1) << "held: one press";
     enter(QEvent::KeyPress, 36, 2000);
     enter(QEvent::KeyRelease, 36, 2100);
-    EXPECT_EQ(StageShown, 2) << "let go and pressed again";
+    EXPECT_EQ(Lesson().StageShown, 2) << "let go and pressed again";
     enter(QEvent::KeyPress, 0, 0, true);
-    EXPECT_EQ(StageShown, 2) << "Qt's repeat";
+    EXPECT_EQ(Lesson().StageShown, 2) << "Qt's repeat";
     EXPECT_TRUE(f().BitBtnNext->hasFocus());
 }

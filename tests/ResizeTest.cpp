@@ -1,5 +1,7 @@
 // The window at any size: the figure follows the surface, and the size stays usable.
 #include "WindowFixture.h"
+#include "program/Style.h"
+#include "program/Vertices.h"
 
 #include <QScreen>
 
@@ -26,7 +28,7 @@ TEST_F(WindowTest, TheFigureFollowsTheSurfaceSize) {
         EXPECT_EQ(QPoint(s.OriginX(), s.OriginY()), QPoint(s.Width() / 2, s.Height() / 2));
         EXPECT_EQ(Pixel(PixelOf(1.5, -1)), platform::clBlue) << "side AB around the new centre";
         EXPECT_EQ(Pixel(PixelOf(0, 0)), platform::clRed) << "G's circle, drawn again";
-        EXPECT_EQ(Pixel({1, 1}), kOutsideColour) << "outside";
+        EXPECT_EQ(Pixel({1, 1}), kStyle.Plane) << "outside";
         EXPECT_TRUE(f().PanelG->isVisible());
         EXPECT_EQ(f().EditXG->text(), QStringLiteral(" 0.00"));
         EXPECT_EQ(f().EditYC->text(), QStringLiteral("abc")) << "no box was read";

@@ -2,7 +2,6 @@
 // drawn at, for the test that runs it on screens of several desktop scales.
 #include "desktop/Application.h"
 #include "desktop/MainWindow.h"
-#include "program/PondrelU.h"
 
 #include <cstdio>
 

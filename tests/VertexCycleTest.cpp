@@ -1,5 +1,7 @@
 #include "ExpectError.h"
 #include "WindowFixture.h"
+#include "program/Style.h"
+#include "program/Vertices.h"
 
 using namespace pondrel;
 
@@ -22,7 +24,7 @@ TEST_F(WindowTest, StartUpState) {
                 EXPECT_LT(y, 20);
             }
     EXPECT_GT(blue, 0);
-    EXPECT_EQ(Pixel(PixelOf(0, 0)), kOutsideColour);
+    EXPECT_EQ(Pixel(PixelOf(0, 0)), kStyle.Plane);
 }
 
 TEST_F(WindowTest, MouseReadOutAndTheClickCycle) {
@@ -42,11 +44,11 @@ TEST_F(WindowTest, MouseReadOutAndTheClickCycle) {
     EXPECT_EQ(BoxTexts(), (QStringList{"-2.00", "-1.00", " 2.00", "-1.00", " 2.00", " 1.00", "-2.00", " 1.00"}));
     EXPECT_TRUE(f().BitBtnGo->isEnabled());
     // Plate inside, pale outside, blue outline, label cells at the vertices.
-    EXPECT_EQ(Pixel(PixelOf(0, 0)), kPlateColour);
-    EXPECT_EQ(Pixel({2, 2}), kOutsideColour);
+    EXPECT_EQ(Pixel(PixelOf(0, 0)), kStyle.Plate.Fill);
+    EXPECT_EQ(Pixel({2, 2}), kStyle.Plane);
     EXPECT_EQ(Pixel(PixelOf(0, -1)), platform::clBlue);
-    EXPECT_EQ(Pixel(PixelOf(2, 1) + QPoint(1, 0)), kPlateColour) << "label cell of C, right of the corner";
-    EXPECT_EQ(Pixel(PixelOf(2, 1) + QPoint(0, -4)), kOutsideColour);
+    EXPECT_EQ(Pixel(PixelOf(2, 1) + QPoint(1, 0)), kStyle.Plate.Fill) << "label cell of C, right of the corner";
+    EXPECT_EQ(Pixel(PixelOf(2, 1) + QPoint(0, -4)), kStyle.Plane);
     // The cycle goes on: the next click places A again.
     ClickAt(-1, -1);
     EXPECT_EQ(PtA.X, -1);

@@ -1,7 +1,8 @@
 #pragma once
 // The real window, shown headless, with the error box read through the sink.
 #include "desktop/MainWindow.h"
-#include "program/PondrelU.h"
+#include "program/ConstructionPicture.h"
+#include "program/Vertices.h"
 #include "program/SetsumeiText.h"
 #include "platform/ErrorBox.h"
 

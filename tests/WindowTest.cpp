@@ -1,4 +1,6 @@
 #include "WindowFixture.h"
+#include "program/Lesson.h"
+#include "program/Vertices.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintEvent>
@@ -323,7 +325,7 @@ TEST_F(WindowTest, AStageStepRepaintsTheCaptionAndTheFigureApart) {
     PaintedRegions regions(f().MivoImage);
     f().Form().Command(TCommand::NextStage);
     QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    ASSERT_EQ(StageShown, kMediansCBD);
+    ASSERT_EQ(Lesson().StageShown, kMediansCBD);
     const QRect caption(0, 0, f().MivoImage->width(), 24), figure = QRect(PixelOf(0, 4), PixelOf(4, 0)).adjusted(-8, -8, 16, 16);
     EXPECT_TRUE(regions.painted.intersects(caption));
     EXPECT_TRUE(regions.painted.intersects(figure));

@@ -2,12 +2,8 @@
 // the desktop's events do, and the page's script calls them (page.js).
 #include "core/Canvas.h"
 #include "core/Font.h"
-#include "program/Centres.h"
 #include "program/FormMain.h"
-#include "program/Design.h"
-#include "program/GivenFigure.h"
 #include "program/Guard.h"
-#include "program/Steps.h"
 #include "web/PageWindow.h"
 
 #include <emscripten/emscripten.h>
@@ -146,7 +142,7 @@ EMSCRIPTEN_KEEPALIVE void pondrel_open_address() {
 // The figure shown as an address's query, for the link to it (program/GivenFigure.h).
 EMSCRIPTEN_KEEPALIVE const char* pondrel_figure_query() {
     static std::string query;
-    query = program ? pondrel::FigureQuery() : std::string();
+    query = program ? program->form.FigureQuery() : std::string();
     return query.c_str();
 }
 
@@ -196,6 +192,12 @@ EMSCRIPTEN_KEEPALIVE void pondrel_next() {
 }
 EMSCRIPTEN_KEEPALIVE void pondrel_exit() {
     Handle([](pondrel::TFormMain& form) { form.BitBtnExitClick(); });
+}
+
+// The part of the plane the page shows (in the plane's pixels) has changed, or the note has
+// been shown: the program keeps the note and the captions within it.
+EMSCRIPTEN_KEEPALIVE void pondrel_plane_view(int left, int top, int width, int height) {
+    Handle([&](pondrel::TFormMain& form) { form.PlaneInView({left, top, width, height}); });
 }
 
 // The page is about to show the picture.

@@ -1,11 +1,9 @@
 #include "web/PageWindow.h"
 
 #include "core/Errors.h"
-#include "program/Captions.h"
 #include "program/Design.h"
-#include "program/Guard.h"
-#include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
+#include "program/Style.h"
 
 #include <emscripten/emscripten.h>
 
@@ -128,7 +126,7 @@ TPageWindow::TPageWindow() {
     look(TControl::BitBtnGo, kGoColour, TFaceRole::Go);
     page_place(Id(TControl::BitBtnAverage), kAverage.Left, kAverage.Top, kAverage.Width, kAverage.Height);
     page_place(Id(TControl::BitBtnExact), kExact.Left, kExact.Top, kExact.Width, kExact.Height);
-    look(TControl::BitBtnAverage, kAverageColour, TFaceRole::Go);
+    look(TControl::BitBtnAverage, kStyle.Average.Colour, TFaceRole::Go);
     look(TControl::BitBtnExact, kGoColour, TFaceRole::Go);
     look(TControl::BitBtnSetsumei, kSetsumeiColour, TFaceRole::HelpExit);
     look(TControl::BitBtnExit, kExitColour, TFaceRole::HelpExit);
@@ -213,13 +211,3 @@ bool TPageWindow::HasAddress() const { return true; }
 void TPageWindow::CopyLink(const std::string& query) { page_copy_link(query.c_str()); }
 
 }  // namespace web
-
-// The part of the plane the page shows (in the plane's pixels) has changed, or the note has
-// been shown: the program keeps the note and the captions within it.
-extern "C" EMSCRIPTEN_KEEPALIVE void pondrel_plane_view(int left, int top, int width, int height) {
-    if (pondrel::FormMain)
-        pondrel::Guard(pondrel::Window(), [&] {
-            pondrel::KeepNoteInView({left, top, width, height});
-            pondrel::KeepCaptionsInView({left, top, width, height});
-        });
-}

@@ -4,6 +4,7 @@
 #include "program/Centres.h"
 #include "program/GivenFigure.h"
 #include "program/Steps.h"
+#include "program/Lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_F(Address, GoOffForTheFigureIsSaidOnceItIsShown) {
         EXPECT_EQ(VertexTexts(), (std::array<std::string, 8>{" 0.00", " 0.00", " 4.00", " 4.00", " 4.00", " 0.00",
                                                              " 0.00", " 4.00"}));
         EXPECT_FALSE(window.Enabled(TControl::BitBtnGo));
-        EXPECT_EQ(StageShown, kPlateOnly);
+        EXPECT_EQ(Lesson().StageShown, kPlateOnly);
     }
 }
 
@@ -87,9 +88,9 @@ TEST_F(Address, OpensTheFigureWithGoAStageAndTheCentres) {
     EXPECT_EQ(window.Text(TControl::EditXG), " 1.78");
     EXPECT_TRUE(window.Visible(TControl::PanelG));
     Open({{"vertices", "0,0 4,0 4,2 0,4"}, {"stage", "6"}, {"average", ""}, {"exact", ""}});
-    EXPECT_EQ(StageShown, 6);
-    EXPECT_TRUE(AverageShown);
-    EXPECT_TRUE(ExactShown);
+    EXPECT_EQ(Lesson().StageShown, 6);
+    EXPECT_TRUE(Lesson().AverageShown);
+    EXPECT_TRUE(Lesson().ExactShown);
     EXPECT_TRUE(window.errors.empty());
 }
 

@@ -7,6 +7,9 @@
 #include "program/Design.h"
 #include "program/Keys.h"
 #include "program/Steps.h"
+#include "program/Lesson.h"
+#include "program/Style.h"
+#include "program/Vertices.h"
 
 #include "core/Region.h"
 
@@ -79,7 +82,7 @@ struct Captions : Form {
                                                         {0, 0, alone.Width(), alone.Height()});
             for (int y = room.top; y < room.bottom; ++y)
                 for (int x = room.left; x < room.right; ++x)
-                    ASSERT_EQ(alone.At(x, y), core::ToPixelOf(kOutsideColour)) << "the figure under caption " << i
+                    ASSERT_EQ(alone.At(x, y), core::ToPixelOf(kStyle.Plane)) << "the figure under caption " << i
                                                                               << " at " << x << "," << y;
         }
         for (int y = 0; y < shown.Height(); ++y)
@@ -189,7 +192,7 @@ TEST_F(Captions, AFigureThatLeavesNoRoomHasTheCaptionAlongAnEdgeOnItsBand) {
     // On its band: every pixel of its place is the plane's colour or the caption's black.
     for (int y = stage.top; y < stage.bottom; ++y)
         for (int x = stage.left; x < stage.right; ++x)
-            ASSERT_TRUE(Picture().At(x, y) == core::ToPixelOf(kOutsideColour) ||
+            ASSERT_TRUE(Picture().At(x, y) == core::ToPixelOf(kStyle.Plane) ||
                         Picture().At(x, y) == core::ToPixelOf(core::clBlack))
                 << x << "," << y;
     EXPECT_TRUE(window.errors.empty());
@@ -207,7 +210,7 @@ TEST_F(Captions, AStageStepReportsTheCaptionAndTheFigureApart) {
     TKeyPress f8;
     f8.Function = 8;
     Guard(window, [&] { form.FormKey(f8); });
-    ASSERT_EQ(StageShown, kMediansCBD);
+    ASSERT_EQ(Lesson().StageShown, kMediansCBD);
     long long area = 0;
     for (const core::TRect& r : window.changes) area += core::Area(r);
     EXPECT_LT(static_cast<double>(area), 0.04 * 3711 * 2160);

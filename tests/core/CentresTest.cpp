@@ -6,8 +6,10 @@
 
 #include "core/NumberText.h"
 #include "program/Centres.h"
-#include "program/ExactCentre.h"
 #include "program/Design.h"
+#include "program/Exact.h"
+#include "program/Lesson.h"
+#include "program/Style.h"
 
 #include <algorithm>
 #include <array>
@@ -129,17 +131,17 @@ TEST_F(CentresForm, BothStartOffAndTheFunctionKeysSwitchThemWhereverTheFocusIs) 
     for (TControl focus : {TControl::EditXA, TControl::BitBtnGo, TControl::Window}) {
         window.SetFocus(focus);
         Press(FunctionKey(9));
-        EXPECT_TRUE(AverageShown);
+        EXPECT_TRUE(Lesson().AverageShown);
         // A screen reader hears the state in the switch's description.
         EXPECT_TRUE(window.controls[TControl::BitBtnAverage].toolTip.ends_with(kSwitchOnSaid));
         EXPECT_TRUE(window.controls[TControl::BitBtnExact].toolTip.ends_with(kSwitchOffSaid));
         EXPECT_EQ(window.Text(TControl::BitBtnAverage), "●平均");
         Press(FunctionKey(2));
-        EXPECT_TRUE(ExactShown);
+        EXPECT_TRUE(Lesson().ExactShown);
         EXPECT_EQ(window.Text(TControl::BitBtnExact), "●分数");
         Press(FunctionKey(9));
         Press(FunctionKey(2));
-        EXPECT_FALSE(AverageShown || ExactShown);
+        EXPECT_FALSE(Lesson().AverageShown || Lesson().ExactShown);
         EXPECT_TRUE(window.Focused(focus));
     }
 }
@@ -165,14 +167,14 @@ TEST_F(CentresForm, MIsMarkedInItsColourAndOffLeavesThePictureAsBefore) {
     TypeVertices({"0", "0", "4", "0", "4", "2", "0", "4"});
     Guard(window, [&] { form.BitBtnGoClick(); });
     const auto before = Pixels();
-    EXPECT_EQ(Count(kAverageColour), 0u);
+    EXPECT_EQ(Count(kStyle.Average.Colour), 0u);
     Guard(window, [&] { form.BitBtnAverageClick(); });
     // The cross's centre at M (2, 1.5), its arms' ends, and the caption.
-    EXPECT_EQ(Pixel(2, 1.5), kAverageColour);
-    EXPECT_EQ(Pixel(2.06, 1.56), kAverageColour);
-    EXPECT_EQ(Pixel(1.94, 1.44), kAverageColour);
-    EXPECT_EQ(Pixel(2, 1.56), kPlateColour) << "between the arms";
-    EXPECT_GT(Count(kAverageColour), 60u);
+    EXPECT_EQ(Pixel(2, 1.5), kStyle.Average.Colour);
+    EXPECT_EQ(Pixel(2.06, 1.56), kStyle.Average.Colour);
+    EXPECT_EQ(Pixel(1.94, 1.44), kStyle.Average.Colour);
+    EXPECT_EQ(Pixel(2, 1.56), kStyle.Plate.Fill) << "between the arms";
+    EXPECT_GT(Count(kStyle.Average.Colour), 60u);
     Guard(window, [&] { form.BitBtnExactClick(); });
     Guard(window, [&] { form.BitBtnAverageClick(); });
     Guard(window, [&] { form.BitBtnExactClick(); });

@@ -6,6 +6,8 @@
 #include "FormFixture.h"
 
 #include "core/NumberText.h"
+#include "program/Construction.h"
+#include "program/GoVerdict.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,14 @@
 // it, driven through the handlers and the guard as a platform drives them.
 #include "ExpectError.h"
 #include "FormFixture.h"
+#include "program/Captions.h"
+#include "program/ConstructionPicture.h"
 #include "program/Guard.h"
-#include "program/PondrelU.h"
+#include "program/Lesson.h"
 #include "program/SetsumeiText.h"
+#include "program/Steps.h"
+#include "program/Style.h"
+#include "program/Vertices.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +45,14 @@ TEST_F(Form, WorkedExampleFromTypingToTheCentreOfGravity) {
                                                          " 0.00", " 4.00"}));
     ASSERT_TRUE(window.Enabled(TControl::BitBtnGo));
     EXPECT_EQ(window.State(TControl::BitBtnGo).toolTip, "");
-    EXPECT_EQ(Pixel(2, 1), kPlateColour);
-    EXPECT_EQ(Pixel(3.9, 3.9), kOutsideColour);
+    EXPECT_EQ(Pixel(2, 1), kStyle.Plate.Fill);
+    EXPECT_EQ(Pixel(3.9, 3.9), kStyle.Plane);
     window.changes.clear();
     Guard(window, [&] { form.BitBtnGoClick(); });
     EXPECT_EQ(window.Text(TControl::EditXG), " 1.78");
     EXPECT_EQ(window.Text(TControl::EditYG), " 1.56");
     EXPECT_TRUE(window.Visible(TControl::PanelG));
-    EXPECT_TRUE(ConstructionDrawn);
+    EXPECT_TRUE(Lesson().ConstructionDrawn);
     EXPECT_FALSE(window.changes.empty()) << "the platform is told where to show the construction";
     EXPECT_TRUE(window.errors.empty());
 }
@@ -149,9 +154,9 @@ TEST_F(Form, ANewSizeRedrawsTheConstructionAndTracksThePointer) {
     // The plate's 12 square units, less the lines over it.
     int plate = 0;
     for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) plate += form.MivoImage.Canvas().Pixel(x, y) == kPlateColour;
+        for (int x = 0; x < 800; ++x) plate += form.MivoImage.Canvas().Pixel(x, y) == kStyle.Plate.Fill;
     EXPECT_GT(plate, 12 * kDots * kDots * 8 / 10);
-    EXPECT_EQ(Pixel(3.9, 3.9), kOutsideColour);
+    EXPECT_EQ(Pixel(3.9, 3.9), kStyle.Plane);
     EXPECT_EQ(Pixel(PtG.X, PtG.Y), core::clRed) << "the construction is drawn again";
     EXPECT_EQ(window.Text(TControl::EditXP), " 0.00");
     EXPECT_EQ(window.Text(TControl::EditYP), " 0.00");
@@ -200,6 +205,50 @@ TEST_F(Form, TheNoteIsKeptInViewOnlyWhileShown) {
     Guard(window, [&] { KeepNoteInView({0, 0, 629, 498}); });
     EXPECT_EQ(window.Bounds(TControl::MemoSetsumei), (TBounds{0, 100, 300, 300}));
     EXPECT_TRUE(window.errors.empty());
+}
+
+// The part of the plane a page shows reaches the note and the captions through the form.
+TEST_F(Form, ThePlaneInViewHoldsTheNoteAndTheCaptions) {
+    TypeVertices(kWorkedExample);
+    ASSERT_TRUE(form.OpenStage(kDiagonalBD));
+    ASSERT_TRUE(window.Visible(TControl::MemoSetsumei));
+    const TBounds view{0, 100, 300, 300};
+    Guard(window, [&] { form.PlaneInView(view); });
+    EXPECT_EQ(window.Bounds(TControl::MemoSetsumei), view);
+    const std::vector<core::TRect> places = CaptionPlaces();
+    ASSERT_FALSE(places.empty());
+    for (const core::TRect& place : places)
+        EXPECT_TRUE(place.left >= view.Left && place.top >= view.Top && place.right <= view.Right() &&
+                    place.bottom <= view.Bottom())
+            << place.left << "," << place.top << "–" << place.right << "," << place.bottom;
+    EXPECT_TRUE(window.errors.empty());
+}
+
+// Each form keeps its own lesson: a form made beside another (as the refresh's tests compare two)
+// starts with no stage, no centres and no captions, and leaves the other's as they were.
+TEST(Forms, EachKeepsItsOwnLesson) {
+    TMemoryWindow firstWindow;
+    TFormMain first{firstWindow};
+    pondrel_test::StartForm(first);
+    for (int i = 0; i < kVertexBoxCount; ++i) firstWindow.SetText(kVertexBoxes[i], kWorkedExample[i]);
+    Guard(firstWindow, [&] {
+        first.EditXAExit();
+        first.ShowCentres(true, true);
+    });
+    ASSERT_TRUE(first.OpenStage(kJoinG1G2));
+    const std::size_t captions = first.Lesson().Captions.Shown.size();
+    ASSERT_GT(captions, 0u);
+
+    TMemoryWindow secondWindow;
+    TFormMain second{secondWindow};
+    pondrel_test::StartForm(second);
+    EXPECT_EQ(second.Lesson().StageShown, kPlateOnly);
+    EXPECT_FALSE(second.Lesson().AverageShown || second.Lesson().ExactShown);
+    EXPECT_TRUE(second.Lesson().Captions.Shown.empty());
+    EXPECT_EQ(first.Lesson().StageShown, kJoinG1G2);
+    EXPECT_TRUE(first.Lesson().AverageShown && first.Lesson().ExactShown);
+    EXPECT_EQ(first.Lesson().Captions.Shown.size(), captions);
+    EXPECT_TRUE(firstWindow.errors.empty() && secondWindow.errors.empty());
 }
 
 // The note as one text is its lines, the empty first line too.

@@ -2,6 +2,9 @@
 // verdict against exact integer arithmetic over many small figures. Compiled for WebAssembly
 // too, where the arithmetic must come out the same.
 #include "FormFixture.h"
+#include "program/Construction.h"
+#include "program/Exact.h"
+#include "program/GoVerdict.h"
 
 #include <array>
 #include <cfloat>
@@ -161,7 +164,7 @@ TEST(Validity, DecimalAreaOfALineIsZero) {
 }
 
 // The margin beyond which the doubles' area is taken to have the decimals' sign covers what the
-// rounding of the decimals and of the arithmetic can do, by the derivation in DecimalArea.cpp:
+// rounding of the decimals and of the arithmetic can do, by the derivation in program/Exact.cpp:
 // a smaller one takes a wrong sign as sure. A lies between C and D, a hair off their line: the
 // decimals put it on B's side of CD, and AB crosses CD; the doubles put it on the other side, over
 // 2u·P from zero (P the sum the derivation bounds by), and ABCD would be a plate.

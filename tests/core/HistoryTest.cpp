@@ -6,6 +6,7 @@
 #include "program/Centres.h"
 #include "program/Design.h"
 #include "program/History.h"
+#include "program/Lesson.h"
 #include "program/Steps.h"
 
 #include <gtest/gtest.h>
@@ -241,8 +242,8 @@ TEST_F(History, TheSwitchesStayAsTheyAre) {
     form.Command(TCommand::Average);
     form.Command(TCommand::Exact);
     Undo();
-    EXPECT_TRUE(AverageShown);
-    EXPECT_TRUE(ExactShown);
+    EXPECT_TRUE(Lesson().AverageShown);
+    EXPECT_TRUE(Lesson().ExactShown);
     EXPECT_EQ(window.Text(TControl::BitBtnAverage), SwitchCaption(kSwitches[0], true));
     EXPECT_TRUE(window.Visible(TControl::PanelG));
 }

@@ -8,7 +8,8 @@
 #include "program/Focus.h"
 #include "program/Guard.h"
 #include "program/MemoryWindow.h"
-#include "program/PondrelU.h"
+#include "program/ConstructionPicture.h"
+#include "program/Vertices.h"
 
 #include <cctype>
 #include <functional>

@@ -7,9 +7,12 @@
 #include "program/Design.h"
 #include "program/Guard.h"
 #include "program/Centres.h"
+#include "program/ConstructionPicture.h"
+#include "program/Lesson.h"
 #include "program/MemoryWindow.h"
-#include "program/PondrelU.h"
 #include "program/Steps.h"
+#include "program/Style.h"
+#include "program/Vertices.h"
 
 #include "core/Errors.h"
 
@@ -29,18 +32,18 @@ namespace {
 
 // The plate drawn over the whole picture, as the refresh did before it drew only what changed.
 void DrawPlateOverAll(TMivoImage& s) {
-    ConstructionDrawn = false;
+    Lesson().ConstructionDrawn = false;
     s.SetFontColor(core::clBlue);
-    s.FillBackground(kPlateColour);
+    s.FillBackground(kStyle.Plate.Fill);
     s.SetPenColor(core::clBlue);
     s.SetPenWidth(2);
     s.MMoveToPt(PtD);
     for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) s.MLineToPt(p);
-    s.SetBrushColor(kOutsideColour);
+    s.SetBrushColor(kStyle.Plane);
     TRealPoint corner;
     s.PixelToModelPt(0, 0, corner);
     s.MFloodFillPt(corner, core::clBlue, core::TFillStyle::fsBorder);
-    s.SetBrushColor(kPlateColour);
+    s.SetBrushColor(kStyle.Plate.Fill);
     s.MTextOutPt(PtA, "A");
     s.MTextOutPt(PtB, "B");
     s.MTextOutPt(PtC, "C");
@@ -57,14 +60,15 @@ std::string Outcome(const std::function<void()>& step) {
     return "";
 }
 
-// The program's globals a step reads and writes.
+// What a step reads and writes: the program's globals, and whether the form shown draws the
+// construction.
 struct Globals {
     TRealPoint a, b, c, d, g;
     bool construction;
-    static Globals Now() { return {PtA, PtB, PtC, PtD, PtG, ConstructionDrawn}; }
+    static Globals Now() { return {PtA, PtB, PtC, PtD, PtG, Lesson().ConstructionDrawn}; }
     void Restore() const {
         PtA = a, PtB = b, PtC = c, PtD = d, PtG = g;
-        ConstructionDrawn = construction;
+        Lesson().ConstructionDrawn = construction;
     }
 };
 
@@ -97,10 +101,6 @@ std::string FirstDifference(const core::TRaster& a, const core::TRaster& b) {
 struct Pair {
     Pair() {
         pondrel_test::UseTestFace();
-        // Two fresh windows: no stage and neither of the two centres' marks, whatever a test
-        // before this one left shown (the forms here are never created as a window is).
-        StageShown = kPlateOnly;
-        AverageShown = ExactShown = false;
         // Its owner redraws the reference after a change of size, the old way.
         reference.MivoImage.OnResize = nullptr;
     }
@@ -120,19 +120,19 @@ struct Pair {
     // Runs the step on the program's form and its old counterpart on the reference from the
     // same globals, and expects the same outcome, globals, picture and canvas.
     void Step(const char* name, const std::function<void()>& ours, const std::function<void()>& old) {
-        const Globals before = Globals::Now();
         FormMain = &program;
+        const Globals before = Globals::Now();
         programWindow.changes.clear();
         const std::string ourOutcome = Outcome(ours);
         const Globals after = Globals::Now();
-        before.Restore();
         FormMain = &reference;
+        before.Restore();
         const std::string oldOutcome = Outcome(old);
         FormMain = &program;
         const core::TRaster& picture = program.MivoImage.Picture();
         const std::string where = std::string(name) + " on " + Describe(picture, program.MivoImage);
         ASSERT_EQ(ourOutcome, oldOutcome) << where;
-        ASSERT_EQ(after.construction, ConstructionDrawn) << where;
+        ASSERT_EQ(after.construction, reference.Lesson().ConstructionDrawn) << where;
         ASSERT_EQ(after.g.X, PtG.X) << where;
         ASSERT_EQ(after.g.Y, PtG.Y) << where;
         ASSERT_EQ(FirstDifference(picture, reference.MivoImage.Picture()), "") << where;
@@ -164,13 +164,13 @@ struct Pair {
             "a new size", [&] { program.MivoImage.SetSize(width, height); },
             [&] {
                 reference.MivoImage.SetSize(width, height);
-                const bool construction = ConstructionDrawn;
+                const bool construction = Lesson().ConstructionDrawn;
                 try {
                     DrawPlateOverAll(reference.MivoImage);
                     if (construction) ConstructCentroid();
                 } catch (const core::EError&) {
                 }
-                ConstructionDrawn = construction;
+                Lesson().ConstructionDrawn = construction;
             });
     }
 
@@ -259,7 +259,6 @@ void PlayFigures(std::uint32_t seed, int steps, int maxSide) {
     Pair pair;
     Figures figures(seed);
     PtA = PtB = PtC = PtD = PtG = {};
-    ConstructionDrawn = false;
     auto side = [&] { return figures.Int(0, 7) ? figures.Int(24, maxSide) : figures.Int(1, 12); };
     pair.Size(side(), side());
     pair.Refresh();
@@ -305,7 +304,7 @@ core::TRect Ink(const core::TRaster& r) {
     core::TRect box{r.Width(), r.Height(), 0, 0};
     for (int y = 0; y < r.Height(); ++y)
         for (int x = 0; x < r.Width(); ++x)
-            if (r.Row(y)[x] != core::ToPixelOf(kOutsideColour))
+            if (r.Row(y)[x] != core::ToPixelOf(kStyle.Plane))
                 box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
     return box;
 }
@@ -367,7 +366,7 @@ TEST_F(Form, GoReportsItsConstructionAsOneRectangleHoldingEveryChange) {
         window.changes.clear();
         Guard(window, [&] { form.BitBtnGoClick(); });
         ASSERT_TRUE(window.errors.empty()) << window.errors.front();
-        ASSERT_TRUE(ConstructionDrawn);
+        ASSERT_TRUE(Lesson().ConstructionDrawn);
         const core::TRaster& after = form.MivoImage.Picture();
         core::TRect changed{after.Width(), after.Height(), 0, 0};
         for (int y = 0; y < after.Height(); ++y)

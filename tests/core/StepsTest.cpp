@@ -5,6 +5,11 @@
 #include "program/Drag.h"
 #include "program/Keys.h"
 #include "program/Steps.h"
+#include "program/Construction.h"
+#include "program/ConstructionPicture.h"
+#include "program/Lesson.h"
+#include "program/Style.h"
+#include "program/Vertices.h"
 #include "core/Errors.h"
 #include "core/NumberText.h"
 
@@ -58,14 +63,14 @@ TEST_F(Steps, F8WalksFromThePlateToGAndShiftF8Back) {
     for (int stage = 1; stage <= kStageCount + 2; ++stage) {
         Key(F8());
         const int shown = std::min(stage, kStageCount);
-        EXPECT_EQ(StageShown, shown);
+        EXPECT_EQ(Lesson().StageShown, shown);
         // G is in its row only once the construction has reached it.
         EXPECT_EQ(window.Visible(TControl::PanelG), shown == kStageCount) << stage;
     }
     EXPECT_EQ(window.Text(TControl::EditXG), " 1.78");
     for (int stage = kStageCount - 1; stage >= -1; --stage) {
         Key(F8(true));
-        EXPECT_EQ(StageShown, std::max(stage, 0));
+        EXPECT_EQ(Lesson().StageShown, std::max(stage, 0));
     }
     EXPECT_TRUE(CaptionRows().empty()) << "the plate alone has no caption";
     EXPECT_TRUE(window.errors.empty());
@@ -75,17 +80,17 @@ TEST_F(Steps, SteppingStartsFromGosPictureAndTheButtonsStepAsTheKeysDo) {
     TypeVertices(kWorkedExample);
     Guard(window, [&] { form.BitBtnGoClick(); });
     Key(F8());
-    EXPECT_EQ(StageShown, kPlateOnly) << "past the last stage the whole construction stays";
-    EXPECT_TRUE(ConstructionDrawn);
+    EXPECT_EQ(Lesson().StageShown, kPlateOnly) << "past the last stage the whole construction stays";
+    EXPECT_TRUE(Lesson().ConstructionDrawn);
     Guard(window, [&] { form.BitBtnPrevClick(); });
-    EXPECT_EQ(StageShown, kStageCount - 1);
+    EXPECT_EQ(Lesson().StageShown, kStageCount - 1);
     EXPECT_FALSE(window.Visible(TControl::PanelG));
     Guard(window, [&] { form.BitBtnNextClick(); });
-    EXPECT_EQ(StageShown, kStageCount);
+    EXPECT_EQ(Lesson().StageShown, kStageCount);
     // Enter on a focused step button presses it.
     window.SetFocus(TControl::BitBtnPrev);
     Key(TKeyPress{TKey::Enter});
-    EXPECT_EQ(StageShown, kStageCount - 1);
+    EXPECT_EQ(Lesson().StageShown, kStageCount - 1);
 }
 
 TEST_F(Steps, SteppingNeedsGoAndAnEditEndsIt) {
@@ -93,7 +98,7 @@ TEST_F(Steps, SteppingNeedsGoAndAnEditEndsIt) {
     for (TControl button : {TControl::BitBtnPrev, TControl::BitBtnNext}) EXPECT_FALSE(window.Enabled(button));
     Key(F8());
     Guard(window, [&] { form.BitBtnNextClick(); });
-    EXPECT_EQ(StageShown, kPlateOnly);
+    EXPECT_EQ(Lesson().StageShown, kPlateOnly);
     EXPECT_TRUE(CaptionRows().empty());
 
     TypeVertices(kWorkedExample);
@@ -102,15 +107,15 @@ TEST_F(Steps, SteppingNeedsGoAndAnEditEndsIt) {
     EXPECT_TRUE(window.Enabled(TControl::BitBtnNext));
     Key(F8());
     Key(F8());
-    EXPECT_EQ(StageShown, kMediansABD);
+    EXPECT_EQ(Lesson().StageShown, kMediansABD);
     // A box's value typed anew is an edit: the picture is the plate again, and stepping begins
     // from it.
     window.SetText(TControl::EditXA, "0.5");
     Guard(window, [&] { form.EditXAExit(); });
-    EXPECT_EQ(StageShown, kPlateOnly);
+    EXPECT_EQ(Lesson().StageShown, kPlateOnly);
     EXPECT_TRUE(CaptionRows().empty());
     Key(F8());
-    EXPECT_EQ(StageShown, kDiagonalBD);
+    EXPECT_EQ(Lesson().StageShown, kDiagonalBD);
 
     // An edit that turns Go off turns the buttons off, and one holding the focus gives it up.
     window.SetFocus(TControl::BitBtnNext);
@@ -120,7 +125,7 @@ TEST_F(Steps, SteppingNeedsGoAndAnEditEndsIt) {
     EXPECT_FALSE(window.Enabled(TControl::BitBtnNext));
     EXPECT_TRUE(window.Focused(TControl::Window));
     Key(F8());
-    EXPECT_EQ(StageShown, kPlateOnly);
+    EXPECT_EQ(Lesson().StageShown, kPlateOnly);
 }
 
 // Each button is on exactly where it can step; off, its tooltip says why, in a pupil's words.
@@ -161,7 +166,7 @@ TEST_F(Steps, AFocusedButtonGoingOffAtAnEndHandsTheFocusToTheOther) {
     space.Release = true;
     window.SetFocus(TControl::BitBtnNext);
     Key(space);
-    EXPECT_EQ(StageShown, kStageCount);
+    EXPECT_EQ(Lesson().StageShown, kStageCount);
     EXPECT_EQ(window.focus, TControl::BitBtnPrev);
     ASSERT_TRUE(form.OpenStage(kDiagonalBD));
     Key(space);
@@ -222,8 +227,8 @@ TEST_F(Steps, EachStageAddsToThePictureInGosColours) {
     };
     for (const auto& s : stages) {
         ASSERT_TRUE(form.OpenStage(s.stage));
-        EXPECT_EQ(Shows(CutColour(0)), s.cutBD) << s.stage;
-        EXPECT_EQ(Shows(CutColour(1)), s.cutAC) << s.stage;
+        EXPECT_EQ(Shows(kStyle.Construction.Cuts[0]), s.cutBD) << s.stage;
+        EXPECT_EQ(Shows(kStyle.Construction.Cuts[1]), s.cutAC) << s.stage;
         EXPECT_EQ(Shows(core::clRed), s.red) << s.stage;
     }
     // Every stage shows something the one before did not, each with its own caption.
@@ -247,7 +252,7 @@ TEST_F(Steps, ALongCaptionWrapsInsideANarrowPlaneAndANewSizeKeepsTheStage) {
     ASSERT_TRUE(form.OpenStage(kJoinG1G2));
     const std::size_t wide = CaptionRows().size();
     Guard(window, [&] { form.MivoImage.SetSize(260, 498); });
-    EXPECT_EQ(StageShown, kJoinG1G2);
+    EXPECT_EQ(Lesson().StageShown, kJoinG1G2);
     EXPECT_GT(CaptionRows().size(), wide) << "more lines";
     const core::TRaster& r = form.MivoImage.Picture();
     for (int y : CaptionRows())
@@ -266,7 +271,7 @@ TEST_F(Steps, AStageOutsideTheConstructionIsRefusedWithTheRangeCheckError) {
             window.errors.clear();
             Guard(window, [&] { form.OpenStage(stage); });
             EXPECT_EQ(window.errors, std::vector<std::string>{core::ERangeError().Message()}) << stage;
-            EXPECT_EQ(StageShown, kPlateOnly) << stage;
+            EXPECT_EQ(Lesson().StageShown, kPlateOnly) << stage;
             EXPECT_TRUE(Picture() == before) << stage;
         }
     }
@@ -361,19 +366,19 @@ TEST_F(Drag, TheConstructionShownBeforeThePressFollowsWhileGoIsOn) {
     Move(0, 0);
     Press();
     // The press itself is a click, as ever: the plate alone.
-    EXPECT_FALSE(ConstructionDrawn);
+    EXPECT_FALSE(Lesson().ConstructionDrawn);
     EXPECT_FALSE(window.Visible(TControl::PanelG));
     Move(-1, -1);
-    EXPECT_TRUE(ConstructionDrawn);
+    EXPECT_TRUE(Lesson().ConstructionDrawn);
     EXPECT_TRUE(window.Visible(TControl::PanelG));
     EXPECT_EQ(Pixel(PtG.X, PtG.Y), core::clRed);
     EXPECT_EQ(window.Text(TControl::EditXG), core::FormatFloat52(CentroidConstruction(PtA, PtB, PtC, PtD).G.X));
     // Where Go is off, the plate alone, as a click draws it; on again, the construction again.
     Move(4, 2);
-    EXPECT_FALSE(ConstructionDrawn);
+    EXPECT_FALSE(Lesson().ConstructionDrawn);
     EXPECT_FALSE(window.Visible(TControl::PanelG));
     Move(0, 0);
-    EXPECT_TRUE(ConstructionDrawn);
+    EXPECT_TRUE(Lesson().ConstructionDrawn);
     EXPECT_EQ(window.Text(TControl::EditXG), " 1.78");
     Release();
 }
@@ -384,7 +389,7 @@ TEST_F(Drag, AStageShownBeforeThePressIsKeptWhileDragging) {
     Move(0, 0);
     Press();
     Move(0.5, -0.5);
-    EXPECT_EQ(StageShown, kJoinG1G2);
+    EXPECT_EQ(Lesson().StageShown, kJoinG1G2);
     EXPECT_FALSE(CaptionRows().empty());
     Release();
 }
@@ -409,7 +414,7 @@ TEST_F(Drag, APlainClickIsTheClickOfOld) {
     Press();
     Release();
     EXPECT_EQ(window.Text(TControl::EditXA), " 1.00");
-    EXPECT_FALSE(ConstructionDrawn);
+    EXPECT_FALSE(Lesson().ConstructionDrawn);
     EXPECT_FALSE(window.Visible(TControl::PanelG));
     EXPECT_EQ(window.Text(TControl::PanelP), " B(　　　,　　　)");
 }

@@ -14,7 +14,11 @@
 #include "core/Errors.h"
 #include "program/Centres.h"
 #include "program/GivenFigure.h"
-#include "program/PondrelU.h"
+#include "program/Construction.h"
+#include "program/ConstructionPicture.h"
+#include "program/GoVerdict.h"
+#include "program/Lesson.h"
+#include "program/Vertices.h"
 
 #include <charconv>
 #include <cstdint>
@@ -76,7 +80,7 @@ Rational Size(const std::array<std::array<Rational, 2>, 4>& v) {
 }
 
 // A hair: what the construction may be off by where its lines meet (a trillionth of the plate's
-// size, program/Centroid.cpp), with the last bits of a double, far less than a pixel.
+// size, program/Construction.cpp), with the last bits of a double, far less than a pixel.
 Rational Hair(const Rational& exact, const Rational& size) {
     return size / Rational(cpp_int(1) << 39) + abs(exact) / Rational(cpp_int(1) << 51);
 }
@@ -310,7 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          w.focus == TControl::Window ? "none" : AccessibleName(w.focus).c_str(),
                          w.Enabled(TControl::BitBtnGo) ? "on" : "off",
                          w.Visible(TControl::PanelG) ? (w.Text(TControl::EditXG) + "," + w.Text(TControl::EditYG)).c_str() : "hidden",
-                         StageShown, w.errors.size());
+                         Lesson().StageShown, w.errors.size());
         }
         run->Check(events);
     }

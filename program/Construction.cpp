@@ -1,16 +1,14 @@
-#include "program/PondrelU.h"
+#include "program/Construction.h"
 
-#include "program/Captions.h"
-#include "program/Centres.h"
+#include "program/Exact.h"
+#include "program/Lesson.h"
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <limits>
 
 namespace pondrel {
@@ -20,12 +18,7 @@ using core::FDiv;
 using core::FMul;
 using core::FSub;
 
-TRealPoint PtG;
-
 namespace {
-// The construction along each diagonal, in the order of the cuts.
-constexpr core::TColor kCutColor[] = {0xDD00FF, 0x00DDFF};
-constexpr double kMarkRadius = 0.05;
 // How far, relative to the plate's size, the construction's G may stand from the exact one: far
 // beyond the few units in the last place a plate of ordinary shape is off by, and still about a
 // trillionth of its size.
@@ -35,37 +28,10 @@ constexpr double kAgreement = 0x1p-40;
 constexpr double kSettled = 0x1p-30;
 }  // namespace
 
-core::TColor CutColour(std::size_t cut) { return kCutColor[cut]; }
-
-void DrawMedian(const TRealPoint& v, const TRealPoint& p, const TRealPoint& q) {
-    FormMain->MivoImage.MMoveToPt(v);
-    FormMain->MivoImage.MLineTo(FAdd(p.X, q.X) / 2, FAdd(p.Y, q.Y) / 2);
-}
-
-namespace {
-
-TRealPoint CentroidOf(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3) {
-    return {FAdd(FAdd(p1.X, p2.X), p3.X) / 3, FAdd(FAdd(p1.Y, p2.Y), p3.Y) / 3};
-}
-
-// A cut along the diagonal from one end to the other leaves a triangle on either side.
-struct TCut {
-    TRealPoint end1, end2, apex1, apex2;
-};
-
-// Along BD, then along AC.
-constexpr int CutStage(std::size_t cut) { return cut == 0 ? kDiagonalBD : kDiagonalAC; }
-std::array<TCut, 2> Cuts(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c, const TRealPoint& d) {
-    return {{{b, d, a, c}, {c, a, b, d}}};
-}
-
-}  // namespace
-
-// Shown as the meeting point of the medians from p2 and p3.
-void TriangleCentroid(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3, TRealPoint& g) {
-    DrawMedian(p2, p3, p1);
-    DrawMedian(p3, p2, p1);
-    g = CentroidOf(p1, p2, p3);
+double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3) {
+    return FDiv(FSub(FMul(FSub(p1.X, p3.X), FSub(p2.Y, p3.Y)),
+                     FMul(FSub(p2.X, p3.X), FSub(p1.Y, p3.Y))),
+                2);
 }
 
 double Extent(const std::array<TRealPoint, 4>& v) {
@@ -73,6 +39,14 @@ double Extent(const std::array<TRealPoint, 4>& v) {
     for (const TRealPoint& p : v)
         for (const TRealPoint& q : v) extent = std::max({extent, std::fabs(p.X - q.X), std::fabs(p.Y - q.Y)});
     return extent;
+}
+
+TRealPoint CentroidOf(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3) {
+    return {FAdd(FAdd(p1.X, p2.X), p3.X) / 3, FAdd(FAdd(p1.Y, p2.Y), p3.Y) / 3};
+}
+
+std::array<TCut, 2> Cuts(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c, const TRealPoint& d) {
+    return {{{b, d, a, c}, {c, a, b, d}}};
 }
 
 namespace {
@@ -122,10 +96,7 @@ bool Agrees(const TRealPoint& meeting, const TRealPoint& exact, double size) {
 // along them (G2 - G1 is a third of the diagonal AC, G4 - G3 of BD, and their cross product is
 // the plate's area over 9); or the centroids round together and the line is lost. G is then the
 // exact centre of gravity, which the lines would meet in exact arithmetic.
-namespace {
-
-TConstructionPoints ComputeConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
-                                        const TRealPoint& d) {
+TConstructionPoints ConstructionOf(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c, const TRealPoint& d) {
     const auto cuts = Cuts(a, b, c, d);
     TConstructionPoints k;
     for (std::size_t i = 0; i < cuts.size(); ++i) {
@@ -156,87 +127,20 @@ TConstructionPoints ComputeConstruction(const TRealPoint& a, const TRealPoint& b
     return k;
 }
 
-// The last construction computed, by its vertices' bits: Go's verdict and the drawing that follows
-// it (a drag's every step) ask for the same one, and its exact arithmetic is the costly part.
-struct TLastConstruction {
-    std::array<TRealPoint, 4> Vertices;
-    TConstructionPoints Points;
-};
-std::optional<TLastConstruction> Last;
-
-}  // namespace
+const TConstructionPoints& TConstructionCache::Of(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
+                                                  const TRealPoint& d) {
+    const std::array<TRealPoint, 4> v = {a, b, c, d};
+    if (!last_ || std::memcmp(last_->Vertices.data(), v.data(), sizeof v) != 0) {
+        // What raises leaves the last one as it was.
+        const TConstructionPoints k = ConstructionOf(a, b, c, d);
+        last_ = TLast{v, k};
+    }
+    return last_->Points;
+}
 
 TConstructionPoints CentroidConstruction(const TRealPoint& a, const TRealPoint& b, const TRealPoint& c,
                                          const TRealPoint& d) {
-    const std::array<TRealPoint, 4> v = {a, b, c, d};
-    if (Last && std::memcmp(Last->Vertices.data(), v.data(), sizeof v) == 0) return Last->Points;
-    const TConstructionPoints k = ComputeConstruction(a, b, c, d);
-    Last = TLastConstruction{v, k};
-    return k;
-}
-
-namespace {
-
-// Drawn in the same order at every stage, each part only from its stage on, so that a stage's
-// picture is what Go draws with the later parts left out.
-void DrawConstruction(const TConstructionPoints& k, int upTo) {
-    TMivoImage& s = FormMain->MivoImage;
-    // Its strokes all lie near the figure: one report shows them at once.
-    const core::TImage::TGatheredChanges gathered(s);
-    // In each cut's colour, the medians from the diagonal's ends in both triangles and their
-    // centroids marked.
-    const auto cuts = Cuts(PtA, PtB, PtC, PtD);
-    for (std::size_t i = 0; i < cuts.size(); ++i) {
-        const int cut = CutStage(i);
-        s.SetPenColor(kCutColor[i]);
-        std::array<TRealPoint, 2> g;
-        if (upTo >= cut + 1) TriangleCentroid(cuts[i].apex1, cuts[i].end1, cuts[i].end2, g[0]);
-        if (upTo >= cut + 3) TriangleCentroid(cuts[i].apex2, cuts[i].end1, cuts[i].end2, g[1]);
-        for (std::size_t j = 0; j < g.size(); ++j)
-            if (upTo >= cut + 2 + 2 * static_cast<int>(j)) s.MCirclePt(g[j], kMarkRadius);
-    }
-    // Named one by one: a lambda below uses them, which a structured binding may not be in C++20.
-    const TRealPoint &g1 = k.Centroid[0], &g2 = k.Centroid[1], &g3 = k.Centroid[2], &g4 = k.Centroid[3];
-
-    s.SetPenColor(core::clRed);
-    if (upTo >= kJoinG1G2) {
-        s.MMoveToPt(g1);
-        s.MLineToPt(g2);
-    }
-    if (upTo >= kJoinG3G4) {
-        s.MMoveToPt(g3);
-        s.MLineToPt(g4);
-    }
-    if (upTo < kStageG) return;
-    // Thin extensions, for when G lies beyond the thick segments.
-    s.SetPenWidth(1);
-    s.MMoveToPt(PtG);
-    s.MLineToPt(g2);
-    s.MMoveToPt(PtG);
-    s.MLineToPt(g4);
-    s.SetPenWidth(2);
-    s.MCirclePt(PtG, kMarkRadius);
-    MarkAverage();
-}
-
-}  // namespace
-
-// Computed before anything is drawn, so that a construction that fails draws nothing; drawn on
-// the figure with the captions lifted off it, and they are put on again over it.
-void ConstructCentroid(int upTo) {
-    const TConstructionPoints k = CentroidConstruction(PtA, PtB, PtC, PtD);
-    LiftCaptions();
-    ConstructionDrawn = true;
-    PtG = k.G;
-    DrawConstruction(k, upTo);
-    PutCaptions();
-}
-
-void ShowCentroid() {
-    Window().SetText(TControl::EditXG, core::FormatFloat52(PtG.X));
-    Window().SetText(TControl::EditYG, core::FormatFloat52(PtG.Y));
-    Window().SetVisible(TControl::PanelG, true);
-    EnableSteps();
+    return Lesson().Construction.Of(a, b, c, d);
 }
 
 }  // namespace pondrel

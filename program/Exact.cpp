@@ -1,9 +1,9 @@
-#include "program/PondrelU.h"
+#include "program/Exact.h"
+
+#include "program/Construction.h"
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
-
-#include <boost/multiprecision/cpp_int.hpp>
 
 #include <algorithm>
 #include <cfloat>
@@ -13,6 +13,8 @@
 #include <limits>
 
 namespace pondrel {
+
+using surface::TRealPoint;
 
 // Which number a stored coordinate stands for. The boxes hold decimal text; a typed 1.234 is
 // stored as the double nearest 1.234, and a click stores k × 0.02 as the double nearest it. The
@@ -48,7 +50,12 @@ bool SignIsSure(double area, const TRealPoint& p1, const TRealPoint& p2, const T
     return p >= kSmallestBounded && std::fabs(area) > 4 * kUnit * p;
 }
 
-// Decimal values on a common scale: each as an integer times 10^exponent.
+BigInt PowerOfTen(int exponent) {
+    return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(std::abs(exponent)));
+}
+
+// Decimal values on a common scale: each as an integer times 10^exponent. Every exact number
+// here starts from these.
 template <std::size_t N>
 std::array<BigInt, N> OnOneScale(const std::array<double, N>& values, int& exponent) {
     std::array<core::TDecimal, N> decimals;
@@ -57,8 +64,7 @@ std::array<BigInt, N> OnOneScale(const std::array<double, N>& values, int& expon
     for (const core::TDecimal& decimal : decimals) exponent = std::min(exponent, decimal.Exponent);
     std::array<BigInt, N> scaled;
     for (std::size_t i = 0; i < N; ++i)
-        scaled[i] = BigInt(decimals[i].Digits) *
-                    boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(decimals[i].Exponent - exponent));
+        scaled[i] = BigInt(decimals[i].Digits) * PowerOfTen(decimals[i].Exponent - exponent);
     return scaled;
 }
 
@@ -85,8 +91,14 @@ double Nearest(const BigInt& numerator, const BigInt& denominator) {
 // numerator / denominator × 10^exponent to the nearest double.
 double Ratio(BigInt numerator, BigInt denominator, int exponent) {
     if (denominator < 0) numerator = -numerator, denominator = -denominator;
-    const BigInt power = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(std::abs(exponent)));
+    const BigInt power = PowerOfTen(exponent);
     return exponent >= 0 ? Nearest(numerator * power, denominator) : Nearest(numerator, denominator * power);
+}
+
+// numerator / denominator × 10^exponent exactly.
+TRational Exactly(const BigInt& numerator, const BigInt& denominator, int exponent) {
+    const TRational ratio = TRational(numerator) / TRational(denominator);
+    return exponent >= 0 ? TRational(ratio * PowerOfTen(exponent)) : TRational(ratio / PowerOfTen(exponent));
 }
 
 // The exact area of the decimal values, to the nearest double; one too small for a double keeps
@@ -104,6 +116,29 @@ double ExactArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p
     return twice > 0 ? std::numeric_limits<double>::denorm_min() : -std::numeric_limits<double>::denorm_min();
 }
 
+// By the shoelace formula: with the cross products k_i = x_i y_(i+1) - x_(i+1) y_i, twice the
+// area is the sum of the k_i, and the centroid is the sum of (p_i + p_(i+1)) k_i over three times
+// that. The area is on the scale of x times y, each sum on that of its own coordinate times the
+// area.
+struct TShoelace {
+    BigInt twice, sx, sy;
+    int ex, ey;
+};
+
+TShoelace Shoelace(const std::array<TRealPoint, 4>& v) {
+    TShoelace s;
+    const auto x = OnOneScale<4>({v[0].X, v[1].X, v[2].X, v[3].X}, s.ex);
+    const auto y = OnOneScale<4>({v[0].Y, v[1].Y, v[2].Y, v[3].Y}, s.ey);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t j = (i + 1) % 4;
+        const BigInt k = x[i] * y[j] - x[j] * y[i];
+        s.twice += k;
+        s.sx += (x[i] + x[j]) * k;
+        s.sy += (y[i] + y[j]) * k;
+    }
+    return s;
+}
+
 }  // namespace
 
 double DecimalSignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3) {
@@ -111,24 +146,29 @@ double DecimalSignedArea(const TRealPoint& p1, const TRealPoint& p2, const TReal
     return SignIsSure(area, p1, p2, p3) ? area : ExactArea(p1, p2, p3);
 }
 
-// By the shoelace formula: with the cross products k_i = x_i y_(i+1) - x_(i+1) y_i, twice the
-// area is the sum of the k_i, and the centroid is the sum of (p_i + p_(i+1)) k_i over three times
-// that.
 std::optional<TExactPlate> DecimalPlate(const std::array<TRealPoint, 4>& v) {
+    const TShoelace s = Shoelace(v);
+    if (s.twice == 0) return std::nullopt;
+    return TExactPlate{Ratio(s.twice, 2, s.ex + s.ey), {Ratio(s.sx, 3 * s.twice, s.ex), Ratio(s.sy, 3 * s.twice, s.ey)}};
+}
+
+std::optional<TExactPoint> DecimalCentroid(const std::array<TRealPoint, 4>& v) {
+    const TShoelace s = Shoelace(v);
+    if (s.twice == 0) return std::nullopt;
+    return TExactPoint{Exactly(s.sx, 3 * s.twice, s.ex), Exactly(s.sy, 3 * s.twice, s.ey)};
+}
+
+TExactPoint DecimalAverage(const std::array<TRealPoint, 4>& v) {
     int ex, ey;
     const auto x = OnOneScale<4>({v[0].X, v[1].X, v[2].X, v[3].X}, ex);
     const auto y = OnOneScale<4>({v[0].Y, v[1].Y, v[2].Y, v[3].Y}, ey);
-    BigInt twice, sx, sy;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::size_t j = (i + 1) % 4;
-        const BigInt k = x[i] * y[j] - x[j] * y[i];
-        twice += k;
-        sx += (x[i] + x[j]) * k;
-        sy += (y[i] + y[j]) * k;
-    }
-    if (twice == 0) return std::nullopt;
-    // The area is on the scale of x times y, each sum on that of its own coordinate times the area.
-    return TExactPlate{Ratio(twice, 2, ex + ey), {Ratio(sx, 3 * twice, ex), Ratio(sy, 3 * twice, ey)}};
+    return {Exactly(x[0] + x[1] + x[2] + x[3], 4, ex), Exactly(y[0] + y[1] + y[2] + y[3], 4, ey)};
+}
+
+std::string FractionText(const TRational& value) {
+    const std::string numerator = boost::multiprecision::numerator(value).str();
+    const BigInt denominator = boost::multiprecision::denominator(value);
+    return denominator == 1 ? numerator : numerator + "/" + denominator.str();
 }
 
 }  // namespace pondrel

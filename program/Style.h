@@ -1,0 +1,77 @@
+#pragma once
+// The picture's look, every element's in one place, as a plotting library keeps each element's
+// default look in one table of options: the plane, the plate and its outline and letters, the
+// construction along each cut, the marks, the average's cross and the captions. The drawing
+// routines take every colour, pen, radius, face and margin from here; the controls' own look is
+// in Design.h.
+#include "core/Canvas.h"
+#include "core/Colors.h"
+#include "program/Design.h"
+
+namespace pondrel {
+
+struct TPlateStyle {
+    core::TColor Fill;
+    core::TColor Outline;  // D-A-B-C-D, in the figure's pen
+    core::TColor Letters;  // A, B, C and D at the vertices, on the plate's colour
+};
+
+struct TConstructionStyle {
+    // Along the diagonal BD, then along AC: the cut's medians, its triangles' centroids, and its
+    // diagonal while the cut is built stage by stage.
+    core::TColor Cuts[2];
+    // G and what meets at it: the two joining lines, their thin extensions and G's mark; and G's
+    // lines in the centres' caption.
+    core::TColor G;
+    // The circles that mark the triangles' centroids and G, in the plane's units.
+    double MarkRadius;
+};
+
+// M, the average of the four vertices: a cross with its letter beside it, and its caption line;
+// the switch that shows it takes the same colour.
+struct TAverageStyle {
+    core::TColor Colour;
+    double CrossReach;  // half the cross's width, in units
+    int CrossPen;
+};
+
+// The captions on the plane (program/Captions.h), each a block of lines on a band of the plane's
+// colour.
+struct TCaptionStyle {
+    TFaceRole Face;  // the picture's face, which the vertices' letters take too
+    core::TColor Stage;
+    // From the edges of the part in view to a caption's letters, and the least room between a
+    // caption and the figure or another caption, in pixels.
+    int Margin;
+    int LineGap;
+    int Band;       // the band's width around the lines
+    int Narrowest;  // the narrowest a stage's caption is wrapped to, in characters of its face
+};
+
+struct TPictureStyle {
+    core::TColor Plane;  // the plane outside the plate
+    int Pen;             // the figure's pen: the outline and the construction's lines and marks
+    int ThinPen;         // a cut's diagonal while it is built, and G's extensions
+    TPlateStyle Plate;
+    TConstructionStyle Construction;
+    TAverageStyle Average;
+    TCaptionStyle Caption;
+};
+
+inline constexpr TPictureStyle kStyle{
+    .Plane = 0xFFFFCC,
+    .Pen = 2,
+    .ThinPen = 1,
+    .Plate = {.Fill = 0xFFFF88, .Outline = core::clBlue, .Letters = core::clBlue},
+    .Construction = {.Cuts = {0xDD00FF, 0x00DDFF}, .G = core::clRed, .MarkRadius = 0.05},
+    .Average = {.Colour = 0x008000, .CrossReach = 0.08, .CrossPen = 2},
+    .Caption = {.Face = TFaceRole::Window, .Stage = core::clBlack, .Margin = 4, .LineGap = 2, .Band = 2, .Narrowest = 6},
+};
+
+// The picture's face as the canvas asks for it.
+inline core::TFontRequest PictureFace() {
+    const TFace& face = FaceOf(kStyle.Caption.Face);
+    return {face.family, face.pixels, face.bold};
+}
+
+}  // namespace pondrel
