@@ -81,10 +81,9 @@ bool StartWithFigure(const TClassroom& classroom) {
 void GoOnceUp(const TClassroom& classroom) {
     if (!classroom.Go && !classroom.Stage) return;
     QTimer::singleShot(0, MainWindow, [classroom] {
-        if (!Window().Enabled(TControl::BitBtnGo))
-            Say(QString::fromStdString(GoIsOff(classroom.Stage ? "--stage" : "--go", TLanguage::English)));
-        else if (classroom.Stage) platform::Guard([&] { FormMain->OpenStage(classroom.Stage); });
-        else platform::Guard([] { FormMain->BitBtnGoClick(); });
+        bool on = true;
+        platform::Guard([&] { on = classroom.Stage ? FormMain->OpenStage(classroom.Stage) : FormMain->OpenGo(); });
+        if (!on) Say(QString::fromStdString(GoIsOff(classroom.Stage ? "--stage" : "--go", TLanguage::English)));
     });
 }
 
@@ -110,20 +109,21 @@ int RunWithoutWindow(const TClassroom& classroom) {
     TMainWindow window;
     if (!StartWithFigure(classroom)) return 2;
     if (classroom.Go || classroom.PrintCentroid || classroom.Stage) {
-        if (!window.BitBtnGo->isEnabled()) {
-            Say(QString::fromStdString(GoIsOff("", TLanguage::English)));
-            return 1;
-        }
+        bool on = true;
         try {
-            if (classroom.Go || classroom.PrintCentroid) window.Form().BitBtnGoClick();
-            if (classroom.Stage) window.Form().OpenStage(classroom.Stage);
+            if (classroom.Go || classroom.PrintCentroid) on = window.Form().OpenGo();
+            if (on && classroom.Stage) on = window.Form().OpenStage(classroom.Stage);
         } catch (const core::EError& e) {
             Say(QStringLiteral("the construction failed: %1.").arg(QString::fromStdString(e.Message())));
             return 1;
         }
+        if (!on) {
+            Say(QString::fromStdString(GoIsOff("", TLanguage::English)));
+            return 1;
+        }
     }
     if (!classroom.Export.isEmpty()) {
-        const QImage picture = ScalePicture(window.MivoImage->Picture(), classroom.ExportScale);
+        const QImage picture = ScalePicture(window.Picture(), classroom.ExportScale);
         const bool toOutput = classroom.Export == kStandardOutput;
         if (const auto failure = toOutput ? WritePngToStandardOutput(picture) : WritePng(picture, classroom.Export)) {
             Say(QStringLiteral("cannot write %1: %2.")

@@ -1,6 +1,6 @@
 #include "program/Focus.h"
 
-#include "program/Design.h"
+#include "program/Controls.h"
 #include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
 

@@ -4,10 +4,11 @@
 #include "program/Captions.h"
 #include "program/Commands.h"
 #include "program/Centres.h"
-#include "program/Design.h"
+#include "program/Controls.h"
 #include "program/Drag.h"
 #include "program/Focus.h"
 #include "program/Guard.h"
+#include "program/Layout.h"
 #include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
 #include "program/Steps.h"
@@ -55,9 +56,15 @@ void TFormMain::MivoImageTouchMove(int finger, int x, int y) { THandling h(*this
 void TFormMain::MivoImageTouchUp(int finger, int x, int y, double time) { THandling h(*this); TouchUp(finger, x, y, time); }
 void TFormMain::MivoImageTouchCancel(int finger) { THandling h(*this); TouchCancel(finger); }
 void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPointer(); }
+void TFormMain::FormResize(int width, int height) { THandling h(*this); DockControls({width, height}); }
 void TFormMain::FormMove() { THandling h(*this); TrackPointer(); }
 void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); RefreshFigure(); } }
 void TFormMain::PanelAClick(int tag) { THandling h(*this); SelectVertex(core::ToByte(tag)); }
+void TFormMain::ControlClick(TControl control) {
+    const TControlDesign& c = ControlOf(control);
+    if (c.click == TClick::SelectVertex) PanelAClick(c.tag);
+    else if (c.click == TClick::HideNote) MemoSetsumeiExit();
+}
 void TFormMain::BitBtnGoClick() { THandling h(*this); LeaveStage(); ConstructCentroid(); ShowCentroid(); }
 void TFormMain::BitBtnSetsumeiClick() { THandling h(*this); ShowNote(); }
 void TFormMain::MemoSetsumeiExit() { if (!handling_) { THandling h(*this); HideNote(); } }
@@ -71,6 +78,7 @@ void TFormMain::ControlExit(TControl control) { if (!handling_) { THandling h(*t
 void TFormMain::ErrorBoxClosed() { THandling h(*this); ReturnToMend(); }
 void TFormMain::OpenAddress(const TAddress& address) { THandling h(*this); pondrel::OpenAddress(address); }
 bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
+bool TFormMain::OpenGo() { THandling h(*this); return OpenGivenGo(); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
 void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }
 

@@ -5,7 +5,7 @@
 // It also stands in for the user's own keyboard where the platform's controls do the work
 // themselves (typing into a box, Backspace, selecting all), so that a pupil's road can be
 // played over it from start to end.
-#include "program/Design.h"
+#include "program/Controls.h"
 #include "program/Window.h"
 
 #include <map>
@@ -25,10 +25,13 @@ public:
         bool selected = false;
     };
 
+    // The controls as the table makes them; the first of the tab order has the focus.
     TMemoryWindow() {
-        for (TControl box : kBoxes) controls[box].text = "0.0";
-        controls[TControl::MemoSetsumei].bounds = kNote;
-        focus = TControl::MemoSetsumei;
+        for (const TControlDesign& c : kControls) {
+            controls[c.control].text = TextAtStart(c.control);
+            controls[c.control].bounds = c.bounds;
+        }
+        focus = kTabOrder[0];
     }
 
     std::string Text(TControl c) const override { return State(c).text; }
@@ -60,6 +63,12 @@ public:
         controls[c].bounds.Top = top;
     }
     void Place(TControl c, TBounds bounds) override { controls[c].bounds = bounds; }
+    // The plane is its part of the window, as on a desktop.
+    bool PlaneScrolls() const override { return false; }
+    TSize PlaneRoom() const override {
+        const TBounds part = State(TControl::MivoImage).bounds;
+        return {part.Width, part.Height};
+    }
     void PictureChanged(const core::TRect& rect) override { changes.push_back(rect); }
     std::optional<core::TPoint> PointerOnPlane() const override { return pointer; }
     void ShowError(const std::string& message) override { errors.push_back(message); }

@@ -2,7 +2,7 @@
 
 #include "program/Captions.h"
 #include "program/Centres.h"
-#include "program/Design.h"
+#include "program/Controls.h"
 
 #include "core/Errors.h"
 #include "core/NumberText.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The real window, shown headless, with the error box read through the sink.
-#include "desktop/MainWindow.h"
+#include "NamedWindow.h"
 #include "program/PondrelU.h"
 #include "program/SetsumeiText.h"
 #include "platform/ErrorBox.h"
@@ -22,7 +22,7 @@ struct WindowTest : testing::Test {
         PtMouse = {};
         PtG = {};
         platform::SetErrorSink([this](const QString&, const QString& text) { errors << text; });
-        form = std::make_unique<TMainWindow>();
+        form = std::make_unique<TNamedWindow>();
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -36,7 +36,7 @@ struct WindowTest : testing::Test {
         platform::SetErrorSink({});
     }
 
-    TMainWindow& f() { return *form; }
+    TNamedWindow& f() { return *form; }
     // The picture as the screen and a PNG file have it, copied: later drawing leaves it as it is.
     QImage Picture() { return f().MivoImage->Picture().copy(); }
     core::TColor Pixel(QPoint p) { return f().Form().MivoImage.Canvas().Pixel(p.x(), p.y()); }
@@ -99,7 +99,7 @@ struct WindowTest : testing::Test {
         return texts;
     }
 
-    std::unique_ptr<TMainWindow> form;
+    std::unique_ptr<TNamedWindow> form;
     QStringList errors;
 };
 

@@ -10,8 +10,8 @@ namespace web {
 
 class TPageWindow : public pondrel::TWindow {
 public:
-    // Tells the page the controls' names, places, colours, faces and captions from the
-    // program's design values.
+    // Makes the page's elements from the table of controls (program/Controls.h), with their
+    // names, places, colours, faces and captions.
     TPageWindow();
 
     std::string Text(pondrel::TControl control) const override;
@@ -29,6 +29,8 @@ public:
     pondrel::TBounds Bounds(pondrel::TControl control) const override;
     void Move(pondrel::TControl control, int left, int top) override;
     void Place(pondrel::TControl control, pondrel::TBounds bounds) override;
+    bool PlaneScrolls() const override;
+    pondrel::TSize PlaneRoom() const override;
     void PictureChanged(const core::TRect& rect) override;
     std::optional<core::TPoint> PointerOnPlane() const override;
     void ShowError(const std::string& message) override;

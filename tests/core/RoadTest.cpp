@@ -169,7 +169,7 @@ struct Road : Form {
         else if (what == "G" && !window.Visible(TControl::PanelG)) have = "hidden";
         else if (what == "stage") have = StageOfCaption(window.controls[TControl::MivoImage].description);
         else if (what.size() == 1 && std::string("PABCDG").find(what[0]) != std::string::npos) {
-            const int row = static_cast<int>(std::string(kRowLetters).find(what[0]));
+            const int row = static_cast<int>(std::string(kRowLetters.data()).find(what[0]));
             have = Trim(window.Text(kBoxes[2 * row])) + "," + Trim(window.Text(kBoxes[2 * row + 1]));
         } else {
             return "no such check";
