@@ -573,7 +573,8 @@
   };
   let centredFor = "";
   function followSize() {
-    if (!module || ended) return;
+    // Until the program has made the window, there is nothing to lay out.
+    if (!module || ended || !surface) return;
     handle("resize", ...clientSize());
     const [width, height] = planeSize();
     if (centredFor !== `${width}×${height}`) {
@@ -607,7 +608,7 @@
   let viewTold = "";
   function keepInView() {
     // Under the error box the program hears nothing; the box's closing follows the page's size.
-    if (!module || ended || errorBox.open) return;
+    if (!module || ended || errorBox.open || !surface) return;
     const view = planeView();
     if (note.hidden && view.join() === viewTold) return;
     viewTold = view.join();
