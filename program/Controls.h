@@ -135,8 +135,9 @@ constexpr TControlDesign Note(C c, TBounds b, const char* name) {
             TClick::HideNote, false, false};
 }
 
-// The rows from P (the pointer's read-out) to G (the centre found); only the vertices' rows take
-// typing, and their letters are underlined.
+// Every control of the window, in the order it is made. The rows run from P (the pointer's
+// read-out) to G (the centre found); only the vertices' rows take typing, and their letters are
+// underlined.
 inline constexpr TControlDesign kControls[] = {
     Plane(C::MivoImage, {0, 0, kDesignSurfaceSize.Width, kDesignSurfaceSize.Height}, "座標平面"),
     Panel(C::PanelMain, C::Window, D::Right, {kDesignSurfaceSize.Width, 0, kPanelMainWidth, kDesignSize.Height}),

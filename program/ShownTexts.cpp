@@ -111,10 +111,11 @@ std::vector<TFaceTexts> ShownTexts() {
     for (const TMenuDesign& menu : kMenus) window.Keep(WindowFamily(), menu.caption);
     for (const TCommandDesign& c : Commands()) window.Keep(WindowFamily(), MenuItemText(c.command));
 
-    const auto typed = [&](const char* family) {
+    const auto ascii = [&](const char* family) {
         return std::string(family) == WindowFamily() || family == window.pictureFamily ||
-               std::any_of(std::begin(kControls), std::end(kControls),
-                           [&](const TControlDesign& c) { return c.kind == TKind::Box && FamilyOf(c.control) == std::string(family); });
+               std::any_of(std::begin(kControls), std::end(kControls), [&](const TControlDesign& c) {
+                   return c.kind != TKind::Button && FamilyOf(c.control) == std::string(family);
+               });
     };
     std::vector<TFaceTexts> faces;
     for (const TFace& face : kFaces) {
@@ -122,7 +123,7 @@ std::vector<TFaceTexts> ShownTexts() {
             continue;
         const std::set<std::string>& texts = window.texts[face.family];
         const std::set<std::string>& drawn = window.drawn[face.family];
-        faces.push_back({face.family, face.package, typed(face.family), {texts.begin(), texts.end()}, {drawn.begin(), drawn.end()}});
+        faces.push_back({face.family, face.package, ascii(face.family), {texts.begin(), texts.end()}, {drawn.begin(), drawn.end()}});
     }
     return faces;
 }

@@ -16,9 +16,11 @@ namespace pondrel {
 struct TFaceTexts {
     const char* family;   // as the desktop names it (kFaces)
     const char* package;  // the Debian package that installs it
-    // It shows what a pupil types, or numbers the program works out: any printable ASCII
-    // character, besides its texts.
-    bool typed;
+    // Printable ASCII too, besides its texts: in every face but one that only buttons show (their
+    // captions are all it needs). The others show what a pupil types and the numbers the program
+    // works out; and FreeType's autohinter, with which WebKitGTK draws a page's text, hints all of
+    // a face's letters from its Latin ones.
+    bool ascii;
     std::vector<std::string> texts;  // shown by the window's controls, the error box and the menus
     std::vector<std::string> drawn;  // drawn on the picture, whose letters are in this face
 };

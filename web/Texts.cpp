@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     bool first = true;
     for (const TFaceTexts& f : ShownTexts()) {
         json += std::string(first ? "\n" : ",\n") + "  {\"family\": " + Json(f.family) + ", \"package\": " + Json(f.package) +
-                ", \"typed\": " + (f.typed ? "true" : "false") + ",\n   \"texts\": " + Json(f.texts) +
+                ", \"ascii\": " + (f.ascii ? "true" : "false") + ",\n   \"texts\": " + Json(f.texts) +
                 ",\n   \"drawn\": " + Json(f.drawn) + "}";
         first = false;
     }

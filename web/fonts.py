@@ -3,9 +3,9 @@
 
 The characters are the program's own texts as it writes them out (web/Texts.cpp,
 program/ShownTexts.h), each with the face it shows in, never a list kept by hand: the captions,
-the note, the messages, the menus, the picture's captions. A face that shows what a pupil types
-or a number the program works out has printable ASCII too, and the window's face also the page's
-own text around the window (its HTML and the strings of its scripts). Each face's file is the one
+the note, the messages, the menus, the picture's captions. Every face but the buttons' alone has
+printable ASCII too (the export says which), and the window's face also the page's own text
+around the window (its HTML and the strings of its scripts). Each face's file is the one
 its Debian package installs under its family's name. The picture's face is written as TrueType
 with its hinting (FreeType draws it hinted and one bit deep, like the desktop), with printable
 ASCII and what the picture draws in it. The page's text takes these letters from that same file,
@@ -117,7 +117,7 @@ def main():
         family, package = face["family"], face["package"]
         source, name = face_file(package, family), subset_name(package, family)
         stem = name.replace(" ", "")
-        ascii = set(PRINTABLE_ASCII) if face["typed"] else set()
+        ascii = set(PRINTABLE_ASCII) if face["ascii"] else set()
         characters = shown("".join(face["texts"])) | ascii
         if family == texts["window"]["family"]:
             characters |= shown(page) | set(PRINTABLE_ASCII)

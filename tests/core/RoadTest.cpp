@@ -211,7 +211,7 @@ struct RoadTest : Road, testing::WithParamInterface<std::string> {
     }
 
     // The letters each face holds on a page, by family (program/ShownTexts.h): the letters of the
-    // program's texts in it, and printable ASCII in a face that shows what a pupil types.
+    // program's texts in it, and printable ASCII where the face holds it.
     static std::map<std::string, std::set<std::string>>& FaceLetters() {
         static std::map<std::string, std::set<std::string>> letters;
         return letters;
@@ -225,7 +225,7 @@ struct RoadTest : Road, testing::WithParamInterface<std::string> {
             for (const auto& texts : {face.texts, face.drawn})
                 for (const std::string& text : texts)
                     for (const std::string& letter : Letters(text)) letters.insert(letter);
-            for (char c = ' '; face.typed && c < 0x7F; ++c) letters.insert(std::string(1, c));
+            for (char c = ' '; face.ascii && c < 0x7F; ++c) letters.insert(std::string(1, c));
         }
     }
     // The characters of UTF-8 text, each as its bytes, the line breaks left out.
