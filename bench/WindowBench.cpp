@@ -1,5 +1,7 @@
 // The window's work per event, on the real window at design size.
 #include "desktop/MainWindow.h"
+#include "tests/NamedWindow.h"
+#include "program/Controls.h"
 #include "program/Design.h"
 #include "program/Lesson.h"
 #include "program/Vertices.h"
@@ -55,7 +57,7 @@ struct Window {
         for (std::size_t k = 0; k < boxes.size(); ++k) boxes[k]->setText(QString::fromLatin1(texts[k]));
         RefreshFigure();
     }
-    TMainWindow form;
+    TNamedWindow form;
 };
 
 void BM_MouseMoveReadOut(benchmark::State& state) {

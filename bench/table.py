@@ -12,6 +12,65 @@ p50 and p95, and the targets marked met or missed.
 import argparse
 import json
 import re
+import textwrap
+
+# What the figures are, and one earlier run's, for comparison with the table above.
+MEASURED = (
+    'Speed and memory, run by `scripts/bench`: each figure beside its floor or peer, measured in the same'
+    ' run in turns, and at the end one table (`table.py`) of them all, p50 and p95, with the targets '
+    'marked met or missed. Start-up on an Xvfb of its own against a bare Qt window and against a plain '
+    "widget that draws the window's content with none of its controls, the floor for any change that "
+    'keeps the pixels (fork → window mapped, → first paint drawn, peak memory, processor time; medians '
+    'and ratios of one run; run under `chrt -f 20` for steadier figures, it repeats the rounds with the '
+    'programs at normal priority, as users start them; `--baseline PROGRAM` measures another build of '
+    "ours in the same rounds); then Google Benchmark figures for the flood fill and the window's steps: a"
+    " click, Go, F8 to the next stage and a box's exit, each to the frame Qt paints, on a window of "
+    "1280×800, 1920×1080 and 3840×2160 (Qt's offscreen platform with a 4K screen, "
+    "`OffscreenScreen.json`), beside a memset of the plane's bytes; the redraw for a new size of the "
+    "plane (half a megapixel, full HD, 4K) beside the memset, the picture's memory touched before; a new "
+    'size of the window to the frame on an Xvfb two 4K screens wide, beside a bare Qt window taking the '
+    "same sizes, and beside a window that shows a retained picture as Qt's scribble example does (one "
+    "fill, then Qt's copy into the frame), the windows side by side so that neither exposes or clips the "
+    'other. Then the browser edition in headless Chromium (`bench/web/`) beside `peer.html`, a page '
+    "drawing the same plane (axes, 50 pixels a unit), plate, construction and G with JSXGraph's SVG "
+    'renderer (npm `jsxgraph`, pinned by `package-lock.json`, installed by `scripts/bench`), and '
+    '`floor.html`, a bare page with the same four faces and one canvas: click, Go, Tab out of a box and a'
+    ' new size, input to the next frame, and the start, at the same three sizes; and F8 to the next '
+    'stage, ours alone beside our Go, with the share of the plane each puts.')
+EARLIER_RUN = (
+    'One run on the 2-core machine at normal priority (load average 1.1 before the browser part, 3.0 '
+    'after): in the browser a click reaches the next frame in 8.4 / 10.1 ms (p50 / p95) at 1280×800 '
+    "against JSXGraph's 11.2 / 17.3 and in 6.8 / 10.4 ms at 3840×2160 against 10.9 / 17.1, the page "
+    'putting 3 % of the plane at 4K; Go in 4.3 / 12.7 ms at 1280×800 (JSXGraph 8.4 / 16.6) and 5.3 / 11.6'
+    " ms at 3840×2160 (JSXGraph 7.1 / 14.9; in earlier runs a few of Go's frames took 13–17 ms, as "
+    "headless Chromium copies the canvas's whole bitmap to its compositor in each frame that changes it, "
+    'which is why the bitmap is kept at most a step of 128 pixels larger than the plane); Tab out of a '
+    'box in 8.0–10.6 / 13.6–17.0 ms, 0.8–1.3× JSXGraph; a new size in 27 ms at 1280×800 and 32 ms at '
+    "3840×2160 against JSXGraph's 28 and 36 (before the canvas's bitmap was kept larger than the plane, "
+    '0.3–0.5 s at 4K); a drag step in 6.0–9.3 / 9.2–12.4 ms, 0.65–0.84× JSXGraph; the window is drawn in '
+    '0.76, 0.87 and 1.16 s on a first visit at the three sizes (JSXGraph 0.80, 1.02, 1.08) and 0.33, 0.34'
+    ' and 0.51 s on a second; a first visit transfers each file once, 281 KB brotli counted at the server'
+    " (305.5 KB while the service worker fetched the page again under its own name and the picture's face"
+    ' came twice, as TrueType and woff2), and the WebAssembly heap stays at 16.8 MB over 10,000 '
+    'refreshes. On the desktop the redraw for a new size takes 0.26 ms at full HD, 0.99× the memset, and '
+    "1.01 ms at 4K, 1.07× (the full-HD ratio moves between 0.9 and 2.2× from run to run with the memset's"
+    " own time); a click, Go and a box's exit reach the painted frame in 0.65, 0.30 and 0.52 ms at 4K "
+    '(0.92, 0.35 and 0.87× the memset); a new size reaches the frame on Xvfb in 2.6, 4.4 and 10.1 ms at '
+    'the three sizes, 1.61, 1.54 and 1.66× the bare window (the aim is 1.5×; it was 2.2, 1.8 and 2.1× '
+    'while the picture was RGBA, which Qt converted pixel by pixel into its frame, and the window asked '
+    'the X server where the pointer was after each resize), and 1.35, 1.13 and 0.90× the window showing a'
+    " retained picture, which itself takes 1.3–2.1× the bare window: the copy of the picture into Qt's "
+    "frame costs more than the bare window's fill, and Qt painting the panel's 25 controls adds 0.4–0.6 "
+    'ms at every size (with the panel hidden, 1.25× the bare window at 1280×800); the start is drawn in '
+    '138 ms, 1.33× the bare window; a step of a vertex dragged with the construction shown takes 0.17 ms '
+    'of processor time at design size and full HD (`BM_DragStep`). On the 15-core machine, busy with '
+    "other builds: F8 to the next stage reaches the painted frame at 4K in 0.18 ms, beside Go's 0.19 "
+    '(0.80 ms while the caption at the top left and the figure in the middle were redrawn and repainted '
+    'as one rectangle); in the browser at 4K its handler takes 0.9 ms (3.5 ms before) and puts 0.6 % of '
+    'the plane (27.9 % before), and the next frame comes 13.8 ms after the key, as it does after an F8 '
+    'that draws nothing; a drag step with a stage shown takes 0.09 ms of processor time at 4K (0.48 ms '
+    'before). `bench/web/webbench.py --only start` (or `latency`, `memory`) runs one part of it alone, '
+    '`--sizes 3840x2160` at one size')
 
 
 def verdict(ok):
@@ -136,6 +195,8 @@ def main():
     print("\nThe figures of this run, each beside its peer or floor (times in ms; p95 of the browser's samples,"
           "\nof the desktop's repetitions):")
     print_table(rows)
+    for title, text in (("What is measured", MEASURED), ("An earlier run", EARLIER_RUN)):
+        print(f"\n{title}:\n" + textwrap.fill(text, 110))
 
 
 if __name__ == "__main__":

@@ -17,7 +17,9 @@ set(PONDREL_CORE_SOURCES
   surface/ImageII.cpp
   surface/ImageIII.cpp
   surface/MivoImage.cpp
-  program/Design.cpp
+  program/Controls.cpp
+  program/Layout.cpp
+  program/ShownTexts.cpp
   program/FormMain.cpp
   program/Focus.cpp
   program/Commands.cpp

@@ -80,10 +80,11 @@ void GoOnceUp(const TClassroom& classroom) {
     if (!classroom.Go && !classroom.Stage) return;
     QTimer::singleShot(0, MainWindow, [classroom] {
         TFormMain& form = MainWindow->Form();
-        if (const auto refused = form.GoRefusal(classroom.Stage ? "--stage" : "--go", TLanguage::English))
-            Say(QString::fromStdString(*refused));
-        else if (classroom.Stage) platform::Guard([&] { form.OpenStage(classroom.Stage); });
-        else platform::Guard([&] { form.BitBtnGoClick(); });
+        bool on = true;
+        platform::Guard([&] { on = classroom.Stage ? form.OpenStage(classroom.Stage) : form.OpenGo(); });
+        if (!on)
+            if (const auto refused = form.GoRefusal(classroom.Stage ? "--stage" : "--go", TLanguage::English))
+                Say(QString::fromStdString(*refused));
     });
 }
 
@@ -109,20 +110,21 @@ int RunWithoutWindow(const TClassroom& classroom) {
     TMainWindow window;
     if (!StartWithFigure(classroom)) return 2;
     if (classroom.Go || classroom.PrintCentroid || classroom.Stage) {
-        if (const auto refused = window.Form().GoRefusal("", TLanguage::English)) {
-            Say(QString::fromStdString(*refused));
-            return 1;
-        }
+        bool on = true;
         try {
-            if (classroom.Go || classroom.PrintCentroid) window.Form().BitBtnGoClick();
-            if (classroom.Stage) window.Form().OpenStage(classroom.Stage);
+            if (classroom.Go || classroom.PrintCentroid) on = window.Form().OpenGo();
+            if (on && classroom.Stage) on = window.Form().OpenStage(classroom.Stage);
         } catch (const core::EError& e) {
             Say(QStringLiteral("the construction failed: %1.").arg(QString::fromStdString(e.Message())));
             return 1;
         }
+        if (!on) {
+            if (const auto refused = window.Form().GoRefusal("", TLanguage::English)) Say(QString::fromStdString(*refused));
+            return 1;
+        }
     }
     if (!classroom.Export.isEmpty()) {
-        const QImage picture = ScalePicture(window.MivoImage->Picture(), classroom.ExportScale);
+        const QImage picture = ScalePicture(window.Picture(), classroom.ExportScale);
         const bool toOutput = classroom.Export == kStandardOutput;
         if (const auto failure = toOutput ? WritePngToStandardOutput(picture) : WritePng(picture, classroom.Export)) {
             Say(QStringLiteral("cannot write %1: %2.")

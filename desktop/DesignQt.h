@@ -1,6 +1,6 @@
 #pragma once
 // The design values as Qt takes them.
-#include "program/Design.h"
+#include "program/Controls.h"
 
 #include <QFont>
 #include <QRect>

@@ -41,25 +41,38 @@ void SetColour(QWidget* w, QPalette::ColorRole role, TColor color) {
     w->setPalette(palette);
 }
 
-// A coordinate row: a panel with the letter and two boxes over the gaps in its caption.
-TPanel* Row(QWidget* parent, int row, TEdit*& x, TEdit*& y) {
-    const TColor color = kRowColour[row];
-    auto* panel = new TPanel(parent, QString::fromStdString(RowCaptionAt(row)), kRowTags[row]);
-    panel->setFont(Font(TFaceRole::Row));
-    SetColour(panel, QPalette::WindowText, color);
-    for (TEdit** box : {&x, &y}) {
-        // The face before the text: a box made with its text lays the text out at once in the
-        // default face, then again in each face it is given.
-        *box = new TEdit(panel);
-        (*box)->setFont(Font(TFaceRole::Box));
-        (*box)->setText(QStringLiteral("0.0"));
-        (*box)->setReadOnly(!kRowEditable[row]);
-        (*box)->setTextMargins(0, 0, 0, 0);
-        SetColour(*box, QPalette::Text, color);
+// The widget of a control of the kind, in the parent, with its colours; its caption, face and
+// place follow.
+QWidget* Make(const TControlDesign& c, QWidget* parent, core::TImage& surface) {
+    switch (c.kind) {
+    case TKind::Plane: return new TImageView(surface, parent);
+    case TKind::Panel: {
+        auto* panel = new TPanel(parent, {}, c.tag);
+        panel->SetOuterBevel(c.bevel);
+        SetColour(panel, QPalette::WindowText, c.colour);
+        return panel;
     }
-    x->setGeometry(ToQRect(kBoxX));
-    y->setGeometry(ToQRect(kBoxY));
-    return panel;
+    case TKind::Box: {
+        auto* box = new TEdit(parent);
+        box->setReadOnly(c.readOnly);
+        box->setTextMargins(0, 0, 0, 0);
+        SetColour(box, QPalette::Text, c.colour);
+        if (c.background) SetColour(box, QPalette::Base, *c.background);
+        return box;
+    }
+    case TKind::Button: {
+        auto* button = new TBitBtn(parent, {});
+        SetColour(button, QPalette::ButtonText, c.colour);
+        return button;
+    }
+    case TKind::Note: {
+        auto* note = new TMemo(parent);
+        SetColour(note, QPalette::Text, c.colour);
+        if (c.background) SetColour(note, QPalette::Base, *c.background);
+        return note;
+    }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -85,28 +98,22 @@ TMainWindow::~TMainWindow() {
     if (MainWindow == this) MainWindow = nullptr;
 }
 
-QWidget* TMainWindow::Control(TControl control) const {
-    switch (control) {
-    case TControl::Window: return const_cast<TMainWindow*>(this);
-#define PONDREL_CONTROL_WIDGET(name) \
-    case TControl::name: return name;
-    PONDREL_CONTROLS(PONDREL_CONTROL_WIDGET)
-#undef PONDREL_CONTROL_WIDGET
-    }
-    return nullptr;
-}
+QWidget* TMainWindow::Client() { return this; }
 
-std::array<TPanel*, kRowCount> TMainWindow::Rows() const { return Widgets<TPanel, kRowCount>(kRows); }
-std::array<TEdit*, 2 * kRowCount> TMainWindow::Boxes() const { return Widgets<TEdit, 2 * kRowCount>(kBoxes); }
-std::array<TEdit*, kVertexBoxCount> TMainWindow::VertexBoxes() const {
-    return Widgets<TEdit, kVertexBoxCount>(kVertexBoxes);
-}
+QWidget* TMainWindow::Control(TControl control) const { return controls_[static_cast<std::size_t>(control)]; }
+TImageView* TMainWindow::Plane() const { return static_cast<TImageView*>(Control(kPlane)); }
+QImage TMainWindow::Picture() const { return platform::PictureOf(form_.MivoImage.Picture()); }
+
+std::array<TPanel*, kRowCount> TMainWindow::Rows() const { return Widgets<TPanel>(kRows); }
+std::array<TEdit*, 2 * kRowCount> TMainWindow::Boxes() const { return Widgets<TEdit>(kBoxes); }
+std::array<TEdit*, kVertexBoxCount> TMainWindow::VertexBoxes() const { return Widgets<TEdit>(kVertexBoxes); }
 
 std::string TMainWindow::Text(TControl control) const {
     QWidget* w = Control(control);
     if (auto* box = qobject_cast<TEdit*>(w)) return box->text().toStdString();
     if (auto* panel = qobject_cast<TPanel*>(w)) return panel->Caption().toStdString();
     if (auto* button = qobject_cast<TBitBtn*>(w)) return button->text().toStdString();
+    if (auto* note = qobject_cast<TMemo*>(w)) return note->toPlainText().toStdString();
     return {};
 }
 
@@ -115,6 +122,7 @@ void TMainWindow::SetText(TControl control, const std::string& text) {
     if (auto* box = qobject_cast<TEdit*>(w)) box->SetText(QString::fromStdString(text));
     else if (auto* panel = qobject_cast<TPanel*>(w)) panel->SetCaption(QString::fromStdString(text));
     else if (auto* button = qobject_cast<TBitBtn*>(w)) button->setText(QString::fromStdString(text));
+    else if (auto* note = qobject_cast<TMemo*>(w)) note->SetLines(QString::fromStdString(text).split(u'\n'));
 }
 
 bool TMainWindow::Enabled(TControl control) const { return Control(control)->isEnabled(); }
@@ -147,16 +155,16 @@ TBounds TMainWindow::Bounds(TControl control) const {
 }
 
 void TMainWindow::Move(TControl control, int left, int top) { Control(control)->move(left, top); }
-void TMainWindow::Place(TControl control, TBounds bounds) {
-    Control(control)->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-}
+void TMainWindow::Place(TControl control, TBounds bounds) { Control(control)->setGeometry(ToQRect(bounds)); }
+bool TMainWindow::PlaneScrolls() const { return false; }
+TSize TMainWindow::PlaneRoom() const { return {Plane()->width(), Plane()->height()}; }
 
 void TMainWindow::PictureChanged(const core::TRect& rect) {
-    if (MivoImage) MivoImage->Changed(rect);
+    if (Plane()) Plane()->Changed(rect);
 }
 
 std::optional<core::TPoint> TMainWindow::PointerOnPlane() const {
-    const std::optional<QPoint> p = MivoImage ? MivoImage->Pointer() : std::nullopt;
+    const std::optional<QPoint> p = Plane() ? Plane()->Pointer() : std::nullopt;
     if (!p) return std::nullopt;
     return core::TPoint{p->x(), p->y()};
 }
@@ -178,9 +186,9 @@ void TMainWindow::CopyLink(const std::string&) {}
 
 void TMainWindow::CreateControls() {
     setWindowTitle(WindowTitle(QGuiApplication::platformName()));
-    setFont(Font(TFaceRole::Window));
-    SetColour(this, QPalette::Window, platform::clBtnFace);
-    SetColour(this, QPalette::WindowText, platform::clWindowText);
+    setFont(Font(kWindowDesign.face));
+    SetColour(this, QPalette::Window, kWindowDesign.background);
+    SetColour(this, QPalette::WindowText, kWindowDesign.colour);
     resize(ToQSize(kDesignSize));
     // The largest size follows every screen, those added later too: a projector plugged in, a
     // new resolution, a screen unplugged.
@@ -188,110 +196,70 @@ void TMainWindow::CreateControls() {
     connect(qApp, &QGuiApplication::screenAdded, this, &TMainWindow::FollowScreen);
     connect(qApp, &QGuiApplication::screenRemoved, this, &TMainWindow::LimitSize);
 
-    MivoImage = new TImageView(form_.MivoImage, this);
-
-    // The rows P to G: the vertices' letters are their accelerators, and only they take typing.
-    PanelMain = new TPanel(this);
-    TPanel** const rows[kRowCount] = {&PanelP, &PanelA, &PanelB, &PanelC, &PanelD, &PanelG};
-    const auto boxes = std::to_array<std::pair<TEdit**, TEdit**>>(
-        {{&EditXP, &EditYP}, {&EditXA, &EditYA}, {&EditXB, &EditYB}, {&EditXC, &EditYC}, {&EditXD, &EditYD},
-         {&EditXG, &EditYG}});
-    for (int i = 0; i < kRowCount; ++i) *rows[i] = Row(PanelMain, i, *boxes[i].first, *boxes[i].second);
-    for (TEdit* box : {EditXG, EditYG}) SetColour(box, QPalette::Base, platform::clHighlightText);
-
-    BitBtnGo = new TBitBtn(PanelMain, QString::fromUtf8(kGoCaption));
-    BitBtnGo->setFont(Font(TFaceRole::Go));
-    SetColour(BitBtnGo, QPalette::ButtonText, kGoColour);
-    BitBtnGo->setGeometry(ToQRect(kGo));
-    // The switches take their captions from the program at the form's creation.
-    BitBtnAverage = new TBitBtn(PanelMain, {});
-    BitBtnAverage->setGeometry(ToQRect(kAverage));
-    SetColour(BitBtnAverage, QPalette::ButtonText, kStyle.Average.Colour);
-    BitBtnExact = new TBitBtn(PanelMain, {});
-    BitBtnExact->setGeometry(ToQRect(kExact));
-    SetColour(BitBtnExact, QPalette::ButtonText, kGoColour);
-    for (TBitBtn* button : {BitBtnAverage, BitBtnExact}) button->setFont(Font(TFaceRole::Go));
-
-    PanelExit = new TPanel(PanelMain);
-    PanelExit->SetOuterBevel(false);
-    BitBtnSetsumei = new TBitBtn(PanelExit, QString::fromUtf8(kSetsumeiCaption));
-    BitBtnSetsumei->setGeometry(ToQRect(kSetsumei));
-    SetColour(BitBtnSetsumei, QPalette::ButtonText, kSetsumeiColour);
-    BitBtnExit = new TBitBtn(PanelExit, QString::fromUtf8(kExitCaption));
-    BitBtnExit->setGeometry(ToQRect(kExit));
-    SetColour(BitBtnExit, QPalette::ButtonText, kExitColour);
-    for (TBitBtn* button : {BitBtnSetsumei, BitBtnExit})
-        button->setFont(Font(TFaceRole::HelpExit));
-    BitBtnPrev = new TBitBtn(PanelExit, QString::fromUtf8(kPrevCaption));
-    BitBtnPrev->setGeometry(ToQRect(kPrev));
-    BitBtnNext = new TBitBtn(PanelExit, QString::fromUtf8(kNextCaption));
-    BitBtnNext->setGeometry(ToQRect(kNext));
-    for (TBitBtn* button : {BitBtnPrev, BitBtnNext}) {
-        button->setFont(Font(TFaceRole::Go));
-        button->setEnabled(false);
+    controls_[static_cast<std::size_t>(TControl::Window)] = this;
+    for (const TControlDesign& c : kControls) {
+        QWidget* w = Make(c, c.parent == TControl::Window ? Client() : Control(c.parent), form_.MivoImage);
+        controls_[static_cast<std::size_t>(c.control)] = w;
+        w->setGeometry(ToQRect(c.bounds));
+        // The face before the text: a box made with its text lays the text out at once in the
+        // default face, then again in each face it is given.
+        w->setFont(Font(c.face));
+        SetText(c.control, TextAtStart(c.control));
     }
-
-    MemoSetsumei = new TMemo(this);
-    MemoSetsumei->setFont(Font(TFaceRole::Note));
-    SetColour(MemoSetsumei, QPalette::Base, kNoteColour);
-    SetColour(MemoSetsumei, QPalette::Text, platform::clWindowText);
-    QStringList lines;
-    for (const std::string& line : SetsumeiLines()) lines << QString::fromStdString(line);
-    MemoSetsumei->SetLines(lines);
-    MemoSetsumei->setGeometry(ToQRect(kNote));
-    MemoSetsumei->raise();
-
     Dock();
     // Qt's own order too, for what reads it (a screen reader's walk through the window); the
     // keys go by the program's.
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i) setTabOrder(Control(kTabOrder[i - 1]), Control(kTabOrder[i]));
-    MemoSetsumei->setFocus();
+    Control(kTabOrder[0])->setFocus();
     platform::UseClassicLook(this);
 }
 
-// A screen reader announces each box by its row and axis; the boxes have no captions of
-// their own and the row letters are drawn on the panels behind them.
+// A screen reader announces each box by its row and axis (the boxes have no captions of their
+// own, and the row letters are drawn on the panels behind them), each button by its caption or
+// what it does, the plane and the note by what they are.
 void TMainWindow::NameForScreenReaders() {
-    for (TControl control : kBoxes) Control(control)->setAccessibleName(QString::fromStdString(AccessibleName(control)));
-    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact,
-                              TControl::BitBtnPrev, TControl::BitBtnNext})
-        Control(control)->setAccessibleName(QString::fromStdString(AccessibleName(control)));
+    for (const TControlDesign& c : kControls)
+        if (const std::string name = AccessibleName(c.control); !name.empty())
+            Control(c.control)->setAccessibleName(QString::fromStdString(name));
 }
 
 void TMainWindow::ConnectHandlers() {
     TFormMain& f = form_;
-    Connect(MivoImage, &TImageView::MouseMove, this, [&f](auto, int x, int y) { f.MivoImageMouseMove(x, y); });
-    Connect(MivoImage, &TImageView::MouseDown, this, [&f](auto, auto, int x, int y) { f.MivoImageMouseDown(x, y); });
-    Connect(MivoImage, &TImageView::MouseDrag, this, [&f](int x, int y) { f.MivoImageMouseDrag(x, y); });
-    Connect(MivoImage, &TImageView::MouseUp, this, [&f] { f.MivoImageMouseUp(); });
-    for (TControl box : kBoxes)
-        Connect(static_cast<TEdit*>(Control(box)), &TEdit::Exit, this, [&f, box] { f.ControlExit(box); });
-    for (TPanel* panel : Rows())
-        Connect(panel, &TPanel::Click, this, [&f, panel] { f.PanelAClick(panel->Tag()); });
-    Connect(BitBtnGo, &TBitBtn::clicked, this, [&f] { f.BitBtnGoClick(); });
-    Connect(BitBtnSetsumei, &TBitBtn::clicked, this, [&f] { f.BitBtnSetsumeiClick(); });
-    Connect(BitBtnExit, &TBitBtn::clicked, this, [&f] { f.BitBtnExitClick(); });
-    Connect(BitBtnAverage, &TBitBtn::clicked, this, [&f] { f.BitBtnAverageClick(); });
-    Connect(BitBtnExact, &TBitBtn::clicked, this, [&f] { f.BitBtnExactClick(); });
-    Connect(BitBtnPrev, &TBitBtn::clicked, this, [&f] { f.BitBtnPrevClick(); });
-    Connect(BitBtnNext, &TBitBtn::clicked, this, [&f] { f.BitBtnNextClick(); });
-    Connect(MemoSetsumei, &TMemo::Click, this, [&f] { f.MemoSetsumeiExit(); });
-    Connect(MemoSetsumei, &TMemo::Exit, this, [&f] { f.ControlExit(TControl::MemoSetsumei); });
+    for (const TControlDesign& c : kControls) {
+        const TControl control = c.control;
+        QWidget* const w = Control(control);
+        switch (c.kind) {
+        case TKind::Plane: {
+            auto* plane = static_cast<TImageView*>(w);
+            Connect(plane, &TImageView::MouseMove, this, [&f](auto, int x, int y) { f.MivoImageMouseMove(x, y); });
+            Connect(plane, &TImageView::MouseDown, this, [&f](auto, auto, int x, int y) { f.MivoImageMouseDown(x, y); });
+            Connect(plane, &TImageView::MouseDrag, this, [&f](int x, int y) { f.MivoImageMouseDrag(x, y); });
+            Connect(plane, &TImageView::MouseUp, this, [&f] { f.MivoImageMouseUp(); });
+            break;
+        }
+        case TKind::Panel:
+            if (c.click != TClick::None)
+                Connect(static_cast<TPanel*>(w), &TPanel::Click, this, [&f, control] { f.ControlClick(control); });
+            break;
+        case TKind::Box:
+            Connect(static_cast<TEdit*>(w), &TEdit::Exit, this, [&f, control] { f.ControlExit(control); });
+            break;
+        case TKind::Note:
+            Connect(static_cast<TMemo*>(w), &TMemo::Click, this, [&f, control] { f.ControlClick(control); });
+            Connect(static_cast<TMemo*>(w), &TMemo::Exit, this, [&f, control] { f.ControlExit(control); });
+            break;
+        case TKind::Button:
+            // The command guards itself.
+            if (const TCommand command = CommandOfButton(control); command != TCommand::None)
+                connect(static_cast<TBitBtn*>(w), &TBitBtn::clicked, this, [&f, command] { f.Command(command); });
+            break;
+        }
+    }
 }
 
-// The surface fills what the right-docked panel leaves; in the panel the rows are docked to
-// the top and the exit panel to the bottom, inside its one-pixel bevel.
+// The layout is the program's (program/Layout.h), at the client area's size.
 void TMainWindow::Dock() {
-    const int w = width(), h = height();
-    PanelMain->setGeometry(w - kPanelMainWidth, 0, kPanelMainWidth, h);
-    MivoImage->Place(QRect(0, 0, std::max(w - kPanelMainWidth, 0), h));
-    const int inner = kPanelMainWidth - 2;
-    int top = 1;
-    for (TPanel* row : Rows()) {
-        row->setGeometry(1, top, inner, kRowHeight);
-        top += kRowHeight;
-    }
-    PanelExit->setGeometry(1, h - 1 - kExitHeight, inner, kExitHeight);
+    Guard(*this, [this] { form_.FormResize(Client()->width(), Client()->height()); });
 }
 
 void TMainWindow::FollowScreen(QScreen* screen) {

@@ -1,6 +1,19 @@
 #pragma once
-// The program's window on the desktop: Qt's controls with their designed properties behind the
-// window interface, and the form, whose handlers the controls' events call through the guard.
+// The program's window on the desktop, Qt's widgets behind the window interface (program/Window.h).
+//
+// Implements:
+//   every control of the table (program/Controls.h), made in one loop as a child of Client(),
+//   with its place, caption, face, colours, read-only state and screen reader's name;
+//   the layout the program decides (TFormMain::FormResize) at every size, within the smallest
+//   size and the largest screen, a screen added or removed later included;
+//   the buttons' clicks as their commands, the other controls' clicks, exits, the plane's mouse
+//   and every key of the window handed to the program first (platform/Keyboard.h);
+//   the plane as the core's raster, repainted only where it changed; the focus mark; tooltips and
+//   descriptions; the error box; the picture copied, and saved as PNG.
+// Leaves out:
+//   fingers on the plane (no touch screen is handled on the desktop), a link to the figure (a
+//   desktop program has no address), a plane larger than its part of the window (it never
+//   scrolls).
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/ImageView.h"
@@ -31,21 +44,8 @@ public:
 
     TFormMain& Form() { return form_; }
 
-    TImageView* MivoImage = nullptr;
-    TPanel* PanelMain = nullptr;
-    TPanel *PanelP = nullptr, *PanelA = nullptr, *PanelB = nullptr, *PanelC = nullptr, *PanelD = nullptr,
-           *PanelG = nullptr;
-    TEdit *EditXP = nullptr, *EditYP = nullptr, *EditXA = nullptr, *EditYA = nullptr, *EditXB = nullptr,
-          *EditYB = nullptr;
-    TEdit *EditXC = nullptr, *EditYC = nullptr, *EditXD = nullptr, *EditYD = nullptr, *EditXG = nullptr,
-          *EditYG = nullptr;
-    TBitBtn* BitBtnGo = nullptr;
-    TBitBtn *BitBtnAverage = nullptr, *BitBtnExact = nullptr;
-    TPanel* PanelExit = nullptr;
-    TBitBtn *BitBtnSetsumei = nullptr, *BitBtnExit = nullptr;
-    TBitBtn *BitBtnPrev = nullptr, *BitBtnNext = nullptr;
-    TMemo* MemoSetsumei = nullptr;
-
+    // The area the controls lie in, their parent in the window: their places are measured in it.
+    QWidget* Client();
     // The control of that name; the window itself for TControl::Window.
     QWidget* Control(TControl control) const;
     // The rows from P to G, top to bottom, and their boxes, x before y.
@@ -53,6 +53,8 @@ public:
     std::array<TEdit*, 2 * kRowCount> Boxes() const;
     // The boxes of A to D, x before y: the reading order of the coordinates.
     std::array<TEdit*, kVertexBoxCount> VertexBoxes() const;
+    // The plane's picture, over the raster's pixels (platform::PictureOf: copy what is to be kept).
+    QImage Picture() const;
 
     // The window interface.
     std::string Text(TControl control) const override;
@@ -70,6 +72,8 @@ public:
     TBounds Bounds(TControl control) const override;
     void Move(TControl control, int left, int top) override;
     void Place(TControl control, TBounds bounds) override;
+    bool PlaneScrolls() const override;
+    TSize PlaneRoom() const override;
     void PictureChanged(const core::TRect& rect) override;
     std::optional<core::TPoint> PointerOnPlane() const override;
     void ShowError(const std::string& message) override;
@@ -86,13 +90,14 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    // The widgets of the first N controls of the list, as their class.
+    // The widgets of the controls of the list, as their class.
     template <class W, std::size_t N>
-    std::array<W*, N> Widgets(const TControl* controls) const {
+    std::array<W*, N> Widgets(const std::array<TControl, N>& controls) const {
         std::array<W*, N> widgets;
         for (std::size_t i = 0; i < N; ++i) widgets[i] = static_cast<W*>(Control(controls[i]));
         return widgets;
     }
+    TImageView* Plane() const;
     void CreateControls();
     void NameForScreenReaders();
     void ConnectHandlers();
@@ -100,6 +105,8 @@ private:
     void FollowScreen(QScreen* screen);
     void LimitSize();
 
+    // Each control's widget, by TControl; the window itself for TControl::Window.
+    std::array<QWidget*, kControlCount + 1> controls_{};
     TFormMain form_;
 };
 

@@ -14,10 +14,10 @@
 
 namespace pondrel {
 
-void CopyPicture() { QGuiApplication::clipboard()->setImage(MainWindow->MivoImage->Picture().copy()); }
+void CopyPicture() { QGuiApplication::clipboard()->setImage(MainWindow->Picture().copy()); }
 
 void SavePictureAs() {
-    const QImage picture = MainWindow->MivoImage->Picture().copy();
+    const QImage picture = MainWindow->Picture().copy();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir(folder).exists()) folder = QDir::homePath();
     // The program keeps nothing between runs. Qt's dialog writes its history and last folder

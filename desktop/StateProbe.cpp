@@ -3,7 +3,7 @@
 #include "desktop/MainWindow.h"
 #include "platform/Controls.h"
 #include "platform/Keyboard.h"
-#include "program/Design.h"
+#include "program/Controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
@@ -54,22 +54,23 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
     state[QStringLiteral("selected")] =
         box && box->window() == &window && box->hasSelectedText() ? QJsonValue(box->selectedText().trimmed()) : QJsonValue();
-    QJsonObject rows;
-    for (int row = 0; row < kRowCount; ++row)
-        rows[QString(QChar(kRowLetters[row]))] =
-            QJsonArray{QString::fromStdString(window.Text(kBoxes[2 * row])).trimmed(),
-                       QString::fromStdString(window.Text(kBoxes[2 * row + 1])).trimmed()};
-    state[QStringLiteral("rows")] = rows;
-    // Where each named control is, in the window's client area, for the player to click.
-    QJsonObject places;
-    for (TControl control : kTabOrder) {
-        const QWidget* w = window.Control(control);
+    // Each control a screen reader names, by that name, as the pupils' roads find it: where it is
+    // in the window's client area (for the player to click), whether it is shown and enabled, its
+    // text, and what a screen reader says of it after its name.
+    QJsonObject controls, places;
+    for (const TControlDesign& c : kControls) {
+        const std::string name = AccessibleName(c.control);
+        if (name.empty()) continue;
+        const QWidget* w = window.Control(c.control);
         const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
-        places[QString::fromStdString(AccessibleName(control))] = QJsonArray{r.x(), r.y(), r.width(), r.height()};
+        const QString key = QString::fromStdString(name);
+        places[key] = QJsonArray{r.x(), r.y(), r.width(), r.height()};
+        controls[key] = QJsonObject{{QStringLiteral("shown"), window.Visible(c.control)},
+                                    {QStringLiteral("enabled"), window.Enabled(c.control)},
+                                    {QStringLiteral("text"), QString::fromStdString(window.Text(c.control))},
+                                    {QStringLiteral("description"), w->accessibleDescription()}};
     }
-    const QRect plane = window.MivoImage->geometry();
-    places[QString::fromStdString(AccessibleName(TControl::MivoImage))] =
-        QJsonArray{plane.x(), plane.y(), plane.width(), plane.height()};
+    state[QStringLiteral("controls")] = controls;
     const QPoint screen = window.mapToGlobal(QPoint(0, 0));
     // The error box's OK, in the same client coordinates, though it is a window of its own.
     const auto* errorBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -84,17 +85,6 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     state[QStringLiteral("size")] = QJsonArray{qRound(window.width() * scale), qRound(window.height() * scale)};
     state[QStringLiteral("scale")] = scale;
     state[QStringLiteral("barriers")] = barrier.Passed;
-    state[QStringLiteral("go")] = window.Enabled(TControl::BitBtnGo);
-    state[QStringLiteral("prev")] = window.Enabled(TControl::BitBtnPrev);
-    state[QStringLiteral("next")] = window.Enabled(TControl::BitBtnNext);
-    state[QStringLiteral("G")] = window.Visible(TControl::PanelG);
-    state[QStringLiteral("note")] = window.Visible(TControl::MemoSetsumei);
-    // A switch is on when its caption shows the mark for it.
-    state[QStringLiteral("average")] = window.Text(TControl::BitBtnAverage).starts_with(kSwitchOn);
-    state[QStringLiteral("exact")] = window.Text(TControl::BitBtnExact).starts_with(kSwitchOn);
-    // The stage the plane's caption names ("6. …"), as a screen reader hears it in the plane's
-    // description; 0 for none.
-    state[QStringLiteral("stage")] = window.MivoImage->accessibleDescription().section(u'.', 0, 0).toInt();
     state[QStringLiteral("error")] = errorBox ? QJsonValue(errorBox->text()) : QJsonValue();
     // The keys the window has read, and the repeats of a key held down among them: a road that
     // presses a key waits until the window has had it, one that holds a key for a repeat.

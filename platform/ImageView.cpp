@@ -39,11 +39,6 @@ void TImageView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void TImageView::Place(const QRect& geometry) {
-    setGeometry(geometry);
-    Guard([&] { image_.SetSize(geometry.width(), geometry.height()); });
-}
-
 void TImageView::resizeEvent(QResizeEvent*) {
     Guard([&] { image_.SetSize(width(), height()); });
 }

@@ -25,9 +25,6 @@ public:
     core::TImage& Image() const { return image_; }
     // Null until the image's canvas is first used.
     QImage Picture() const { return PictureOf(image_.Picture()); }
-    // Places the control and gives the image its size at once: Qt tells a hidden control of its
-    // new size only when it is shown, and the window draws its first picture before that.
-    void Place(const QRect& geometry);
     // The rectangle of the picture that has changed, to be shown at the next paint.
     void Changed(const core::TRect& rect);
     // The picture's pixel under the pointer, when the pointer is over the control: from where

@@ -1,7 +1,7 @@
 #include "program/Commands.h"
 
 #include "program/Centres.h"
-#include "program/Design.h"
+#include "program/Controls.h"
 #include "program/Focus.h"
 #include "program/GivenFigure.h"
 #include "program/FormMain.h"
@@ -96,10 +96,9 @@ TCommand CommandOfButton(TControl button) {
 std::string KeyText(TCommand command) {
     const TCommandDesign& c = CommandOf(command);
     if (!c.keys[0].Empty()) return ChordText(c.keys[0]);
-    for (const TButton& button : kButtons)
-        if (button.control == c.button && AcceleratorOf(button.caption))
-            return std::string("Alt+") + AcceleratorOf(button.caption);
-    return {};
+    if (c.button == TControl::Window) return {};
+    const char* caption = ControlOf(c.button).text;
+    return caption && AcceleratorOf(caption) ? std::string("Alt+") + AcceleratorOf(caption) : std::string();
 }
 
 std::string MenuItemText(TCommand command) {

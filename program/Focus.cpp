@@ -1,5 +1,6 @@
 #include "program/Focus.h"
 
+#include "program/Controls.h"
 #include "program/Design.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"

@@ -5,10 +5,12 @@
 #include "program/Commands.h"
 #include "program/Centres.h"
 #include "program/ConstructionPicture.h"
+#include "program/Controls.h"
 #include "program/Design.h"
 #include "program/Drag.h"
 #include "program/Focus.h"
 #include "program/Guard.h"
+#include "program/Layout.h"
 #include "program/Lesson.h"
 #include "program/SetsumeiText.h"
 #include "program/Steps.h"
@@ -56,9 +58,15 @@ void TFormMain::MivoImageTouchUp(int finger, int x, int y, double time) {
 }
 void TFormMain::MivoImageTouchCancel(int finger) { THandling h(*this); History.Continue([=] { TouchCancel(finger); }); }
 void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPointer(); }
+void TFormMain::FormResize(int width, int height) { THandling h(*this); DockControls({width, height}); }
 void TFormMain::FormMove() { THandling h(*this); TrackPointer(); }
 void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); History.Step(RefreshFigure); } }
 void TFormMain::PanelAClick(int tag) { THandling h(*this); SelectVertex(core::ToByte(tag)); }
+void TFormMain::ControlClick(TControl control) {
+    const TControlDesign& c = ControlOf(control);
+    if (c.click == TClick::SelectVertex) PanelAClick(c.tag);
+    else if (c.click == TClick::HideNote) MemoSetsumeiExit();
+}
 void TFormMain::BitBtnGoClick() { THandling h(*this); LeaveStage(); ConstructCentroid(); ShowCentroid(); }
 void TFormMain::BitBtnSetsumeiClick() { THandling h(*this); ShowNote(); }
 void TFormMain::MemoSetsumeiExit() { if (!handling_) { THandling h(*this); HideNote(); } }
@@ -78,6 +86,7 @@ std::optional<std::string> TFormMain::OpenFigure(const TVertexTexts& texts, std:
     return refused;
 }
 bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
+bool TFormMain::OpenGo() { THandling h(*this); return OpenGivenGo(); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
 void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }
 

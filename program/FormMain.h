@@ -2,8 +2,9 @@
 // The quadrilateral centroid window as the program sees it: the window's controls behind the
 // window interface, the surface with its picture, the lesson it keeps (program/Lesson.h), and the
 // handlers, each of which calls the program's routines in one line. A platform builds the
-// controls, implements the interface, and calls the handlers from its events inside the guard
-// (program/Guard.h); it calls nothing of the program but the form's entries and its tables.
+// controls from the table of controls (program/Controls.h), implements the interface, and calls
+// the handlers from its events inside the guard (program/Guard.h); Command guards itself. It
+// calls nothing of the program but the form's entries and its tables.
 #include "program/Commands.h"
 #include "program/Keys.h"
 #include "program/GivenFigure.h"
@@ -57,12 +58,20 @@ public:
     void MivoImageTouchCancel(int finger);
     // The surface has taken a new size; its picture is blank.
     void MivoImageResize();
+    // The window's client area has a new size, or the room inside the plane's part has changed
+    // (a page's scroll bars came or went): the docked controls follow it, and the plane's picture
+    // fills its room (program/Layout.h).
+    void FormResize(int width, int height);
     // The window has moved on the screen, and the plane with it, under the pointer.
     void FormMove();
     // A coordinate box has lost the focus to another control of the window.
     void EditXAExit();
     // A row's panel was clicked; tag is the panel's Tag.
     void PanelAClick(int tag);
+    // A control other than a button was clicked: what the table of controls says a click on it
+    // does (program/Controls.h), a row's PanelAClick or the note's MemoSetsumeiExit. A button's
+    // click runs its command (Command, CommandOfButton).
+    void ControlClick(TControl control);
     void BitBtnGoClick();
     void BitBtnSetsumeiClick();
     // The note was clicked or has lost the focus.
@@ -90,6 +99,9 @@ public:
     // A stage of the construction asked for from outside, once the figure is open: shown when
     // stepping is possible, which it returns (program/Steps.h).
     bool OpenStage(int stage);
+    // Go's picture asked for from outside, once the figure is open: shown when Go is on, which it
+    // returns (program/GivenFigure.h).
+    bool OpenGo();
     // A key pressed or released anywhere in the window, before any control sees it: the platform
     // asks whether the program takes it, and if so hands it over and drops it (program/Keys.h).
     bool TakesKey(const TKeyPress& key) const;

@@ -2,6 +2,7 @@
 
 #include "program/Centres.h"
 #include "program/ConstructionPicture.h"
+#include "program/Controls.h"
 #include "program/Design.h"
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
@@ -93,6 +94,12 @@ std::string GoIsOff(std::string_view option, TLanguage language) {
     const std::string by = option.empty() ? "" : std::string(option) + ": ";
     return language == TLanguage::English ? by + "Go is off for this figure: " + GoOffReason() + "."
                                           : by + "この図形では実行できません（" + GoOffReason() + "）";
+}
+
+bool OpenGivenGo() {
+    if (!Window().Enabled(TControl::BitBtnGo)) return false;
+    FormMain->BitBtnGoClick();
+    return true;
 }
 
 void OpenAddress(const TAddress& address) {

@@ -28,6 +28,10 @@ std::string GivenTwice(std::string_view option, TLanguage language);
 // while Go is off for it: why.
 std::string GoIsOff(std::string_view option, TLanguage language);
 
+// Go asked for from outside once the figure is open (the command line's --go): Go's picture,
+// shown when Go is on for the figure; returns whether it is. Raises as the construction does.
+bool OpenGivenGo();
+
 // The page's address, item by item as the browser decodes it: each name with its value.
 using TAddress = std::vector<std::pair<std::string, std::string>>;
 // Opens what the address asks for, as the desktop's options of the same names do: vertices=, go,

@@ -1,5 +1,6 @@
 #include "program/History.h"
 
+#include "program/Controls.h"
 #include "program/Design.h"
 #include "program/Drag.h"
 #include "program/Lesson.h"

@@ -1,7 +1,7 @@
 #include "program/Keys.h"
 
 #include "program/Commands.h"
-#include "program/Design.h"
+#include "program/Controls.h"
 #include "program/Focus.h"
 #include "program/FormMain.h"
 #include "program/Vertices.h"
@@ -12,8 +12,8 @@ namespace {
 
 // The button whose caption has the letter as its accelerator, or Window for none.
 TControl ButtonOf(char letter) {
-    for (const TButton& button : kButtons)
-        if (letter && AcceleratorOf(button.caption) == letter) return button.control;
+    for (const TControlDesign& c : kControls)
+        if (letter && c.kind == TKind::Button && c.text && AcceleratorOf(c.text) == letter) return c.control;
     return TControl::Window;
 }
 

@@ -5,7 +5,20 @@
 // It also stands in for the user's own keyboard where the platform's controls do the work
 // themselves (typing into a box, Backspace, selecting all), so that a pupil's road can be
 // played over it from start to end.
-#include "program/Design.h"
+//
+// Implements:
+//   every operation of the window interface, by remembering it: each control's text, enabled and
+//   visible states, tooltip, description and place, the focus and a box's whole text selected,
+//   the focus mark; the controls as the table makes them (program/Controls.h), the first of the
+//   tab order with the focus; a box hidden with its row; the plane as its part of the window,
+//   which never scrolls; the error box's messages, the clipboard's and the downloads' contents and
+//   the window's closing, as lists and flags a test reads;
+//   what a box does by itself with the pupil's keys (typing, Backspace, Ctrl+A) and a click into it.
+// Leaves out:
+//   pixels on a screen (the picture is the surface's raster alone), the pointer (a test sets it),
+//   the keys and clicks themselves (the tests' reference platform hands them to the form,
+//   tests/core/ReferencePlatform.h), and the error box's holding off all other input.
+#include "program/Controls.h"
 #include "program/Window.h"
 
 #include <map>
@@ -28,10 +41,13 @@ public:
         std::vector<std::string> edits, undone;
     };
 
+    // The controls as the table makes them; the first of the tab order has the focus.
     TMemoryWindow() {
-        for (TControl box : kBoxes) controls[box].text = "0.0";
-        controls[TControl::MemoSetsumei].bounds = kNote;
-        focus = TControl::MemoSetsumei;
+        for (const TControlDesign& c : kControls) {
+            controls[c.control].text = TextAtStart(c.control);
+            controls[c.control].bounds = c.bounds;
+        }
+        focus = kTabOrder[0];
     }
 
     std::string Text(TControl c) const override { return State(c).text; }
@@ -66,6 +82,12 @@ public:
         controls[c].bounds.Top = top;
     }
     void Place(TControl c, TBounds bounds) override { controls[c].bounds = bounds; }
+    // The plane is its part of the window, as on a desktop.
+    bool PlaneScrolls() const override { return false; }
+    TSize PlaneRoom() const override {
+        const TBounds part = State(TControl::MivoImage).bounds;
+        return {part.Width, part.Height};
+    }
     void PictureChanged(const core::TRect& rect) override { changes.push_back(rect); }
     std::optional<core::TPoint> PointerOnPlane() const override { return pointer; }
     void ShowError(const std::string& message) override { errors.push_back(message); }

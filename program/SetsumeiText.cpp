@@ -1,7 +1,7 @@
 #include "program/SetsumeiText.h"
 
 #include "core/Errors.h"
-#include "program/Design.h"
+#include "program/Controls.h"
 #include "program/Focus.h"
 #include "program/FormMain.h"
 

@@ -3,6 +3,7 @@
 #include "program/Captions.h"
 #include "program/Centres.h"
 #include "program/ConstructionPicture.h"
+#include "program/Controls.h"
 #include "program/Design.h"
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
@@ -71,9 +72,9 @@ void ReadVertices() {
 }
 
 bool TypedNotRead(TControl box) {
-    const TControl* const end = kVertexBoxes + kVertexBoxCount;
-    const TControl* const at = std::find(kVertexBoxes, end, box);
-    return at != end && Window().Text(box) != core::FormatFloat52(*Coordinates()[static_cast<std::size_t>(at - kVertexBoxes)]);
+    const auto at = std::find(kVertexBoxes.begin(), kVertexBoxes.end(), box);
+    return at != kVertexBoxes.end() &&
+           Window().Text(box) != core::FormatFloat52(*Coordinates()[static_cast<std::size_t>(at - kVertexBoxes.begin())]);
 }
 
 void WriteVertices() {

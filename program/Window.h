@@ -10,8 +10,9 @@
 
 namespace pondrel {
 
-// The window's controls by name, each written once here: the enumeration below and each
-// platform's table of its own controls are made from this list. X(name) is applied to each.
+// The window's controls by name, each written once here: the enumeration below and the names
+// of the table of controls (program/Controls.h) are made from this list. X(name) is applied to
+// each.
 #define PONDREL_CONTROLS(X)                                                                     \
     X(EditXP) X(EditYP) X(EditXA) X(EditYA) X(EditXB) X(EditYB) X(EditXC) X(EditYC) X(EditXD)   \
     X(EditYD) X(EditXG) X(EditYG)                                                               \
@@ -20,7 +21,8 @@ namespace pondrel {
     X(BitBtnAverage) X(BitBtnExact)                                                             \
     X(BitBtnPrev) X(BitBtnNext)                                                                 \
     X(MemoSetsumei)                                                                             \
-    X(MivoImage)
+    X(MivoImage)                                                                                \
+    X(PanelMain) X(PanelExit)
 
 // Window is the window itself, which holds the focus when no control does.
 enum class TControl : std::uint8_t {
@@ -30,12 +32,18 @@ enum class TControl : std::uint8_t {
 #undef PONDREL_CONTROL_ENUM
 };
 
-// A control's place in the window's client area, in pixels.
+// A control's place in its parent, in pixels: the window's client area, or a panel measured
+// from its outer corner, its bevel included.
 struct TBounds {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     constexpr int Right() const { return Left + Width; }    // the first column past it
     constexpr int Bottom() const { return Top + Height; }  // the first row below it
     friend constexpr bool operator==(const TBounds&, const TBounds&) = default;
+};
+
+struct TSize {
+    int Width = 0, Height = 0;
+    friend constexpr bool operator==(const TSize&, const TSize&) = default;
 };
 
 class TWindow {
@@ -69,8 +77,14 @@ public:
     virtual void SetDescription(TControl control, const std::string& text) = 0;
     virtual TBounds Bounds(TControl control) const = 0;
     virtual void Move(TControl control, int left, int top) = 0;
-    // Moves the control and gives it a new size.
+    // Moves the control and gives it a new size. The plane's place is its part of the window,
+    // which the plane's picture fills (TFormMain::FormResize gives the picture its size).
     virtual void Place(TControl control, TBounds bounds) = 0;
+    // Whether the plane may be larger than its part of the window and scroll inside it (a page on
+    // a small screen), and then the room inside that part as it stands, less the scroll bars it
+    // shows: what the plane fills, never smaller than kSmallestPagePlane (program/Layout.h).
+    virtual bool PlaneScrolls() const = 0;
+    virtual TSize PlaneRoom() const = 0;
     // The plane's picture has changed inside the rectangle.
     virtual void PictureChanged(const core::TRect& rect) = 0;
     // The picture's pixel under the pointer, when the pointer is over the plane.

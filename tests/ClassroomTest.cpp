@@ -244,7 +244,7 @@ struct StartFigureTest : WindowTest {
     }
     // A new window, built as main builds it: not yet shown, never painted.
     void NewWindow() {
-        form = std::make_unique<TMainWindow>();
+        form = std::make_unique<TNamedWindow>();
         ASSERT_FALSE(f().isVisible());
     }
 };

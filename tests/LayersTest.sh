@@ -4,7 +4,7 @@
 #   tables: none includes the headers of the program's state and routines, nor reaches for the
 #   form, its window or its lesson past the form it holds;
 # - the picture's look is the style table's (program/Style.h): no other file of program/ but the
-#   controls' design values (program/Design.h) writes a colour, a pen's width or a mark's radius;
+#   controls' design values (program/Design.h, program/Controls.h) writes a colour, a pen's width or a mark's radius;
 # - the construction's mathematics (program/Construction.*, program/Exact.*) draws nothing.
 # Each line that breaks a rule is named.
 set -uo pipefail
@@ -32,7 +32,7 @@ refuse "a platform includes the program's state or routines" "#include \"program
 # shellcheck disable=SC2086
 refuse "a platform reaches past the form it holds" '(\bFormMain->|pondrel::FormMain\b|\bWindow\(\)\.|\bLesson\(\))' $platforms
 
-drawing=$(find program -name '*.cpp' -o -name '*.h' | grep -vE '^program/(Style|Design)\.h$' | sort)
+drawing=$(find program -name '*.cpp' -o -name '*.h' | grep -vE '^program/(Style|Design|Controls)\.h$' | sort)
 # shellcheck disable=SC2086
 refuse "a colour, pen or radius outside the style table" \
   '\b0x[0-9A-Fa-f]{6}\b|core::cl[A-Z]|SetPenWidth\([0-9]|Circle[A-Za-z]*\([^)]*[0-9]\.[0-9]|constexpr [^=(]*(Colou?r|Pen|Radius|Reach|Margin|Band|LineGap)[A-Za-z]*(\[\])? *=' \

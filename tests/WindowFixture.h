@@ -1,5 +1,6 @@
 #pragma once
 // The real window, shown headless, with the error box read through the sink.
+#include "NamedWindow.h"
 #include "desktop/MainWindow.h"
 #include "program/ConstructionPicture.h"
 #include "program/Vertices.h"
@@ -23,7 +24,7 @@ struct WindowTest : testing::Test {
         PtMouse = {};
         PtG = {};
         platform::SetErrorSink([this](const QString&, const QString& text) { errors << text; });
-        form = std::make_unique<TMainWindow>();
+        form = std::make_unique<TNamedWindow>();
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -37,7 +38,7 @@ struct WindowTest : testing::Test {
         platform::SetErrorSink({});
     }
 
-    TMainWindow& f() { return *form; }
+    TNamedWindow& f() { return *form; }
     // The picture as the screen and a PNG file have it, copied: later drawing leaves it as it is.
     QImage Picture() { return f().MivoImage->Picture().copy(); }
     core::TColor Pixel(QPoint p) { return f().Form().MivoImage.Canvas().Pixel(p.x(), p.y()); }
@@ -100,7 +101,7 @@ struct WindowTest : testing::Test {
         return texts;
     }
 
-    std::unique_ptr<TMainWindow> form;
+    std::unique_ptr<TNamedWindow> form;
     QStringList errors;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Canvas.h"
 #include "core/Font.h"
 #include "program/FormMain.h"
+#include "program/GivenFigure.h"
 #include "program/Guard.h"
 #include "web/PageWindow.h"
 
@@ -67,9 +68,8 @@ EMSCRIPTEN_KEEPALIVE void pondrel_add_face(const char* family, const unsigned ch
     FaceFiles()[family].assign(bytes, bytes + count);
 }
 
-// Builds the window on the page and runs its creation with the plane at the size the page
-// gives it once the window's panel is in place.
-EMSCRIPTEN_KEEPALIVE void pondrel_start() {
+// Builds the window on the page, lays it out for the client area's size and runs its creation.
+EMSCRIPTEN_KEEPALIVE void pondrel_start(int width, int height) {
     core::SetFaceSource([](const core::TFontRequest& font) {
         const auto file = FaceFiles().find(font.Family);
         if (file == FaceFiles().end()) throw std::runtime_error("no face for " + font.Family);
@@ -77,14 +77,14 @@ EMSCRIPTEN_KEEPALIVE void pondrel_start() {
     });
     program = std::make_unique<TProgram>();
     Handle([&](pondrel::TFormMain& form) {
-        const pondrel::TBounds plane = program->window.Bounds(pondrel::TControl::MivoImage);
-        form.MivoImage.SetSize(plane.Width, plane.Height);
+        form.FormResize(width, height);
         form.FormCreate();
     });
 }
 
+// The client area has a new size, or the room inside the plane's part has changed.
 EMSCRIPTEN_KEEPALIVE void pondrel_resize(int width, int height) {
-    Handle([&](pondrel::TFormMain& form) { form.MivoImage.SetSize(width, height); });
+    Handle([&](pondrel::TFormMain& form) { form.FormResize(width, height); });
 }
 
 EMSCRIPTEN_KEEPALIVE void pondrel_mouse_move(int x, int y) {
@@ -160,38 +160,9 @@ EMSCRIPTEN_KEEPALIVE void pondrel_error_closed() {
     Handle([](pondrel::TFormMain& form) { form.ErrorBoxClosed(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void pondrel_panel_click(int tag) {
-    Handle([&](pondrel::TFormMain& form) { form.PanelAClick(tag); });
-}
-
-EMSCRIPTEN_KEEPALIVE void pondrel_go() {
-    Handle([](pondrel::TFormMain& form) { form.BitBtnGoClick(); });
-}
-
-EMSCRIPTEN_KEEPALIVE void pondrel_average() {
-    Handle([](pondrel::TFormMain& form) { form.BitBtnAverageClick(); });
-}
-
-EMSCRIPTEN_KEEPALIVE void pondrel_exact() {
-    Handle([](pondrel::TFormMain& form) { form.BitBtnExactClick(); });
-}
-
-EMSCRIPTEN_KEEPALIVE void pondrel_help() {
-    Handle([](pondrel::TFormMain& form) { form.BitBtnSetsumeiClick(); });
-}
-
-EMSCRIPTEN_KEEPALIVE void pondrel_note_exit() {
-    Handle([](pondrel::TFormMain& form) { form.MemoSetsumeiExit(); });
-}
-
-EMSCRIPTEN_KEEPALIVE void pondrel_prev() {
-    Handle([](pondrel::TFormMain& form) { form.BitBtnPrevClick(); });
-}
-EMSCRIPTEN_KEEPALIVE void pondrel_next() {
-    Handle([](pondrel::TFormMain& form) { form.BitBtnNextClick(); });
-}
-EMSCRIPTEN_KEEPALIVE void pondrel_exit() {
-    Handle([](pondrel::TFormMain& form) { form.BitBtnExitClick(); });
+// A control other than a button was clicked (a button runs its command).
+EMSCRIPTEN_KEEPALIVE void pondrel_control_click(int control) {
+    Handle([&](pondrel::TFormMain& form) { form.ControlClick(static_cast<pondrel::TControl>(control)); });
 }
 
 // The part of the plane the page shows (in the plane's pixels) has changed, or the note has

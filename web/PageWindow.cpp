@@ -1,15 +1,18 @@
 #include "web/PageWindow.h"
 
 #include "core/Errors.h"
+#include "program/Commands.h"
+#include "program/Controls.h"
 #include "program/Design.h"
+#include "program/Guard.h"
 #include "program/SetsumeiText.h"
 #include "program/Style.h"
+#include "web/Css.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <memory>
-#include <tuple>
 
 namespace web {
 
@@ -17,23 +20,19 @@ namespace {
 
 using pondrel::TControl;
 
-// The page's elements carry the controls' names as ids, in the order of TControl; the window
-// itself is the form's element.
-constexpr const char* kControlNames[] = {
-    "FormMain",
-#define PONDREL_CONTROL_NAME(name) #name,
-    PONDREL_CONTROLS(PONDREL_CONTROL_NAME)
-#undef PONDREL_CONTROL_NAME
-};
-
 int Id(TControl control) { return static_cast<int>(control); }
 
-// A colour value as CSS writes it.
-std::string Css(core::TColor color) {
-    const core::TColor rgb = core::Resolve(color);
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-    return text;
+// The page's name of a kind of control: the element it makes for it, and its class in the page's
+// style.
+const char* KindName(pondrel::TKind kind) {
+    switch (kind) {
+    case pondrel::TKind::Panel: return "panel";
+    case pondrel::TKind::Box: return "box";
+    case pondrel::TKind::Button: return "button";
+    case pondrel::TKind::Note: return "note";
+    case pondrel::TKind::Plane: return "plane";
+    }
+    return "";
 }
 
 }  // namespace
@@ -41,17 +40,16 @@ std::string Css(core::TColor color) {
 }  // namespace web
 
 // The page's side of each operation (page.js sets Module.page before the window is made).
-EM_JS(void, page_control, (int id, const char* name), { Module.page.control(id, UTF8ToString(name)); });
+EM_JS(void, page_control, (int id, const char* name, const char* kind, int parent, int command, int bevel, int clicks),
+      { Module.page.control(id, UTF8ToString(name), UTF8ToString(kind), parent, command, bevel !== 0, clicks !== 0); });
 EM_JS(void, page_place, (int id, int left, int top, int width, int height),
       { Module.page.place(id, left, top, width, height); });
-EM_JS(void, page_look, (int id, const char* colour, const char* family, int pixels, int bold),
-      { Module.page.look(id, UTF8ToString(colour), UTF8ToString(family), pixels, bold !== 0); });
-EM_JS(void, page_design, (int panelWidth, int exitHeight, int minimumWidth, int minimumHeight, int planeWidth,
-                          int planeHeight, const char* title),
-      { Module.page.design(panelWidth, exitHeight, minimumWidth, minimumHeight, planeWidth, planeHeight,
-                           UTF8ToString(title)); });
+EM_JS(void, page_look, (int id, const char* colour, const char* background, const char* family, int pixels, int bold),
+      { Module.page.look(id, UTF8ToString(colour), UTF8ToString(background), UTF8ToString(family), pixels, bold !== 0); });
+EM_JS(void, page_tip_below, (int id), { Module.page.tipBelow(id); });
+EM_JS(void, page_design, (int minimumWidth, int minimumHeight, int bevel, const char* title),
+      { Module.page.design(minimumWidth, minimumHeight, bevel, UTF8ToString(title)); });
 EM_JS(void, page_name, (int id, const char* name), { Module.page.name(id, UTF8ToString(name)); });
-EM_JS(void, page_tag, (int id, int tag), { Module.page.tag(id, tag); });
 EM_JS(void, page_tab, (int id, int index), { Module.page.tab(id, index); });
 EM_JS(char*, page_text, (int id), {
     const text = Module.page.text(id);
@@ -79,6 +77,11 @@ EM_JS(void, page_bounds, (int id, int* out), {
     for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = b[i];
 });
 EM_JS(void, page_move, (int id, int left, int top), { Module.page.move(id, left, top); });
+EM_JS(void, page_plane_room, (int* out), {
+    const r = Module.page.planeRoom();
+    HEAP32[out >> 2] = r[0];
+    HEAP32[(out >> 2) + 1] = r[1];
+});
 EM_JS(void, page_changed, (), { Module.page.changed(); });
 EM_JS(int, page_pointer, (int* out), {
     const p = Module.page.pointer();
@@ -97,58 +100,27 @@ namespace web {
 
 TPageWindow::TPageWindow() {
     using namespace pondrel;
-    for (std::size_t i = 0; i < std::size(kControlNames); ++i) page_control(static_cast<int>(i), kControlNames[i]);
-    page_design(kPanelMainWidth, kExitHeight, kMinimumSize.Width, kMinimumSize.Height, kSmallestPagePlane.Width,
-                kSmallestPagePlane.Height, kProgramName);
-    const auto look = [](TControl control, core::TColor colour, TFaceRole role) {
-        const TFace& face = FaceOf(role);
-        page_look(Id(control), Css(colour).c_str(), face.family, face.pixels, face.bold);
-    };
-    for (int row = 0; row < kRowCount; ++row) {
-        const TControl panel = kRows[row], x = kBoxes[2 * row], y = kBoxes[2 * row + 1];
-        page_place(Id(panel), 1, 1 + row * kRowHeight, kPanelMainWidth - 2, kRowHeight);
-        page_place(Id(x), kBoxX.Left, kBoxX.Top, kBoxX.Width, kBoxX.Height);
-        page_place(Id(y), kBoxY.Left, kBoxY.Top, kBoxY.Width, kBoxY.Height);
-        page_tag(Id(panel), kRowTags[row]);
-        look(panel, kRowColour[row], TFaceRole::Row);
-        look(x, kRowColour[row], TFaceRole::Box);
-        look(y, kRowColour[row], TFaceRole::Box);
-        SetText(panel, RowCaptionAt(row));
-        for (TControl box : {x, y}) {
-            page_name(Id(box), AccessibleName(box).c_str());
-            if (!kRowEditable[row]) page_read_only(Id(box));
-            SetText(box, "0.0");
-        }
+    page_design(kMinimumSize.Width, kMinimumSize.Height, kBevel, kProgramName);
+    page_control(Id(TControl::Window), NameOf(TControl::Window), "", Id(TControl::Window), 0, false, false);
+    for (const TControlDesign& c : kControls) {
+        // What lies over the plane at a place of its own (the note) is placed in the plane's
+        // pixels, and on a page scrolls with it.
+        const TControl parent = c.parent == TControl::Window && c.dock == TDock::None ? kPlane : c.parent;
+        page_control(Id(c.control), NameOf(c.control), KindName(c.kind), Id(parent),
+                     static_cast<int>(CommandOfButton(c.control)), c.bevel, c.click != TClick::None);
+        Place(c.control, c.bounds);
+        const TFace& face = FaceOf(c.face);
+        page_look(Id(c.control), Css(c.colour).c_str(), c.background ? Css(*c.background).c_str() : "", face.family,
+                  face.pixels, face.bold);
+        if (c.tipBelow) page_tip_below(Id(c.control));
+        if (c.readOnly) page_read_only(Id(c.control));
+        if (const std::string name = AccessibleName(c.control); !name.empty()) page_name(Id(c.control), name.c_str());
+        if (c.kind == TKind::Note)
+            for (const TLineRun run : kSetsumeiPictures) page_keep_whole(Id(c.control), run.First, run.Count);
+        if (const std::string text = TextAtStart(c.control); !text.empty()) SetText(c.control, text);
     }
-    page_place(Id(TControl::BitBtnGo), kGo.Left, kGo.Top, kGo.Width, kGo.Height);
-    page_place(Id(TControl::BitBtnSetsumei), kSetsumei.Left, kSetsumei.Top, kSetsumei.Width, kSetsumei.Height);
-    page_place(Id(TControl::BitBtnExit), kExit.Left, kExit.Top, kExit.Width, kExit.Height);
-    look(TControl::BitBtnGo, kGoColour, TFaceRole::Go);
-    page_place(Id(TControl::BitBtnAverage), kAverage.Left, kAverage.Top, kAverage.Width, kAverage.Height);
-    page_place(Id(TControl::BitBtnExact), kExact.Left, kExact.Top, kExact.Width, kExact.Height);
-    look(TControl::BitBtnAverage, kStyle.Average.Colour, TFaceRole::Go);
-    look(TControl::BitBtnExact, kGoColour, TFaceRole::Go);
-    look(TControl::BitBtnSetsumei, kSetsumeiColour, TFaceRole::HelpExit);
-    look(TControl::BitBtnExit, kExitColour, TFaceRole::HelpExit);
-    SetText(TControl::BitBtnGo, kGoCaption);
-    SetText(TControl::BitBtnSetsumei, kSetsumeiCaption);
-    SetText(TControl::BitBtnExit, kExitCaption);
-    for (const auto& [button, bounds, caption] : {std::tuple{TControl::BitBtnPrev, kPrev, kPrevCaption},
-                                                  std::tuple{TControl::BitBtnNext, kNext, kNextCaption}}) {
-        page_place(Id(button), bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-        look(button, core::clWindowText, TFaceRole::Go);
-        SetText(button, caption);
-        SetEnabled(button, false);
-    }
-    page_place(Id(TControl::MemoSetsumei), kNote.Left, kNote.Top, kNote.Width, kNote.Height);
-    look(TControl::MemoSetsumei, core::clWindowText, TFaceRole::Note);
-    for (const TLineRun run : kSetsumeiPictures) page_keep_whole(Id(TControl::MemoSetsumei), run.First, run.Count);
-    SetText(TControl::MemoSetsumei, SetsumeiText());
     for (std::size_t i = 0; i < std::size(kTabOrder); ++i) page_tab(Id(kTabOrder[i]), static_cast<int>(i) + 1);
     page_focus_mark(kFocusMarkInset, kNoteFocusMarkInset);
-    for (TControl control : {TControl::MivoImage, TControl::MemoSetsumei, TControl::BitBtnAverage, TControl::BitBtnExact,
-                              TControl::BitBtnPrev, TControl::BitBtnNext})
-        page_name(Id(control), AccessibleName(control).c_str());
 }
 
 std::string TPageWindow::Text(TControl control) const {
@@ -183,6 +155,14 @@ pondrel::TBounds TPageWindow::Bounds(TControl control) const {
 void TPageWindow::Move(TControl control, int left, int top) { page_move(Id(control), left, top); }
 void TPageWindow::Place(TControl control, pondrel::TBounds b) {
     page_place(Id(control), b.Left, b.Top, b.Width, b.Height);
+}
+
+// A page on a screen smaller than the window shows part of the plane and scrolls it.
+bool TPageWindow::PlaneScrolls() const { return true; }
+pondrel::TSize TPageWindow::PlaneRoom() const {
+    int room[2] = {};
+    page_plane_room(room);
+    return {room[0], room[1]};
 }
 
 // The page hears once that there is something to put; it asks for the parts when it shows them.

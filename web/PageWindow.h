@@ -1,6 +1,21 @@
 #pragma once
 // The program's window as a page's elements: every operation of the window interface goes to
-// the page's script (page.js), which holds the elements by the controls' names.
+// the page's script (page.js), which holds the elements by the controls' numbers.
+//
+// Implements:
+//   every control of the table (program/Controls.h), made in one loop as the page's element of
+//   its kind, with its place, caption, face, colours, read-only state and screen reader's name;
+//   the layout the program decides (TFormMain::FormResize) at every size of the page, the plane
+//   scrolling inside its part where the screen is smaller than the smallest plane;
+//   the buttons' clicks as their commands (pondrel_command), the other controls' clicks and exits,
+//   every key offered to the program first, every finger on the plane handed over (web/Events.cpp);
+//   the picture put on the canvas where it changed; the focus mark; tooltips, and descriptions
+//   that screen readers hear; the error box; the picture copied and downloaded as PNG; a link to
+//   the figure, the page's address with the program's query.
+// Leaves out:
+//   closing a tab the page did not open (the page says the program has ended, and offers to start
+//   it again); the clipboard where the browser refuses it (the page goes on, and says so on the
+//   console only).
 #include "core/Region.h"
 #include "program/Window.h"
 
@@ -10,8 +25,8 @@ namespace web {
 
 class TPageWindow : public pondrel::TWindow {
 public:
-    // Tells the page the controls' names, places, colours, faces and captions from the
-    // program's design values.
+    // Makes the page's elements from the table of controls (program/Controls.h), with their
+    // names, places, colours, faces and captions.
     TPageWindow();
 
     std::string Text(pondrel::TControl control) const override;
@@ -29,6 +44,8 @@ public:
     pondrel::TBounds Bounds(pondrel::TControl control) const override;
     void Move(pondrel::TControl control, int left, int top) override;
     void Place(pondrel::TControl control, pondrel::TBounds bounds) override;
+    bool PlaneScrolls() const override;
+    pondrel::TSize PlaneRoom() const override;
     void PictureChanged(const core::TRect& rect) override;
     std::optional<core::TPoint> PointerOnPlane() const override;
     void ShowError(const std::string& message) override;

@@ -67,6 +67,14 @@ def font_faces(faces, url):
     return "".join(rule(f) for f in faces)
 
 
+def window_css(window, faces):
+    """The window's own face and colours, the program's (web/Texts.cpp), as the page's style
+    takes them (page.css)."""
+    family = next(f["family"] for f in faces if f["desktop"] == window["family"])
+    return (f':root{{--face:{window["background"]};--window-colour:{window["colour"]};'
+            f'--window-family:"{family}";--window-pixels:{window["pixels"]}px}}\n')
+
+
 def page_html(template, faces_css, css, assets, check, glue, script, head="", licences="licences.html", extra=""):
     """The page with its style and scripts inlined: the first picture waits for none of them.
     The faces' rules have a style element of their own, which the benchmark's floor page reuses.
@@ -107,7 +115,7 @@ def licences_html():
 
 def main():
     args = argparse.ArgumentParser()
-    for name in ("module", "fonts", "page", "icons", "version", "out"):
+    for name in ("module", "fonts", "texts", "page", "icons", "version", "out"):
         args.add_argument("--" + name, required=True)
     a = args.parse_args()
     out, page, fonts = pathlib.Path(a.out), pathlib.Path(a.page), pathlib.Path(a.fonts)
@@ -115,7 +123,8 @@ def main():
     wasm = module.with_suffix(".wasm")
     faces = json.loads((fonts / "faces.json").read_text(encoding="utf-8"))
     template = (page / "index.html").read_text(encoding="utf-8")
-    css = (page / "page.css").read_text(encoding="utf-8")
+    window = json.loads(pathlib.Path(a.texts).read_text(encoding="utf-8"))["window"]
+    css = window_css(window, faces) + (page / "page.css").read_text(encoding="utf-8")
     script = (page / "page.js").read_text(encoding="utf-8")
     check = (page / "check.js").read_text(encoding="utf-8")
     glue = module.read_text(encoding="utf-8")

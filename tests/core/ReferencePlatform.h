@@ -25,7 +25,7 @@ inline void StartForm(TFormMain& form) {
     PtA = PtB = PtC = PtD = PtMouse = PtG = {};
     CurVertex = 0;
     // As a platform lays the window out before the form's creation runs.
-    form.MivoImage.SetSize(kDesignSurfaceSize.Width, kDesignSurfaceSize.Height);
+    form.FormResize(kDesignSize.Width, kDesignSize.Height);
     form.FormCreate();
     // Shown, which puts the origin at the plane's centre.
     static_cast<core::TImage&>(form.MivoImage).Paint();

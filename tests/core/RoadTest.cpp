@@ -4,7 +4,9 @@
 #include "FormFixture.h"
 #include "ReferencePlatform.h"
 #include "core/Errors.h"
+#include "program/Centres.h"
 #include "program/Focus.h"
+#include "program/ShownTexts.h"
 #include "program/VertexList.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -172,7 +176,7 @@ struct Road : Form {
         else if (what == "G" && !window.Visible(TControl::PanelG)) have = "hidden";
         else if (what == "stage") have = StageOfCaption(window.controls[TControl::MivoImage].description);
         else if (what.size() == 1 && std::string("PABCDG").find(what[0]) != std::string::npos) {
-            const int row = static_cast<int>(std::string(kRowLetters).find(what[0]));
+            const int row = static_cast<int>(std::string(kRowLetters.data()).find(what[0]));
             have = Trim(window.Text(kBoxes[2 * row])) + "," + Trim(window.Text(kBoxes[2 * row + 1]));
         } else {
             return "no such check";
@@ -193,24 +197,84 @@ std::vector<std::string> RoadNames() {
     return roads;
 }
 
-struct RoadTest : Road, testing::WithParamInterface<std::string> {};
+struct RoadTest : Road, testing::WithParamInterface<std::string> {
+    // Plays the road, line by line: each step, then what the line's checks find (the step, the
+    // check and why it does not hold).
+    void Play(const std::function<void(int number, const std::string& step, const std::string& checks)>& after) {
+        std::ifstream in(std::filesystem::path(PONDREL_ROADS) / (GetParam() + ".road"));
+        ASSERT_TRUE(in) << GetParam();
+        int number = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            if (Trim(line).empty() || Trim(line)[0] == '#') continue;
+            const auto bar = line.find('|');
+            Step(Trim(line.substr(0, bar)));
+            after(number, Trim(line.substr(0, bar)), bar == std::string::npos ? "" : line.substr(bar + 1));
+        }
+    }
+
+    // The letters each face holds on a page, by family (program/ShownTexts.h): the letters of the
+    // program's texts in it, and printable ASCII where the face holds it.
+    static std::map<std::string, std::set<std::string>>& FaceLetters() {
+        static std::map<std::string, std::set<std::string>> letters;
+        return letters;
+    }
+    // Written out before any road's form is made: the texts come from a form of their own.
+    static void SetUpTestSuite() {
+        if (!FaceLetters().empty()) return;
+        pondrel_test::UseTestFace();
+        for (const TFaceTexts& face : ShownTexts()) {
+            std::set<std::string>& letters = FaceLetters()[face.family];
+            for (const auto& texts : {face.texts, face.drawn})
+                for (const std::string& text : texts)
+                    for (const std::string& letter : Letters(text)) letters.insert(letter);
+            for (char c = ' '; face.ascii && c < 0x7F; ++c) letters.insert(std::string(1, c));
+        }
+    }
+    // The characters of UTF-8 text, each as its bytes, the line breaks left out.
+    static std::vector<std::string> Letters(const std::string& text) {
+        std::vector<std::string> letters;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t length = 1;
+            while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
+            if (text[i] != '\n') letters.push_back(text.substr(i, length));
+            i += length;
+        }
+        return letters;
+    }
+    // What the window shows now that its face lacks: each text with its family.
+    std::vector<std::string> Unheld() {
+        std::vector<std::pair<std::string, std::string>> shown;  // family, text
+        for (const TControlDesign& c : kControls) shown.emplace_back(FamilyOf(c.control), window.Text(c.control));
+        for (const std::string& message : window.errors) shown.emplace_back(WindowFamily(), core::ErrorBoxText(message));
+        for (const TControlDesign& c : kControls)
+            if (c.tipBelow) shown.emplace_back(WindowFamily(), window.State(c.control).toolTip);
+        const std::string picture = form.MivoImage.Canvas().Font().Family;
+        shown.emplace_back(picture, window.State(kPlane).description);
+        for (const std::string& line : CentresCaption()) shown.emplace_back(picture, line);
+        std::vector<std::string> unheld;
+        for (const auto& [family, text] : shown)
+            for (const std::string& letter : Letters(text))
+                if (!FaceLetters()[family].count(letter)) unheld.push_back("'" + letter + "' of '" + text + "' in " + family);
+        return unheld;
+    }
+};
 
 TEST_P(RoadTest, HoldsOverTheReferenceWindow) {
-    std::ifstream in(std::filesystem::path(PONDREL_ROADS) / (GetParam() + ".road"));
-    ASSERT_TRUE(in) << GetParam();
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        if (Trim(line).empty() || Trim(line)[0] == '#') continue;
-        const auto bar = line.find('|');
-        Step(Trim(line.substr(0, bar)));
-        if (bar == std::string::npos) continue;
-        for (const std::string& check : SplitOn(line.substr(bar + 1), ';'))
+    Play([&](int number, const std::string& step, const std::string& checks) {
+        for (const std::string& check : SplitOn(checks, ';'))
             if (!check.empty())
                 if (const auto broken = Broken(check))
-                    ADD_FAILURE() << "line " << number << ": " << Trim(line.substr(0, bar)) << " | " << check << ": "
-                                  << *broken;
-    }
+                    ADD_FAILURE() << "line " << number << ": " << step << " | " << check << ": " << *broken;
+    });
+}
+
+// Every letter the window shows along the road is in the face it shows in, as a page ships its
+// faces cut down to the program's texts: none shows in a fallback face.
+TEST_P(RoadTest, ShowsNoLetterItsFaceLacks) {
+    Play([&](int number, const std::string& step, const std::string&) {
+        for (const std::string& unheld : Unheld()) ADD_FAILURE() << "line " << number << ": " << step << ": " << unheld;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadTest, testing::ValuesIn(RoadNames()), [](const auto& info) {

@@ -1,7 +1,7 @@
 // The construction step by step (program/Steps.h) and a vertex dragged (program/Drag.h), over the
 // reference window.
 #include "FormFixture.h"
-#include "program/Design.h"
+#include "program/Controls.h"
 #include "program/Drag.h"
 #include "program/Keys.h"
 #include "program/Steps.h"

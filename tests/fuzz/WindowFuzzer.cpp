@@ -38,6 +38,8 @@ public:
     unsigned Next() { return at_ < size_ ? data_[at_++] : 0; }
     template <class T, std::size_t N>
     const T& Pick(const T (&from)[N]) { return from[Next() % N]; }
+    template <class T, std::size_t N>
+    const T& Pick(const std::array<T, N>& from) { return from[Next() % N]; }
 
 private:
     const std::uint8_t* data_;

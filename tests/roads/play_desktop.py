@@ -34,8 +34,32 @@ WAIT = 30.0
 X_COMMAND_SECONDS = 30
 
 
+# The rows by the names a screen reader announces for their boxes, then " x座標" and " y座標".
+ROWS = {"P": "マウスの位置", "A": "頂点A", "B": "頂点B", "C": "頂点C", "D": "頂点D", "G": "重心G"}
+
+
 class Failed(Exception):
     pass
+
+
+def in_roads_words(state):
+    """The probe's state with what the roads check, read from the controls by the names a screen
+    reader announces, as the browsers' player reads the page."""
+    controls = state["controls"]
+    state["rows"] = {row: [controls[f"{name} {axis}座標"]["text"].strip() for axis in "xy"] for row, name in ROWS.items()}
+    state["G"] = controls["重心G x座標"]["shown"]
+    for what, name in (("go", "実行 G"), ("prev", "前の段階"), ("next", "次の段階")):
+        state[what] = controls[name]["enabled"]
+    state["note"] = controls["説明文"]["shown"]
+    # A switch is on when its caption starts with the mark for it.
+    for what, name in (("average", "頂点の平均を表示"), ("exact", "重心を分数で表示")):
+        state[what] = controls[name]["text"].startswith("●")
+    # The stage the plane's caption names ("6. …"), as a screen reader hears it in the plane's
+    # description; 0 for none.
+    number = controls["座標平面"]["description"].split(".")[0]
+    state["stage"] = int(number) if number.isdigit() else 0
+    del state["controls"]
+    return state
 
 
 def parse(path):
@@ -111,7 +135,7 @@ class Program:
         if not ready:
             raise Failed("the program does not answer its state probe")
         line = self.process.stdout.readline()
-        return json.loads(line) if line else None
+        return in_roads_words(json.loads(line)) if line else None
 
     def barrier(self):
         """Waits until the window has handled every input sent so far, and gives its state then

@@ -1,10 +1,15 @@
 """The browser edition's files: served, installed for offline use, and standing alone."""
 import json
+import os
+import pathlib
 import unittest
 
 from fontTools.ttLib import TTFont
 
 from browser import SITE, PageTest, Server
+
+# The program's texts by face, as the page's faces were cut down to them.
+TEXTS = os.environ.get("PONDREL_TEXTS", "")
 
 
 class Served(PageTest):
@@ -45,6 +50,25 @@ class Served(PageTest):
                     "return [...document.fonts].filter(f => f.family.replace(/\"/g, '') === arguments[0])"
                     ".map(f => f.status)", face["family"])
                 self.assertEqual(faces_css, ["loaded"] * len(files))
+
+    @unittest.skipUnless(TEXTS, "no texts of the program's (PONDREL_TEXTS)")
+    def test_every_text_of_the_programs_shows_in_its_own_face(self):
+        # A letter a face's files lack shows in a fallback face: every text the program shows
+        # (web/Texts.cpp) has each of its letters in its face, and the picture's in the file
+        # FreeType draws with.
+        self.open()
+        faces = {face["desktop"]: face for face in self.driver.execute_script("return window.pondrelAssets.faces")}
+        texts = json.loads(pathlib.Path(TEXTS).read_text(encoding="utf-8"))
+        self.assertTrue(all(face["texts"] for face in texts["faces"]), "every face shows something")
+        for shown in texts["faces"]:
+            face = faces[shown["family"]]
+            cmaps = {kind: set(TTFont(SITE / face[kind]).getBestCmap()) for kind in ("woff2", "ttf") if kind in face}
+            for kind, texts_of_kind, holds in [("texts", shown["texts"], set().union(*cmaps.values())),
+                                               ("drawn", shown["drawn"], cmaps.get("ttf", set()))]:
+                for text in texts_of_kind:
+                    with self.subTest(family=shown["family"], kind=kind, text=text):
+                        lacking = sorted({c for c in text if c.isprintable() and ord(c) not in holds})
+                        self.assertEqual(lacking, [])
 
     def test_installable_with_the_programs_icon(self):
         self.open()

@@ -7,8 +7,10 @@
   if (window.pondrelUnsupported) return;
   const assets = window.pondrelAssets;
   const byId = id => document.getElementById(id);
-  const plane = byId("MivoImage"), surface = byId("Surface"), panelMain = byId("PanelMain");
-  const errorBox = byId("ErrorBox");
+  const form = byId("FormMain"), errorBox = byId("ErrorBox");
+  // The plane's canvas and the part of the window that shows it (which scrolls it where the
+  // plane is larger), and the note: made with the window, from the program's table.
+  let plane = null, surface = null, note = null;
   let module = null, ended = false;
   // A pupil may leave while the page is still loading: the loads it gives up then fail, which is
   // nothing to report. The browser stops them after this event and before the page hides.
@@ -50,7 +52,6 @@
 
   // ---- The window's elements, by the program's control numbers.
   const controls = [];
-  const number = {};
   let design = null;
   let pointer = null;             // the picture's pixel under the pointer
   let dirty = false;              // the picture has changed where the canvas does not show it yet
@@ -107,18 +108,24 @@
     }
   }
 
-  function make(name) {
-    let element = byId(name);
-    if (element) return element;
-    if (name.startsWith("Panel")) {
+  // The element the program places: for the plane, the part of the window it lies in.
+  const placed = element => element === plane ? surface : element;
+  // How far inside its outer corner a control's children are measured from in the page's style:
+  // a bevelled panel's border; the program measures from the corner itself.
+  const insetOf = parent => parent.classList.contains("panel") && !parent.classList.contains("flat") ? design.bevel : 0;
+
+  // A control of the kind, in its parent's element: a panel with its caption, a box, a button
+  // that runs its command, the note, the plane in its part; whether a click on it does something.
+  function make(name, kind, parent, command, bevel, clicks) {
+    let element;
+    if (kind === "panel") {
       element = document.createElement("div");
-      element.className = "row panel";
       const caption = document.createElement("span");
       caption.className = "caption";
       caption.setAttribute("aria-hidden", "true");
       element.append(caption);
-      byId("PanelExit").before(element);
-    } else if (name.startsWith("Edit")) {
+      if (!bevel) element.classList.add("flat");
+    } else if (kind === "box") {
       element = document.createElement("input");
       element.type = "text";
       // A decimal keypad, with its minus sign, on Android and on an iPad (whose keyboard opens
@@ -128,48 +135,65 @@
       element.autocomplete = "off";
       element.setAttribute("autocapitalize", "off");
       element.spellcheck = false;
-      make("Panel" + name.slice(-1)).append(element);
-    } else if (name.startsWith("BitBtn")) {
+    } else if (kind === "button") {
       element = document.createElement("button");
       element.type = "button";
-      if (["BitBtnGo", "BitBtnAverage", "BitBtnExact"].includes(name)) byId("PanelExit").before(element);
-      else byId("PanelExit").append(element);
+      if (command) element.dataset.command = command;
+    } else if (kind === "note") {
+      element = note = document.createElement("div");
+      element.tabIndex = 0;
+      element.setAttribute("role", "textbox");
+      element.setAttribute("aria-multiline", "true");
+      element.setAttribute("aria-readonly", "true");
+      listenToNote();
+    } else if (kind === "plane") {
+      element = plane = document.createElement("canvas");
+      element.setAttribute("role", "img");
+      surface = document.createElement("div");
+      surface.className = "part";
+      surface.append(plane);
+      listenToPlane();
     }
     element.id = name;
+    element.classList.add(kind);
+    if (clicks) element.dataset.clicks = "true";
+    (parent === plane ? surface : parent).append(placed(element));
     return element;
   }
 
   const page = {
-    control(id, name) { controls[id] = make(name); number[name] = id; },
-    design(panelWidth, exitHeight, minimumWidth, minimumHeight, planeWidth, planeHeight, title) {
-      design = {panelWidth, exitHeight, minimumWidth, minimumHeight, planeWidth, planeHeight, title};
-      panelMain.style.width = panelWidth + "px";
-      byId("PanelExit").style.height = exitHeight + "px";
-      byId("FormMain").style.minWidth = minimumWidth + "px";
-      byId("FormMain").style.minHeight = minimumHeight + "px";
+    // The window itself is the form, which the page holds; every control is made anew.
+    control(id, name, kind, parent, command, bevel, clicks) {
+      controls[id] = id === parent ? byId(name) : make(name, kind, controls[parent], command, bevel, clicks);
+    },
+    design(minimumWidth, minimumHeight, bevel, title) {
+      design = {bevel};
+      Object.assign(form.style, {minWidth: minimumWidth + "px", minHeight: minimumHeight + "px"});
+      form.style.setProperty("--bevel", bevel + "px");
       byId("ErrorTitle").textContent = title;
     },
     place(id, left, top, width, height) {
-      const element = controls[id];
-      Object.assign(element.style, {left: left + "px", top: top + "px", width: width + "px", height: height + "px"});
-      // A row's caption is centred in it, between its borders.
-      if (element.classList.contains("row")) element.style.lineHeight = height - 2 + "px";
+      const element = controls[id], box = placed(element), inset = insetOf(box.parentElement);
+      Object.assign(box.style, {left: left - inset + "px", top: top - inset + "px", width: width + "px", height: height + "px"});
+      // A panel's caption is centred in it, between its borders.
+      if (element.classList.contains("panel")) element.style.lineHeight = height - 2 * insetOf(element) + "px";
       // The note as first placed is its designed size; made smaller for a small view, its text
       // scrolls inside it.
-      if (element.id === "MemoSetsumei") {
+      if (element === note) {
         element.dataset.designed ??= [width, height].join();
         const [w, h] = element.dataset.designed.split(",").map(Number);
         element.classList.toggle("scrolls", width < w || height < h);
       }
     },
-    look(id, colour, family, pixels, bold) {
+    look(id, colour, background, family, pixels, bold) {
       const face = assets.faces.find(f => f.desktop === family);
       Object.assign(controls[id].style, {
         color: colour, fontFamily: `"${face ? face.family : family}"`, fontSize: pixels + "px",
         fontWeight: bold ? "bold" : "normal"});
+      if (background) controls[id].style.backgroundColor = background;
     },
+    tipBelow(id) { controls[id].dataset.tipBelow = "true"; },
     name(id, name) { controls[id].setAttribute("aria-label", name); },
-    tag(id, tag) { controls[id].dataset.tag = tag; },
     tab(id, index) { controls[id].tabIndex = index; },
     text(id) {
       const element = controls[id];
@@ -195,11 +219,11 @@
     visible: id => !controls[id].closest("[hidden]"),
     setVisible(id, on) {
       const element = controls[id];
-      if (!on && element.contains(document.activeElement)) byId("FormMain").focus();
+      if (!on && element.contains(document.activeElement)) form.focus();
       element.hidden = !on;
     },
-    focused: id => id === number.FormMain ? !controls.some((c, i) => i && c === document.activeElement)
-                                          : document.activeElement === controls[id],
+    focused: id => controls[id] === form ? !controls.some((c, i) => i && c === document.activeElement)
+                                         : document.activeElement === controls[id],
     // Focused anew where it has the focus already: Chromium leaves a box that a closing dialog gave
     // the focus back to deaf to the keys, though it is the active element, until it is focused
     // again.
@@ -216,15 +240,15 @@
     },
     // The focus mark: where it sits, and from when on the focused control shows it (page.css).
     focusMark(inset, noteInset) {
-      const style = byId("FormMain").style;
+      const style = form.style;
       style.setProperty("--mark-inset", inset + "px");
       style.setProperty("--note-mark-inset", noteInset + "px");
     },
-    showFocusMark() { byId("FormMain").classList.add("marks"); },
+    showFocusMark() { form.classList.add("marks"); },
     setToolTip(id, text) {
       if (text) controls[id].title = text; else controls[id].removeAttribute("title");
       // Where nothing hovers (a touch screen), the line below the window shows why Go is off.
-      if (controls[id].id === "BitBtnGo") byId("GoWhy").textContent = text;
+      if (controls[id].dataset.tipBelow) byId("GoWhy").textContent = text;
     },
     // Held in a hidden element of its own that the control names as its description, which every
     // engine's screen readers hear (the aria-description attribute is newer than some of them).
@@ -239,17 +263,19 @@
       description.textContent = text;
       if (text) element.setAttribute("aria-describedby", said); else element.removeAttribute("aria-describedby");
     },
+    // A control is where the program placed it, read without laying the page out in the middle of
+    // a handler (and, like the desktop's geometry, also while it is hidden).
     bounds(id) {
-      const element = controls[id];
-      if (element === plane) return [0, 0, ...surfaceSize()];
-      // A control the program placed is where it was placed, read without laying the page out
-      // in the middle of a handler (and, like the desktop's geometry, also while it is hidden).
-      const style = element.style;
-      if (style.width && style.height)
-        return [style.left, style.top, style.width, style.height].map(v => Math.round(parseFloat(v) || 0));
-      return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
+      const box = placed(controls[id]), inset = insetOf(box.parentElement), style = box.style;
+      const [left, top, width, height] = [style.left, style.top, style.width, style.height].map(v => Math.round(parseFloat(v) || 0));
+      return [left + inset, top + inset, width, height];
     },
-    move(id, left, top) { Object.assign(controls[id].style, {left: left + "px", top: top + "px"}); },
+    move(id, left, top) {
+      const box = placed(controls[id]), inset = insetOf(box.parentElement);
+      Object.assign(box.style, {left: left - inset + "px", top: top - inset + "px"});
+    },
+    // The room inside the plane's part as the page lays it out, less its scroll bars.
+    planeRoom: () => [surface.clientWidth, surface.clientHeight],
     changed() { dirty = true; },
     pointer: () => pointer,
     showError(text) { errors.push(text); },
@@ -260,7 +286,7 @@
       ended = true;
       window.close();
       // A tab the page did not open stays: the program ends visibly and offers a new start.
-      setTimeout(() => { byId("FormMain").hidden = true; byId("Ended").hidden = false; byId("Restart").focus(); }, 50);
+      setTimeout(() => { form.hidden = true; byId("Ended").hidden = false; byId("Restart").focus(); }, 50);
     },
   };
 
@@ -315,7 +341,7 @@
     showFromStart();
     flush();
     updateLink();
-    if (name !== "plane_view" && !note.hidden) keepInView();
+    if (name !== "plane_view" && note && !note.hidden) keepInView();
     if (errors.length) showError();
     return answer;
   }
@@ -353,63 +379,70 @@
   // browser for a pan of a plane larger than its view.
   let press = null;               // the mouse's pointer pressed on the plane
   const isFinger = event => event.pointerType === "touch";
-  plane.addEventListener("pointermove", event => {
-    pointer = pixel(event);
-    if (isFinger(event)) handle("touch_move", event.pointerId, ...pointer);
-    else if (press === event.pointerId) handle("mouse_drag", ...pointer);
-    else handle("mouse_move", ...pointer);
-  });
-  plane.addEventListener("pointerleave", () => { pointer = null; });
-  // A press on the plane leaves the focus where it is, as the desktop's surface does: the mouse's
-  // is kept from the browser. A finger's is not, for Firefox then hides every other finger from
-  // the page: the mouse's press the browser makes of a tap is kept from it instead.
-  plane.addEventListener("mousedown", event => event.preventDefault());
-  plane.addEventListener("pointerdown", event => {
-    if (!isFinger(event)) event.preventDefault();
-    try { plane.setPointerCapture(event.pointerId); } catch { /* a pointer already gone */ }
-    pointer = pixel(event);
-    if (isFinger(event)) {
-      handle("touch_down", event.pointerId, ...pointer);
-      return;
-    }
-    if (press !== null) return;
-    press = event.pointerId;
-    handle("mouse_move", ...pointer);
-    handle("mouse_down", ...pointer);
-  });
-  plane.addEventListener("pointerup", event => {
-    if (isFinger(event)) {
+  function listenToPlane() {
+    plane.addEventListener("pointermove", event => {
       pointer = pixel(event);
-      handle("touch_up", event.pointerId, ...pointer, event.timeStamp);
-    } else if (press === event.pointerId) {
-      press = null;
-      handle("mouse_up");
-    }
-  });
-  plane.addEventListener("pointercancel", event => {
-    if (isFinger(event)) handle("touch_cancel", event.pointerId);
-    else if (press === event.pointerId) {
-      press = null;
-      handle("mouse_up");
-    }
-  });
-  plane.addEventListener("contextmenu", event => event.preventDefault());
-  // The press above does the work; a click listener marks the plane as answering taps, so that
-  // the browser's touch adjustment never moves a tap on the plane to the note or a box nearby.
-  plane.addEventListener("click", event => event.preventDefault());
+      if (isFinger(event)) handle("touch_move", event.pointerId, ...pointer);
+      else if (press === event.pointerId) handle("mouse_drag", ...pointer);
+      else handle("mouse_move", ...pointer);
+    });
+    plane.addEventListener("pointerleave", () => { pointer = null; });
+    // A press on the plane leaves the focus where it is, as the desktop's surface does: the
+    // mouse's is kept from the browser. A finger's is not, for Firefox then hides every other
+    // finger from the page: the mouse's press the browser makes of a tap is kept from it instead.
+    plane.addEventListener("mousedown", event => event.preventDefault());
+    plane.addEventListener("pointerdown", event => {
+      if (!isFinger(event)) event.preventDefault();
+      try { plane.setPointerCapture(event.pointerId); } catch { /* a pointer already gone */ }
+      pointer = pixel(event);
+      if (isFinger(event)) {
+        handle("touch_down", event.pointerId, ...pointer);
+        return;
+      }
+      if (press !== null) return;
+      press = event.pointerId;
+      handle("mouse_move", ...pointer);
+      handle("mouse_down", ...pointer);
+    });
+    plane.addEventListener("pointerup", event => {
+      if (isFinger(event)) {
+        pointer = pixel(event);
+        handle("touch_up", event.pointerId, ...pointer, event.timeStamp);
+      } else if (press === event.pointerId) {
+        press = null;
+        handle("mouse_up");
+      }
+    });
+    plane.addEventListener("pointercancel", event => {
+      if (isFinger(event)) handle("touch_cancel", event.pointerId);
+      else if (press === event.pointerId) {
+        press = null;
+        handle("mouse_up");
+      }
+    });
+    plane.addEventListener("contextmenu", event => event.preventDefault());
+    // The press above does the work; a click listener marks the plane as answering taps, so that
+    // the browser's touch adjustment never moves a tap on the plane to the note or a box nearby.
+    plane.addEventListener("click", event => event.preventDefault());
+    surface.addEventListener("scroll", keepInView, {passive: true});
+    new ResizeObserver(followSize).observe(surface);
+  }
 
-  const note = byId("MemoSetsumei");
-  // A finger may be scrolling a note made smaller than its text: its tap (the click) hides it.
+  const controlNumber = element => controls.indexOf(element);
+  // A finger may be scrolling a note made smaller than its text: its tap (the click) is its
+  // click.
   let noteTouched = false;
-  note.addEventListener("pointerdown", event => {
-    noteTouched = event.pointerType === "touch";
-    if (noteTouched) return;
-    event.preventDefault();
-    handle("note_exit");
-  });
-  note.addEventListener("click", () => { if (noteTouched) handle("note_exit"); });
-  // As for the boxes below: the page losing the focus (another tab or program) is no exit.
-  note.addEventListener("blur", () => { if (document.hasFocus()) handle("control_exit", number.MemoSetsumei); });
+  function listenToNote() {
+    note.addEventListener("pointerdown", event => {
+      noteTouched = event.pointerType === "touch";
+      if (noteTouched) return;
+      event.preventDefault();
+      handle("control_click", controlNumber(note));
+    });
+    note.addEventListener("click", () => { if (noteTouched) handle("control_click", controlNumber(note)); });
+    // As for the boxes below: the page losing the focus (another tab or program) is no exit.
+    note.addEventListener("blur", () => { if (document.hasFocus()) handle("control_exit", controlNumber(note)); });
+  }
   // While its window is behind another, Firefox moves the focus without a blur: when the page
   // finished loading there, the click into a box that brings the window forward brings only the
   // focus arriving at the box. Focus arriving at another control while the note shows is the
@@ -417,23 +450,24 @@
   // coming back from the error box comes from no control of the window (the note shown by Help
   // from a box that could not be read never had it).
   document.addEventListener("focusin", event => {
-    if (!depth && !note.hidden && event.target !== note && event.target !== byId("FormMain") && document.hasFocus()
+    if (!depth && note && !note.hidden && event.target !== note && event.target !== form && document.hasFocus()
         && !errorBox.contains(event.relatedTarget))
-      handle("control_exit", number.MemoSetsumei);
+      handle("control_exit", controlNumber(note));
   });
 
-  panelMain.addEventListener("pointerdown", event => {
-    const row = event.target.closest(".row");
-    if (!row || event.target.tagName === "INPUT") return;
+  // A press on a panel that a click does something on (a row's) is its click; the boxes in it
+  // take their own presses.
+  form.addEventListener("pointerdown", event => {
+    const panel = event.target.closest(".panel[data-clicks]");
+    if (!panel || event.target.tagName === "INPUT") return;
     event.preventDefault();
-    handle("panel_click", rowTag(row));
+    handle("control_click", controlNumber(panel));
   });
-  function rowTag(row) { return Number(row.dataset.tag); }
 
   // A coordinate box that loses the focus to another control of the window re-reads the
   // figure; the page losing the focus (another tab, another window) is no such change.
-  panelMain.addEventListener("focusout", event => {
-    if (event.target.tagName === "INPUT" && document.hasFocus()) handle("control_exit", number[event.target.id]);
+  form.addEventListener("focusout", event => {
+    if (event.target.tagName === "INPUT" && document.hasFocus()) handle("control_exit", controlNumber(event.target));
   });
 
   // A press on a button gives it the focus, as on the desktop, so that the box left is read
@@ -441,17 +475,16 @@
   // disabled one leaves the focus where it is. The browser's own focusing is kept out: after
   // an error box opened by the box's exit it would take the focus from the box's OK.
   document.addEventListener("pointerdown", event => {
-    const button = event.target.closest?.("#PanelMain button");
+    const button = event.target.closest?.("#FormMain button");
     if (!button) return;
     event.preventDefault();
     if (!button.disabled) button.focus({preventScroll: true});
   }, true);
-  const actions = {BitBtnGo: "go", BitBtnSetsumei: "help", BitBtnExit: "exit", BitBtnPrev: "prev", BitBtnNext: "next",
-                   BitBtnAverage: "average", BitBtnExact: "exact"};
-  // The buttons are made with the window: their clicks are heard on the panel.
-  panelMain.addEventListener("click", event => {
+  // A button's click runs its command; the buttons are made with the window, their clicks heard
+  // on the form.
+  form.addEventListener("click", event => {
     const button = event.target.closest("button");
-    if (button && actions[button.id]) handle(actions[button.id]);
+    if (button?.dataset.command) handle("command", Number(button.dataset.command));
   });
 
   // Every key goes to the program first (Tab, the accelerators, Enter and Space on a button);
@@ -529,18 +562,21 @@
     handle("open_address");
   }
 
-  // ---- The plane follows the page's size, as the desktop's follows the window.
-  // Never smaller than the program's smallest plane: a smaller surface shows a part of it and
-  // scrolls (and pans under a finger), the origin in the middle of the view at first.
-  function surfaceSize() {
-    return [Math.max(surface.clientWidth, design?.planeWidth ?? 0), Math.max(surface.clientHeight, design?.planeHeight ?? 0)];
-  }
+  // ---- The window follows the page's size, as the desktop's follows its window: the program
+  // lays it out for the form's size (program/Layout.h), and the plane fills the room in its part
+  // of the window, never smaller than the program's smallest plane: a smaller part shows some of
+  // it and scrolls (and pans under a finger), the origin in the middle of the view at first.
+  // The form's size in whole pixels, within its edges.
+  const clientSize = () => {
+    const r = form.getBoundingClientRect();
+    return [Math.floor(r.width), Math.floor(r.height)];
+  };
   let centredFor = "";
   function followSize() {
-    if (!module || ended) return;
-    const [width, height] = surfaceSize();
-    const [planeWidth, planeHeight] = planeSize();
-    if (width !== planeWidth || height !== planeHeight) handle("resize", width, height);
+    // Until the program has made the window, there is nothing to lay out.
+    if (!module || ended || !surface) return;
+    handle("resize", ...clientSize());
+    const [width, height] = planeSize();
     if (centredFor !== `${width}×${height}`) {
       centredFor = `${width}×${height}`;
       surface.scrollLeft = (width - surface.clientWidth) / 2;
@@ -549,7 +585,6 @@
     pannable();
     keepInView();
   }
-  new ResizeObserver(followSize).observe(surface);
   // A finger pans the plane, or the page, only where there is more of it than the screen shows;
   // otherwise its moves over the plane are the pointer's, as a mouse's are.
   function pannable() {
@@ -573,14 +608,14 @@
   let viewTold = "";
   function keepInView() {
     // Under the error box the program hears nothing; the box's closing follows the page's size.
-    if (!module || ended || errorBox.open) return;
+    if (!module || ended || errorBox.open || !surface) return;
     const view = planeView();
     if (note.hidden && view.join() === viewTold) return;
     viewTold = view.join();
     handle("plane_view", ...view);
   }
-  surface.addEventListener("scroll", keepInView, {passive: true});
   addEventListener("scroll", keepInView, {passive: true});
+  new ResizeObserver(followSize).observe(form);
   new ResizeObserver(followSize).observe(document.documentElement);
 
   byId("Restart").addEventListener("click", () => location.reload());
@@ -598,10 +633,10 @@
     }
     await facesIn;
     module.page = page;
-    handle("start");
+    handle("start", ...clientSize());
     followSize();
-    // The note is first in the tab order and holds the focus when the window first shows.
-    controls[number.MemoSetsumei].focus({preventScroll: true});
+    // The first of the tab order (the note) holds the focus when the window first shows.
+    controls.find(control => control?.tabIndex === 1).focus({preventScroll: true});
     figureFromAddress();
     document.body.dataset.ready = "true";
     // The first picture is on the canvas and the boxes take input: what the benchmark times.

@@ -1,4 +1,6 @@
-#include "program/Design.h"
+#include "program/Controls.h"
+
+#include "program/SetsumeiText.h"
 
 #include <cctype>
 
@@ -28,15 +30,17 @@ char AcceleratorOf(const std::string& caption) {
 }
 
 std::string AccessibleName(TControl control) {
-    if (const int row = RowOfBox(control); row >= 0)
-        return std::string(kRowNames[row]) + (control == kBoxes[2 * row] ? " x座標" : " y座標");
-    for (const TButton& button : kButtons)
-        if (button.control == control) return button.name ? button.name : CaptionText(button.caption);
-    for (const TSwitch& s : kSwitches)
-        if (s.control == control) return s.name;
-    if (control == TControl::MivoImage) return kPlaneName;
-    if (control == TControl::MemoSetsumei) return kNoteName;
-    return {};
+    if (control == TControl::Window) return {};
+    const TControlDesign& c = ControlOf(control);
+    if (c.name) return c.name;
+    return c.kind == TKind::Button && c.text ? CaptionText(c.text) : std::string();
+}
+
+std::string TextAtStart(TControl control) {
+    if (control == TControl::Window) return {};
+    const TControlDesign& c = ControlOf(control);
+    if (c.kind == TKind::Note) return SetsumeiText();
+    return c.text ? c.text : "";
 }
 
 }  // namespace pondrel
