@@ -1,5 +1,6 @@
 #include "desktop/MainWindow.h"
 
+#include "desktop/MenuBar.h"
 #include "desktop/Picture.h"
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -74,6 +76,14 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), form_(*this) {
     new platform::TKeyboard(
         this, [this](const TKeyPress& key) { return form_.TakesKey(key); },
         [this](const TKeyPress& key) { Guard(*this, [&] { form_.FormKey(key); }); });
+    // The menu bar above the client area, laid out by Qt as it lays out a main window's.
+    client_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setMenuBar(bar_ = MakeMenuBar(this, form_));
+    layout->addWidget(client_);
     CreateControls();
     NameForScreenReaders();
     ConnectHandlers();
@@ -180,17 +190,17 @@ void TMainWindow::CreateControls() {
     setFont(Font(TFaceRole::Window));
     SetColour(this, QPalette::Window, platform::clBtnFace);
     SetColour(this, QPalette::WindowText, platform::clWindowText);
-    resize(ToQSize(kDesignSize));
+    resize(WithMenuBar(ToQSize(kDesignSize)));
     // The largest size follows every screen, those added later too: a projector plugged in, a
     // new resolution, a screen unplugged.
     for (QScreen* screen : QGuiApplication::screens()) FollowScreen(screen);
     connect(qApp, &QGuiApplication::screenAdded, this, &TMainWindow::FollowScreen);
     connect(qApp, &QGuiApplication::screenRemoved, this, &TMainWindow::LimitSize);
 
-    MivoImage = new TImageView(form_.MivoImage, this);
+    MivoImage = new TImageView(form_.MivoImage, Client());
 
     // The rows P to G: the vertices' letters are their accelerators, and only they take typing.
-    PanelMain = new TPanel(this);
+    PanelMain = new TPanel(Client());
     TPanel** const rows[kRowCount] = {&PanelP, &PanelA, &PanelB, &PanelC, &PanelD, &PanelG};
     const auto boxes = std::to_array<std::pair<TEdit**, TEdit**>>(
         {{&EditXP, &EditYP}, {&EditXA, &EditYA}, {&EditXB, &EditYB}, {&EditXC, &EditYC}, {&EditXD, &EditYD},
@@ -230,7 +240,7 @@ void TMainWindow::CreateControls() {
         button->setEnabled(false);
     }
 
-    MemoSetsumei = new TMemo(this);
+    MemoSetsumei = new TMemo(Client());
     MemoSetsumei->setFont(Font(TFaceRole::Note));
     SetColour(MemoSetsumei, QPalette::Base, kNoteColour);
     SetColour(MemoSetsumei, QPalette::Text, platform::clWindowText);
@@ -240,6 +250,8 @@ void TMainWindow::CreateControls() {
     MemoSetsumei->setGeometry(ToQRect(kNote));
     MemoSetsumei->raise();
 
+    // Laid out now, as the window is not shown yet.
+    layout()->activate();
     Dock();
     // Qt's own order too, for what reads it (a screen reader's walk through the window); the
     // keys go by the program's.
@@ -281,7 +293,7 @@ void TMainWindow::ConnectHandlers() {
 // The surface fills what the right-docked panel leaves; in the panel the rows are docked to
 // the top and the exit panel to the bottom, inside its one-pixel bevel.
 void TMainWindow::Dock() {
-    const int w = width(), h = height();
+    const int w = Client()->width(), h = Client()->height();
     PanelMain->setGeometry(w - kPanelMainWidth, 0, kPanelMainWidth, h);
     MivoImage->Place(QRect(0, 0, std::max(w - kPanelMainWidth, 0), h));
     const int inner = kPanelMainWidth - 2;
@@ -300,8 +312,13 @@ void TMainWindow::FollowScreen(QScreen* screen) {
 }
 
 void TMainWindow::LimitSize() {
-    setMinimumSize(ToQSize(kMinimumSize));
-    setMaximumSize(LargestScreen());
+    setMinimumSize(WithMenuBar(ToQSize(kMinimumSize)));
+    setMaximumSize(WithMenuBar(LargestScreen()));
+}
+
+// A menu bar the desktop shows elsewhere (a global menu) takes no room in the window.
+QSize TMainWindow::WithMenuBar(QSize client) const {
+    return client + QSize(0, bar_->isNativeMenuBar() ? 0 : bar_->heightForWidth(client.width()));
 }
 
 void TMainWindow::moveEvent(QMoveEvent* event) {
@@ -318,6 +335,7 @@ void TMainWindow::resizeEvent(QResizeEvent* event) {
         resize(bounded);
         return;
     }
+    // The layout has given the client area its new size already.
     Dock();
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+class QMenuBar;
 class QScreen;
 
 namespace pondrel {
@@ -30,6 +31,10 @@ public:
     ~TMainWindow() override;
 
     TFormMain& Form() { return form_; }
+    // The window's area below its menu bar, at the design size at start: every control is a child
+    // of it, placed in it.
+    QWidget* Client() const { return client_; }
+    QMenuBar* MenuBar() const { return bar_; }
 
     TImageView* MivoImage = nullptr;
     TPanel* PanelMain = nullptr;
@@ -99,8 +104,12 @@ private:
     void Dock();
     void FollowScreen(QScreen* screen);
     void LimitSize();
+    // The window's size for a size of its client area, with the menu bar above it.
+    QSize WithMenuBar(QSize client) const;
 
     TFormMain form_;
+    QMenuBar* bar_ = nullptr;
+    QWidget* client_ = nullptr;
 };
 
 // The window's title on the window system `platformName` (as Qt names it). On X11 the window

@@ -47,7 +47,7 @@ void ShowFocusMarks(QWidget* window) {
 }
 
 bool IsFocusMove(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
 }
 
 void Hide(QWidget* control) {

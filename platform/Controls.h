@@ -92,7 +92,8 @@ bool ShowsFocusMark(const QWidget* control);
 void Hide(QWidget* control);
 
 // Whether a focus change is a move within the window (Tab, a click, a call) rather than the
-// window losing activation.
+// window losing activation, or a menu or the menu bar taking the keyboard for a while, as it
+// gives it back where it was.
 bool IsFocusMove(Qt::FocusReason reason);
 
 }  // namespace platform

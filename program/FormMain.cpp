@@ -72,7 +72,8 @@ void TFormMain::ErrorBoxClosed() { THandling h(*this); ReturnToMend(); }
 void TFormMain::OpenAddress(const TAddress& address) { THandling h(*this); pondrel::OpenAddress(address); }
 bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
-void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }
+void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key, spaceDownOn_); }
+const TMenuDesign* TFormMain::MenuOfKey(const TKeyPress& key) const { return pondrel::MenuOfKey(key); }
 
 // Guarded where it is the handler itself; run from inside another (a key's), that one's guard
 // takes what it raises, as every handler has one guard.

@@ -77,6 +77,8 @@ public:
     // asks whether the program takes it, and if so hands it over and drops it (program/Keys.h).
     bool TakesKey(const TKeyPress& key) const;
     void FormKey(const TKeyPress& key);
+    // The menu of the menu bar a key the program leaves opens, or null (program/Keys.h).
+    const TMenuDesign* MenuOfKey(const TKeyPress& key) const;
     // Every command, from a button, a menu, a key or the page (program/Commands.h): run when it can
     // run now, inside the guard with the window's error box, so that no platform need remember it.
     void Command(TCommand command);
@@ -103,6 +105,8 @@ private:
 
     TWindow& window_;
     int handling_ = 0;
+    // The button the last Space press came to, which its release presses (program/Keys.h).
+    TControl spaceDownOn_ = TControl::Window;
 };
 
 // The one form; set while it exists.
