@@ -30,8 +30,7 @@ QSize LargestScreen() {
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->size().width() * screen->size().height() > largest.width() * largest.height())
             largest = screen->size();
-    // Never below the design size, which a scaled screen (a projector's) may report smaller.
-    return largest.expandedTo(ToQSize(kDesignSize));
+    return largest;
 }
 
 // Colours a role of an enabled control; a disabled one keeps the style's greyed colours.
@@ -313,12 +312,13 @@ void TMainWindow::FollowScreen(QScreen* screen) {
 
 void TMainWindow::LimitSize() {
     setMinimumSize(WithMenuBar(ToQSize(kMinimumSize)));
-    setMaximumSize(WithMenuBar(LargestScreen()));
+    // Never below the design size, which a scaled screen (a projector's) may report smaller.
+    setMaximumSize(LargestScreen().expandedTo(WithMenuBar(ToQSize(kDesignSize))));
 }
 
 // A menu bar the desktop shows elsewhere (a global menu) takes no room in the window.
 QSize TMainWindow::WithMenuBar(QSize client) const {
-    return client + QSize(0, bar_->isNativeMenuBar() ? 0 : bar_->heightForWidth(client.width()));
+    return client + QSize(0, bar_->isNativeMenuBar() ? 0 : bar_->sizeHint().height());
 }
 
 void TMainWindow::moveEvent(QMoveEvent* event) {

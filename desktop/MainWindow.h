@@ -7,12 +7,12 @@
 #include "desktop/DesignQt.h"
 #include "program/FormMain.h"
 
+#include <QMenuBar>
 #include <QRect>
 #include <QWidget>
 #include <array>
 #include <vector>
 
-class QMenuBar;
 class QScreen;
 
 namespace pondrel {
