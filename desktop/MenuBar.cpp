@@ -62,9 +62,9 @@ QMenuBar* MakeMenuBar(QWidget* window, TFormMain& form) {
         QMenu* menu = bar->addMenu(QString::fromUtf8(design.caption));
         // A menu is a window of its own, which takes neither the window's face nor its look.
         menu->setFont(bar->font());
-        for (const TCommandDesign& command : Commands()) {
-            if (command.menu != design.menu || !form.CommandOffered(command.command)) continue;
-            if (command.separatorBefore && !menu->isEmpty()) menu->addSeparator();
+        for (const TMenuItem& entry : form.MenuItems(design.menu)) {
+            const TCommandDesign& command = *entry.command;
+            if (entry.separatorBefore) menu->addSeparator();
             QAction* item = menu->addAction(QString::fromStdString(MenuItemText(command.command)));
             // The command it runs, kept in its data.
             item->setData(static_cast<int>(command.command));

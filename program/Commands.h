@@ -69,6 +69,12 @@ struct TCommandDesign {
 
 // Every command, in the order the menus list them.
 std::span<const TCommandDesign> Commands();
+// An item of a menu as a window shows it: its command, and whether a line stands above it (never
+// above the first item).
+struct TMenuItem {
+    const TCommandDesign* command;
+    bool separatorBefore;
+};
 const TCommandDesign& CommandOf(TCommand command);
 // The command a button shows, or None.
 TCommand CommandOfButton(TControl button);

@@ -87,6 +87,12 @@ void TFormMain::Command(TCommand command) {
     else run();
 }
 bool TFormMain::CommandOffered(TCommand command) const { return CommandOf(command).offered(window_); }
+std::vector<TMenuItem> TFormMain::MenuItems(TMenu menu) const {
+    std::vector<TMenuItem> items;
+    for (const TCommandDesign& c : Commands())
+        if (c.menu == menu && c.offered(window_)) items.push_back({&c, c.separatorBefore && !items.empty()});
+    return items;
+}
 bool TFormMain::CommandEnabled(TCommand command) const { return CommandOf(command).enabled(); }
 bool TFormMain::CommandChecked(TCommand command) const {
     const TCommandDesign& c = CommandOf(command);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace pondrel {
 
@@ -85,6 +86,8 @@ public:
     // For the menus: whether the platform offers the command, whether it can run now, and for a
     // switch whether it is on.
     bool CommandOffered(TCommand command) const;
+    // The items of a menu: the commands of the table in it that the platform offers, in order.
+    std::vector<TMenuItem> MenuItems(TMenu menu) const;
     bool CommandEnabled(TCommand command) const;
     bool CommandChecked(TCommand command) const;
 

@@ -126,6 +126,12 @@ EMSCRIPTEN_KEEPALIVE int pondrel_takes_key(int kind, int letter, int flags) {
     return program && program->form.TakesKey(KeyPress(kind, letter, flags));
 }
 
+// The menu of the menu bar a key the program leaves opens (0 for the first), or -1.
+EMSCRIPTEN_KEEPALIVE int pondrel_menu_key(int kind, int letter, int flags) {
+    const pondrel::TMenuDesign* menu = program ? program->form.MenuOfKey(KeyPress(kind, letter, flags)) : nullptr;
+    return menu ? static_cast<int>(menu - pondrel::kMenus) : -1;
+}
+
 EMSCRIPTEN_KEEPALIVE void pondrel_key(int kind, int letter, int flags) {
     Handle([&](pondrel::TFormMain& form) { form.FormKey(KeyPress(kind, letter, flags)); });
 }

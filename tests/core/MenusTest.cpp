@@ -102,4 +102,28 @@ TEST(MenuItems, ReadWithTheirLetterAndKeyAndAreNamedWithout) {
     EXPECT_EQ(MenuName("A&&B"), "A&&B") << "a caption without a letter in brackets keeps its name";
 }
 
+// The items a menu shows, with "|" for a line: the commands the window offers, a line between
+// groups but never first.
+std::string Shown(const TFormMain& form, TMenu menu) {
+    std::string shown;
+    for (const TMenuItem& item : form.MenuItems(menu))
+        shown += (item.separatorBefore ? "|" : shown.empty() ? "" : ",") + MenuName(item.command->caption);
+    return shown;
+}
+
+struct TWindowWithoutAddress : TMemoryWindow {
+    bool HasAddress() const override { return false; }
+};
+
+TEST(MenuItems, AMenuShowsWhatTheWindowOffersWithLinesBetweenGroups) {
+    TMemoryWindow page;
+    TFormMain onPage{page};
+    EXPECT_EQ(Shown(onPage, TMenu::File), "図を保存…|終了");
+    EXPECT_EQ(Shown(onPage, TMenu::Edit), "図をコピー,この図へのリンクをコピー");
+    EXPECT_EQ(Shown(onPage, TMenu::Lesson), "実行|前の段階,次の段階");
+    TWindowWithoutAddress desktop;
+    TFormMain onDesktop{desktop};
+    EXPECT_EQ(Shown(onDesktop, TMenu::Edit), "図をコピー") << "a window without an address has no link to copy";
+}
+
 }  // namespace

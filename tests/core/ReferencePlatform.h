@@ -57,9 +57,10 @@ struct TReferenceMenuBar {
         open = menu;
         active = -1;
         items.clear();
-        for (const TCommandDesign& c : Commands())
-            if (c.menu == kMenus[menu].menu && form.CommandOffered(c.command))
-                items.push_back({c.command, form.CommandEnabled(c.command), form.CommandChecked(c.command)});
+        for (const TMenuItem& item : form.MenuItems(kMenus[menu].menu)) {
+            const TCommand c = item.command->command;
+            items.push_back({c, form.CommandEnabled(c), form.CommandChecked(c)});
+        }
         if (first) Step(TMenuKey::Home);
     }
     void Open(const TMenuDesign& menu) { Open(static_cast<int>(&menu - kMenus), true); }
