@@ -250,8 +250,11 @@ class Classroom(PageTest):
                 self.wait_until(f"document.querySelector('[aria-label=\"座標平面\"]').clientWidth === {width - 129}",
                                 "the plane did not follow the page")
                 picture = self.picture().convert("RGB")
+                # Where the plane is on the screen, below the menu bar.
+                x, y = self.driver.execute_script(
+                    "const r = document.querySelector('[aria-label=\"座標平面\"]').getBoundingClientRect(); return [r.left, r.top];")
                 shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
-                    "format": "png", "clip": {"x": 0, "y": 0, "width": picture.width, "height": picture.height, "scale": 1}})
+                    "format": "png", "clip": {"x": x, "y": y, "width": picture.width, "height": picture.height, "scale": 1}})
                 shown = Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
                 self.assertEqual(shown.size, picture.size)
                 differ = sum(1 for a, b in zip(shown.getdata(), picture.getdata()) if a != b)
