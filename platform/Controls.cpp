@@ -58,9 +58,10 @@ void ExitOnFocusOut(QWidget* control, const QFocusEvent& event, const std::funct
     auto* watch = new QObject(control);
     QObject::connect(qApp, &QApplication::focusChanged, watch, [control, watch, exit](QWidget*, QWidget* now) {
         if (!now || qobject_cast<QMenuBar*>(now) || now->window() != control->window()) return;
+        const std::function<void()> leave = now != control ? exit : nullptr;
+        QObject::disconnect(qApp, &QApplication::focusChanged, watch, nullptr);
         watch->deleteLater();
-        QObject::disconnect(watch, nullptr, nullptr, nullptr);
-        if (now != control) exit();
+        if (leave) leave();
     });
 }
 

@@ -69,6 +69,7 @@ window.pondrelMenuBar = (bar, program) => {
     captioned(item, caption);
     item.append(element("span", {class: "key", "aria-hidden": "true"}, key));
     if (key) item.setAttribute("aria-keyshortcuts", key.replace("Ctrl+", "Control+"));
+    if (checkable) item.setAttribute("aria-checked", "false");
     list.append(item);
     const entry = {element: item, command, letter};
     items.push(entry);
