@@ -1,5 +1,6 @@
 #include "desktop/MainWindow.h"
 
+#include "desktop/MenuBar.h"
 #include "desktop/Picture.h"
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -29,8 +31,7 @@ QSize LargestScreen() {
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->size().width() * screen->size().height() > largest.width() * largest.height())
             largest = screen->size();
-    // Never below the design size, which a scaled screen (a projector's) may report smaller.
-    return largest.expandedTo(ToQSize(kDesignSize));
+    return largest;
 }
 
 // Colours a role of an enabled control; a disabled one keeps the style's greyed colours.
@@ -88,6 +89,14 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), form_(*this) {
     new platform::TKeyboard(
         this, [this](const TKeyPress& key) { return form_.TakesKey(key); },
         [this](const TKeyPress& key) { Guard(*this, [&] { form_.FormKey(key); }); });
+    // The menu bar above the client area, laid out by Qt as it lays out a main window's.
+    client_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setMenuBar(bar_ = MakeMenuBar(this, form_));
+    layout->addWidget(client_);
     CreateControls();
     NameForScreenReaders();
     ConnectHandlers();
@@ -98,7 +107,6 @@ TMainWindow::~TMainWindow() {
     if (MainWindow == this) MainWindow = nullptr;
 }
 
-QWidget* TMainWindow::Client() { return this; }
 
 QWidget* TMainWindow::Control(TControl control) const { return controls_[static_cast<std::size_t>(control)]; }
 TImageView* TMainWindow::Plane() const { return static_cast<TImageView*>(Control(kPlane)); }
@@ -189,7 +197,7 @@ void TMainWindow::CreateControls() {
     setFont(Font(kWindowDesign.face));
     SetColour(this, QPalette::Window, kWindowDesign.background);
     SetColour(this, QPalette::WindowText, kWindowDesign.colour);
-    resize(ToQSize(kDesignSize));
+    resize(WithMenuBar(ToQSize(kDesignSize)));
     // The largest size follows every screen, those added later too: a projector plugged in, a
     // new resolution, a screen unplugged.
     for (QScreen* screen : QGuiApplication::screens()) FollowScreen(screen);
@@ -206,6 +214,9 @@ void TMainWindow::CreateControls() {
         w->setFont(Font(c.face));
         SetText(c.control, TextAtStart(c.control));
     }
+
+    // Laid out now, as the window is not shown yet.
+    layout()->activate();
     Dock();
     // Qt's own order too, for what reads it (a screen reader's walk through the window); the
     // keys go by the program's.
@@ -269,8 +280,14 @@ void TMainWindow::FollowScreen(QScreen* screen) {
 }
 
 void TMainWindow::LimitSize() {
-    setMinimumSize(ToQSize(kMinimumSize));
-    setMaximumSize(LargestScreen());
+    setMinimumSize(WithMenuBar(ToQSize(kMinimumSize)));
+    // Never below the design size, which a scaled screen (a projector's) may report smaller.
+    setMaximumSize(LargestScreen().expandedTo(WithMenuBar(ToQSize(kDesignSize))));
+}
+
+// A menu bar the desktop shows elsewhere (a global menu) takes no room in the window.
+QSize TMainWindow::WithMenuBar(QSize client) const {
+    return client + QSize(0, bar_->isNativeMenuBar() ? 0 : bar_->sizeHint().height());
 }
 
 void TMainWindow::moveEvent(QMoveEvent* event) {
@@ -287,6 +304,7 @@ void TMainWindow::resizeEvent(QResizeEvent* event) {
         resize(bounded);
         return;
     }
+    // The layout has given the client area its new size already.
     Dock();
 }
 

@@ -20,6 +20,7 @@
 #include "desktop/DesignQt.h"
 #include "program/FormMain.h"
 
+#include <QMenuBar>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -43,9 +44,11 @@ public:
     ~TMainWindow() override;
 
     TFormMain& Form() { return form_; }
+    // The window's area below its menu bar, at the design size at start: every control is a child
+    // of it, placed in it.
+    QWidget* Client() const { return client_; }
+    QMenuBar* MenuBar() const { return bar_; }
 
-    // The area the controls lie in, their parent in the window: their places are measured in it.
-    QWidget* Client();
     // The control of that name; the window itself for TControl::Window.
     QWidget* Control(TControl control) const;
     // The rows from P to G, top to bottom, and their boxes, x before y.
@@ -104,10 +107,14 @@ private:
     void Dock();
     void FollowScreen(QScreen* screen);
     void LimitSize();
+    // The window's size for a size of its client area, with the menu bar above it.
+    QSize WithMenuBar(QSize client) const;
 
     // Each control's widget, by TControl; the window itself for TControl::Window.
     std::array<QWidget*, kControlCount + 1> controls_{};
     TFormMain form_;
+    QMenuBar* bar_ = nullptr;
+    QWidget* client_ = nullptr;
 };
 
 // The window's title on the window system `platformName` (as Qt names it). On X11 the window

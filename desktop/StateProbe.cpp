@@ -1,6 +1,7 @@
 #include "desktop/StateProbe.h"
 
 #include "desktop/MainWindow.h"
+#include "desktop/MenuBar.h"
 #include "platform/Controls.h"
 #include "platform/Keyboard.h"
 #include "program/Controls.h"
@@ -12,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
+#include <QWindow>
 #include <QMessageBox>
 #include <QSocketNotifier>
 
@@ -43,6 +46,46 @@ public:
     }
 };
 
+QJsonArray Place(QRect r) { return QJsonArray{r.x(), r.y(), r.width(), r.height()}; }
+
+QJsonArray Names(const QStringList& names) {
+    QJsonArray array;
+    for (const QString& name : names) array.append(name);
+    return array;
+}
+
+// The menu bar: where each of its menus is; the menu open, once it shows on the screen, with
+// the item the keyboard or the pointer is on, the items shown checked and those shown off, and
+// where each item is. Places are in the window's coordinates, though a menu is a window of its
+// own; names as screen readers announce them.
+void AddMenus(QJsonObject& state, const TMainWindow& window, QPoint screen) {
+    const QMenuBar* bar = window.MenuBar();
+    QJsonObject menus;
+    for (QAction* menu : bar->actions())
+        menus[QString::fromStdString(MenuName(menu->text().toStdString()))] =
+            Place(bar->actionGeometry(menu).translated(bar->mapTo(&window, QPoint(0, 0))));
+    state[QStringLiteral("menus")] = menus;
+    const auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const bool shown = open && open->windowHandle() && open->windowHandle()->isExposed();
+    state[QStringLiteral("menu")] = shown ? QJsonValue(QString::fromStdString(MenuName(open->title().toStdString()))) : QJsonValue();
+    QJsonObject items;
+    QStringList checked, off;
+    QString active;
+    for (QAction* item : shown ? open->actions() : QList<QAction*>()) {
+        const TCommand command = CommandOfItem(item);
+        if (command == TCommand::None) continue;
+        const QString name = QString::fromStdString(MenuName(CommandOf(command).caption));
+        items[name] = Place(open->actionGeometry(item).translated(open->mapToGlobal(QPoint(0, 0)) - screen));
+        if (item->isChecked()) checked << name;
+        if (!item->isEnabled()) off << name;
+        if (item == open->activeAction()) active = name;
+    }
+    state[QStringLiteral("items")] = items;
+    state[QStringLiteral("item")] = active.isEmpty() ? QJsonValue() : QJsonValue(active);
+    state[QStringLiteral("checked")] = Names(checked);
+    state[QStringLiteral("disabled")] = Names(off);
+}
+
 QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     QJsonObject state;
     QString focus = QStringLiteral("none");
@@ -55,7 +98,7 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     state[QStringLiteral("selected")] =
         box && box->window() == &window && box->hasSelectedText() ? QJsonValue(box->selectedText().trimmed()) : QJsonValue();
     // Each control a screen reader names, by that name, as the pupils' roads find it: where it is
-    // in the window's client area (for the player to click), whether it is shown and enabled, its
+    // in the window, its menu bar included (for the player to click), whether it is shown and enabled, its
     // text, and what a screen reader says of it after its name.
     QJsonObject controls, places;
     for (const TControlDesign& c : kControls) {
@@ -72,6 +115,7 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     }
     state[QStringLiteral("controls")] = controls;
     const QPoint screen = window.mapToGlobal(QPoint(0, 0));
+    AddMenus(state, window, screen);
     // The error box's OK, in the same client coordinates, though it is a window of its own.
     const auto* errorBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (const QAbstractButton* ok = errorBox ? errorBox->button(QMessageBox::Ok) : nullptr) {

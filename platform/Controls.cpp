@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -47,7 +48,21 @@ void ShowFocusMarks(QWidget* window) {
 }
 
 bool IsFocusMove(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+}
+
+void ExitOnFocusOut(QWidget* control, const QFocusEvent& event, const std::function<void()>& exit) {
+    if (IsFocusMove(event.reason())) return exit();
+    if (event.reason() != Qt::MenuBarFocusReason) return;
+    // Once, when the focus comes back from the menu bar: to this control, or on to another.
+    auto* watch = new QObject(control);
+    QObject::connect(qApp, &QApplication::focusChanged, watch, [control, watch, exit](QWidget*, QWidget* now) {
+        if (!now || qobject_cast<QMenuBar*>(now) || now->window() != control->window()) return;
+        const std::function<void()> leave = now != control ? exit : nullptr;
+        QObject::disconnect(qApp, &QApplication::focusChanged, watch, nullptr);
+        watch->deleteLater();
+        if (leave) leave();
+    });
 }
 
 void Hide(QWidget* control) {
@@ -95,7 +110,7 @@ void TEdit::SetText(const QString& text) {
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (IsFocusMove(event->reason())) emit Exit();
+    ExitOnFocusOut(this, *event, [this] { emit Exit(); });
 }
 
 TBitBtn::TBitBtn(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
@@ -146,7 +161,7 @@ void TMemo::focusInEvent(QFocusEvent* event) {
 void TMemo::focusOutEvent(QFocusEvent* event) {
     QTextEdit::focusOutEvent(event);
     viewport()->update();
-    if (IsFocusMove(event->reason())) emit Exit();
+    ExitOnFocusOut(this, *event, [this] { emit Exit(); });
 }
 
 void TMemo::paintEvent(QPaintEvent* event) {

@@ -7,6 +7,8 @@
 #include <QTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 namespace platform {
 
 // A panel with a caption centred both ways. An "&" in the caption underlines the letter
@@ -92,7 +94,12 @@ bool ShowsFocusMark(const QWidget* control);
 void Hide(QWidget* control);
 
 // Whether a focus change is a move within the window (Tab, a click, a call) rather than the
-// window losing activation.
+// window losing activation, or a menu or the menu bar taking the keyboard for a while, as it
+// gives it back where it was.
 bool IsFocusMove(Qt::FocusReason reason);
+// Runs a control's exit as it loses the focus to another control of the window: at once for a
+// move, and for the keyboard lent to the menu bar, when the focus goes on from there to another
+// control rather than back.
+void ExitOnFocusOut(QWidget* control, const QFocusEvent& event, const std::function<void()>& exit);
 
 }  // namespace platform

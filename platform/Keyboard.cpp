@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace platform {
@@ -62,8 +63,9 @@ bool TKeyboard::eventFilter(QObject* watched, QEvent* event) {
     // Read in every window, so that a key pressed here and let go in the error box is up again.
     const bool repeated = type != QEvent::ShortcutOverride && Repeated(*key);
     auto* target = qobject_cast<QWidget*>(watched);
-    // Keys for another window (the error box, a file dialog) are that window's.
-    if (!target || target->window() != window_) return false;
+    // Keys for another window (the error box, a file dialog, an open menu) are that window's, and
+    // so are those of the menu bar while it has the keyboard (after Alt alone).
+    if (!target || target->window() != window_ || qobject_cast<QMenuBar*>(target)) return false;
     TKeyPress press = ToKeyPress(*key);
     if (type == QEvent::ShortcutOverride) press.Release = false;
     else press.Repeat = repeated;

@@ -106,4 +106,11 @@ std::string MenuItemText(TCommand command) {
     return CommandOf(command).caption + (key.empty() ? "" : "\t" + key);
 }
 
+std::string MenuName(const std::string& caption) {
+    std::string name = caption;
+    if (const auto open = name.find("(&"); open != std::string::npos && name.find(')', open) == open + 3)
+        name.erase(open, 4);
+    return name;
+}
+
 }  // namespace pondrel

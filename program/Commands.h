@@ -69,6 +69,12 @@ struct TCommandDesign {
 
 // Every command, in the order the menus list them.
 std::span<const TCommandDesign> Commands();
+// An item of a menu as a window shows it: its command, and whether a line stands above it (never
+// above the first item).
+struct TMenuItem {
+    const TCommandDesign* command;
+    bool separatorBefore;
+};
 const TCommandDesign& CommandOf(TCommand command);
 // The command a button shows, or None.
 TCommand CommandOfButton(TControl button);
@@ -78,5 +84,8 @@ std::string KeyText(TCommand command);
 // Japanese menus show it, and its key after a tab where it has one ("実行(&G)\tAlt+G"): what a
 // desktop menu takes as the item's text.
 std::string MenuItemText(TCommand command);
+// A menu's or an item's name as screen readers announce it and the roads find it by: its caption
+// without the bracketed letter that picks it ("実行(&G)" is 実行, "図を保存(&S)…" 図を保存…).
+std::string MenuName(const std::string& caption);
 
 }  // namespace pondrel

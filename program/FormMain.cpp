@@ -88,7 +88,8 @@ std::optional<std::string> TFormMain::OpenFigure(const TVertexTexts& texts, std:
 bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
 bool TFormMain::OpenGo() { THandling h(*this); return OpenGivenGo(); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
-void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key); }
+void TFormMain::FormKey(const TKeyPress& key) { THandling h(*this); KeyAction(key, spaceDownOn_); }
+const TMenuDesign* TFormMain::MenuOfKey(const TKeyPress& key) const { return pondrel::MenuOfKey(key); }
 
 // Guarded where it is the handler itself; run from inside another (a key's), that one's guard
 // takes what it raises, as every handler has one guard.
@@ -102,6 +103,12 @@ void TFormMain::Command(TCommand command) {
     else run();
 }
 bool TFormMain::CommandOffered(TCommand command) const { return CommandOf(command).offered(window_); }
+std::vector<TMenuItem> TFormMain::MenuItems(TMenu menu) const {
+    std::vector<TMenuItem> items;
+    for (const TCommandDesign& c : Commands())
+        if (c.menu == menu && c.offered(window_)) items.push_back({&c, c.separatorBefore && !items.empty()});
+    return items;
+}
 bool TFormMain::CommandEnabled(TCommand command) const { return CommandOf(command).enabled(); }
 bool TFormMain::CommandChecked(TCommand command) const {
     const TCommandDesign& c = CommandOf(command);

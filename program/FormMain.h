@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pondrel {
 
@@ -106,12 +107,16 @@ public:
     // asks whether the program takes it, and if so hands it over and drops it (program/Keys.h).
     bool TakesKey(const TKeyPress& key) const;
     void FormKey(const TKeyPress& key);
+    // The menu of the menu bar a key the program leaves opens, or null (program/Keys.h).
+    const TMenuDesign* MenuOfKey(const TKeyPress& key) const;
     // Every command, from a button, a menu, a key or the page (program/Commands.h): run when it can
     // run now, inside the guard with the window's error box, so that no platform need remember it.
     void Command(TCommand command);
     // For the menus: whether the platform offers the command, whether it can run now, and for a
     // switch whether it is on.
     bool CommandOffered(TCommand command) const;
+    // The items of a menu: the commands of the table in it that the platform offers, in order.
+    std::vector<TMenuItem> MenuItems(TMenu menu) const;
     bool CommandEnabled(TCommand command) const;
     bool CommandChecked(TCommand command) const;
 
@@ -147,6 +152,8 @@ private:
     TWindow& window_;
     std::unique_ptr<TLesson> lesson_;
     int handling_ = 0;
+    // The button the last Space press came to, which its release presses (program/Keys.h).
+    TControl spaceDownOn_ = TControl::Window;
 };
 
 // The one form; set while it exists.

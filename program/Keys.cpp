@@ -45,11 +45,20 @@ bool LeftToTheBox(const TCommandDesign& command) {
     return (command.command == TCommand::Undo || command.command == TCommand::Redo) && TypedNotRead(FocusedControl());
 }
 
+// The menu whose letter the key is with Alt alone, pressed or released.
+const TMenuDesign* MenuOfLetter(const TKeyPress& key) {
+    if (!key.Alt || key.Ctrl || key.Meta || key.Shift || key.Key != TKey::Character) return nullptr;
+    for (const TMenuDesign& menu : kMenus)
+        if (key.Letter && AcceleratorOf(menu.caption) == key.Letter) return &menu;
+    return nullptr;
+}
+
 }  // namespace
 
 bool TakesKey(const TKeyPress& key) {
     if (const TCommandDesign* command = CommandOfKey(key))
         return !(key.Release && Steps(*command)) && !LeftToTheBox(*command);
+    if (MenuOfLetter(key)) return false;
     if (key.Alt) return key.Key == TKey::Character || key.Key == TKey::Space;
     if (key.Ctrl || key.Meta) return false;
     if (key.Key == TKey::Tab) return !key.Release;
@@ -65,7 +74,7 @@ bool TakesKey(const TKeyPress& key) {
     }
 }
 
-void KeyAction(const TKeyPress& key) {
+void KeyAction(const TKeyPress& key, TControl& spaceDownOn) {
     if (!TakesKey(key)) return;
     if (const TCommandDesign* command = CommandOfKey(key)) {
         // At the press; held down, only a command that steps runs again.
@@ -87,12 +96,14 @@ void KeyAction(const TKeyPress& key) {
     }
     const TControl focused = FocusedControl();
     switch (key.Key) {
-    // Enter acts at its press and Space at its release, as a push button does.
+    // Enter acts at its press and Space at its release, as a push button does: only on the button
+    // its press came to, not one a menu item run at the press has given the focus back to.
     case TKey::Enter:
         if (!key.Release) Press(focused);
         break;
     case TKey::Space:
-        if (key.Release) Press(focused);
+        if (key.Release && spaceDownOn == focused) Press(focused);
+        spaceDownOn = key.Release ? TControl::Window : focused;
         break;
     case TKey::Character:
         if (!key.Release) Press(ButtonOf(key.Letter));
@@ -100,5 +111,7 @@ void KeyAction(const TKeyPress& key) {
     default: break;
     }
 }
+
+const TMenuDesign* MenuOfKey(const TKeyPress& key) { return key.Release || key.Repeat ? nullptr : MenuOfLetter(key); }
 
 }  // namespace pondrel

@@ -7,9 +7,13 @@
 // - Alt with a button's accelerator letter presses that button at the key press, on the state of
 //   that moment, without moving the focus, and only while the button is shown and enabled. Shift
 //   does not matter. No printable key with Alt ever reaches a control, so none types into a box.
-// - From the first Tab, Shift+Tab or Alt key on, the control with the focus shows the focus mark.
+// - Alt with the letter of a menu of the menu bar (kMenus in program/Commands.h, clear of the
+//   buttons' letters) is the menu bar's: the program leaves it, press and release, and the
+//   platform's menu bar opens that menu (MenuOfKey). With Shift, Ctrl or Meta too it is the
+//   program's, as any other Alt key.
+// - From the first Tab, Shift+Tab or Alt key the program takes on, the control with the focus shows the focus mark.
 // - While a button has the focus, a plain letter does what Alt with it does, Enter presses the
-//   focused button at its press and Space at its release.
+//   focused button at its press and Space at its release, where its press came to that button.
 // - A key held down repeats nothing that presses a button.
 // - The keys of the table of commands (program/Commands.h: F9 and F2 for the switches, F8 and
 //   Shift+F8 for the stages, Ctrl+Shift+C, S and L for the picture and the link, Ctrl+Z for undo,
@@ -19,9 +23,13 @@
 // - Undo and redo are the figure's (program/History.h), except in a vertex box with the focus
 //   that holds typing not yet read: the box keeps their keys for its own undo and redo of that
 //   typing, as in every desktop program.
+#include "program/Window.h"
+
 #include <cstdint>
 
 namespace pondrel {
+
+struct TMenuDesign;
 
 enum class TKey : std::uint8_t {
     Tab,
@@ -44,7 +52,10 @@ struct TKeyPress {
 
 // Whether the program takes the key: decided without changing anything.
 bool TakesKey(const TKeyPress& key);
-// What the key does; only for a key the program takes.
-void KeyAction(const TKeyPress& key);
+// What the key does; only for a key the program takes. `spaceDownOn` is the button the last Space
+// press came to, which its release presses; kept by the form.
+void KeyAction(const TKeyPress& key, TControl& spaceDownOn);
+// The menu a key left to the menu bar opens, at its press; null for any other key.
+const TMenuDesign* MenuOfKey(const TKeyPress& key);
 
 }  // namespace pondrel

@@ -198,7 +198,7 @@ TEST(CommandLine, HelpTellsTeachersHowToStartExportAndProject) {
 // Scripts that click on the plane of the real program (check-desktop, screenshot) read its size,
 // origin pixel and scale from the help: they are those of the window's surface at design size.
 TEST_F(WindowTest, HelpStatesThePlanesSizeOriginAndScale) {
-    ASSERT_EQ(f().size(), ToQSize(kDesignSize));
+    ASSERT_EQ(f().Client()->size(), ToQSize(kDesignSize));
     const TMivoImage& s = f().Form().MivoImage;
     const QString help = ParseCommandLine({QStringLiteral("pondrel"), QStringLiteral("--help")}).Text.simplified();
     const QString stated = QStringLiteral("(%1 x %2 pixels, as the window shows it) as PNG to <file>, whose name ends in "

@@ -4,6 +4,8 @@
 #include "program/Lesson.h"
 #include "program/Vertices.h"
 
+#include <QMenu>
+
 using namespace pondrel;
 
 namespace {
@@ -36,7 +38,7 @@ TEST_F(WindowTest, AltKeysNeverTypeIntoABox) {
         {"Alt+G, Go disabled", Qt::Key_G, 'g', Qt::AltModifier},
         {"Alt+A", Qt::Key_A, 'a', Qt::AltModifier},
         {"Alt+D", Qt::Key_D, 'd', Qt::AltModifier},
-        {"Alt+P", Qt::Key_P, 'p', Qt::AltModifier},
+        {"Alt+Q", Qt::Key_Q, 'q', Qt::AltModifier},
         {"Alt+Shift+A", Qt::Key_A, 'A', Qt::AltModifier | Qt::ShiftModifier},
         {"Alt+minus", Qt::Key_Minus, '-', Qt::AltModifier},
         {"Alt+period", Qt::Key_Period, '.', Qt::AltModifier},
@@ -53,6 +55,35 @@ TEST_F(WindowTest, AltKeysNeverTypeIntoABox) {
     Tab();
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(PtA.X, 1);
+}
+
+// Alt with a menu's letter opens that menu of the menu bar and types nothing. The box is not left
+// while a menu or the menu bar has the keyboard: Escape gives it back to the box, unread; when the
+// focus goes on from the menu bar to another control, the box is left then, and read.
+TEST_F(WindowTest, AMenusAltKeyOpensItAndTheBoxIsLeftOnlyForAnotherControl) {
+    Type(f().EditXA, QStringLiteral(" 1"));
+    const Key altP{"Alt+P", Qt::Key_P, 'p', Qt::AltModifier};
+    Send(QApplication::focusWidget(), altP);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), QString::fromUtf8(kMenus[4].caption));
+    EXPECT_EQ(f().EditXA->text(), QStringLiteral(" 1"));
+    Send(menu, {"Escape", Qt::Key_Escape, 0, Qt::NoModifier});
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    EXPECT_TRUE(f().EditXA->hasFocus());
+    EXPECT_EQ(f().EditXA->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(PtA.X, 0) << "the box was not left";
+
+    Send(QApplication::focusWidget(), altP);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    // Closed otherwise (a click outside), the menu leaves the keyboard with the menu bar.
+    menu->hide();
+    EXPECT_FALSE(f().EditXA->hasFocus());
+    EXPECT_EQ(PtA.X, 0);
+    f().EditXB->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(PtA.X, 1) << "the box was left for another control";
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 // A(−2,−1) B(2,−1) C(2,1) D(−2,1), then A's x typed as 2 (A onto B, not yet read), then Alt+G

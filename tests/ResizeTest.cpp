@@ -51,8 +51,9 @@ TEST_F(WindowTest, AResizeReportsNoErrorForAFigureThatCouldNotBeDrawn) {
 }
 
 TEST_F(WindowTest, TheWindowSizeStaysUsable) {
+    const QSize design = f().size();
     f().resize(1, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f().size() != ToQSize(kDesignSize); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f().size() != design; }));
     EXPECT_EQ(f().size(), f().minimumSize());
     const QRect go = f().BitBtnGo->geometry();
     EXPECT_LT(go.bottom(), f().PanelExit->geometry().top()) << "Go stays clear of the exit panel";
@@ -94,7 +95,8 @@ TEST_F(WindowTest, AfterAResizeThePointerReadsThePointNowUnderIt) {
     MoveTo(at);
     ASSERT_EQ(f().EditXP->text(), QStringLiteral(" 1.00"));
     // The origin moves 20 pixels right and 30 down: 0.4 and 0.6 of a unit.
-    f().resize(ToQSize(kDesignSize) + QSize(40, 60));
+    const QSize design = f().size();
+    f().resize(design + QSize(40, 60));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Picture().size() == f().MivoImage->size(); }));
     EXPECT_EQ(f().EditXP->text(), QStringLiteral(" 0.60"));
     EXPECT_EQ(f().EditYP->text(), QStringLiteral(" 1.60"));
@@ -104,7 +106,7 @@ TEST_F(WindowTest, AfterAResizeThePointerReadsThePointNowUnderIt) {
     EXPECT_EQ(PixelOf(PtA.X, PtA.Y), at) << "placed under the pointer";
 
     QTest::mouseMove(f().PanelMain, QPoint(10, 10));
-    f().resize(ToQSize(kDesignSize));
+    f().resize(design);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Picture().size() == f().MivoImage->size(); }));
     EXPECT_EQ(f().EditXP->text(), QStringLiteral(" 0.60")) << "the pointer is over the panel";
     EXPECT_EQ(f().EditYP->text(), QStringLiteral(" 1.60"));

@@ -23,7 +23,11 @@ bool Drawn(const QImage& image, const QRect& area, const QColor& background) {
 }  // namespace
 
 TEST_F(WindowTest, AtStartTheNoteIsCentredOverTheSurfaceAndDrawnAboveIt) {
-    EXPECT_EQ(f().size(), ToQSize(kDesignSize));
+    // The client area below the menu bar has the design size.
+    EXPECT_EQ(f().Client()->size(), ToQSize(kDesignSize));
+    EXPECT_EQ(f().Client()->geometry(), QRect(QPoint(0, f().MenuBar()->height()), ToQSize(kDesignSize)));
+    EXPECT_GT(f().MenuBar()->height(), 0);
+    EXPECT_EQ(f().size(), ToQSize(kDesignSize) + QSize(0, f().MenuBar()->height()));
     EXPECT_EQ(f().windowTitle(), WindowTitle(QGuiApplication::platformName()));
     EXPECT_EQ(f().Form().MivoImage.Dots(), 50);
     const QRectF note = f().MemoSetsumei->geometry(), surface = f().MivoImage->geometry();
@@ -34,8 +38,8 @@ TEST_F(WindowTest, AtStartTheNoteIsCentredOverTheSurfaceAndDrawnAboveIt) {
     // The note's margin shows its own colour, not the surface under it.
     const QPoint margin = f().MemoSetsumei->geometry().topLeft() + QPoint(1, 1);
     const QColor noteColour = f().MemoSetsumei->palette().color(QPalette::Base);
-    ASSERT_NE(Picture().pixel(f().MivoImage->mapFrom(&f(), margin)), noteColour.rgb());
-    EXPECT_EQ(f().grab().toImage().pixel(margin), noteColour.rgb()) << "the note is drawn above the surface";
+    ASSERT_NE(Picture().pixel(f().MivoImage->mapFrom(f().Client(), margin)), noteColour.rgb());
+    EXPECT_EQ(f().Client()->grab().toImage().pixel(margin), noteColour.rgb()) << "the note is drawn above the surface";
 }
 
 // The name shows in the title bar: centred by padding where the window manager draws the title
@@ -55,14 +59,17 @@ TEST(WindowTitle, PadsTheNameOnlyOnX11) {
 }
 
 // At any size the right panel keeps its width against the window's right edge and the surface
-// takes the rest; in the panel the rows stay stacked at the top and the exit panel at the bottom.
+// takes the rest, below the menu bar; in the panel the rows stay stacked at the top and the exit
+// panel at the bottom.
 TEST_F(WindowTest, ThePanelStaysDockedAtEverySize) {
     const std::vector<TPanel*> rows = {f().PanelP, f().PanelA, f().PanelB, f().PanelC, f().PanelD, f().PanelG};
-    for (const QSize size : {ToQSize(kDesignSize), f().maximumSize(), f().minimumSize(), ToQSize(kDesignSize)}) {
+    const QSize design = f().size();
+    for (const QSize size : {design, f().maximumSize(), f().minimumSize(), design}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         f().resize(size);
         ASSERT_TRUE(QTest::qWaitFor([&] { return f().size() == size; }));
-        const QRect window = f().rect(), panel = f().PanelMain->geometry();
+        EXPECT_EQ(f().Client()->geometry(), f().rect().adjusted(0, f().MenuBar()->height(), 0, 0));
+        const QRect window = f().Client()->rect(), panel = f().PanelMain->geometry();
         EXPECT_EQ(panel.width(), kPanelMainWidth);
         EXPECT_EQ(panel.right(), window.right());
         EXPECT_EQ(panel.top(), window.top());

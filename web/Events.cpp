@@ -5,6 +5,7 @@
 #include "program/FormMain.h"
 #include "program/GivenFigure.h"
 #include "program/Guard.h"
+#include "web/MenuBar.h"
 #include "web/PageWindow.h"
 
 #include <emscripten/emscripten.h>
@@ -120,6 +121,25 @@ EMSCRIPTEN_KEEPALIVE void pondrel_touch_cancel(int finger) {
 // Whether the program takes the key; the page then keeps it from the browser and hands it over.
 EMSCRIPTEN_KEEPALIVE int pondrel_takes_key(int kind, int letter, int flags) {
     return program && program->form.TakesKey(KeyPress(kind, letter, flags));
+}
+
+// The menu of the menu bar a key the program leaves opens (0 for the first), or -1.
+EMSCRIPTEN_KEEPALIVE int pondrel_menu_key(int kind, int letter, int flags) {
+    const pondrel::TMenuDesign* menu = program ? program->form.MenuOfKey(KeyPress(kind, letter, flags)) : nullptr;
+    return menu ? static_cast<int>(menu - pondrel::kMenus) : -1;
+}
+
+// The menus and their items, handed to the page to build its menu bar from; each item's state as
+// its menu opens: whether the command can run now (1) and, for a switch, whether it is on (2).
+// The page runs an item through pondrel_command.
+EMSCRIPTEN_KEEPALIVE void pondrel_menu_bar() {
+    if (program) web::HandMenuBarToPage(program->form);
+}
+
+EMSCRIPTEN_KEEPALIVE int pondrel_command_state(int command) {
+    if (!program) return 0;
+    const auto c = static_cast<pondrel::TCommand>(command);
+    return (program->form.CommandEnabled(c) ? 1 : 0) | (program->form.CommandChecked(c) ? 2 : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void pondrel_key(int kind, int letter, int flags) {

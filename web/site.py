@@ -75,7 +75,7 @@ def window_css(window, faces):
             f'--window-family:"{family}";--window-pixels:{window["pixels"]}px}}\n')
 
 
-def page_html(template, faces_css, css, assets, check, glue, script, head="", licences="licences.html", extra=""):
+def page_html(template, faces_css, css, assets, check, glue, scripts, head="", licences="licences.html", extra=""):
     """The page with its style and scripts inlined: the first picture waits for none of them.
     The faces' rules have a style element of their own, which the benchmark's floor page reuses.
     The check of what the browser offers comes first, told what this page needs."""
@@ -83,7 +83,7 @@ def page_html(template, faces_css, css, assets, check, glue, script, head="", li
     head = (f"<script>\n{check.replace('NEEDS', json.dumps(needs))}</script>\n" + head
             + f'<style id="faces">\n{faces_css}</style>\n<style>\n{css}</style>')
     body = (f"<script>window.pondrelAssets = {json.dumps(assets)};</script>\n"
-            f"<script>\n{glue}</script>\n<script>\n{script}</script>")
+            f"<script>\n{glue}</script>\n" + "\n".join(f"<script>\n{s}</script>" for s in scripts))
     return with_policy(template.replace("<!--HEAD-->", head).replace("<!--SCRIPTS-->", body)
                        .replace("<!--LICENCES-->", licences).replace("<!--EXTRA-->", extra))
 
@@ -125,7 +125,8 @@ def main():
     template = (page / "index.html").read_text(encoding="utf-8")
     window = json.loads(pathlib.Path(a.texts).read_text(encoding="utf-8"))["window"]
     css = window_css(window, faces) + (page / "page.css").read_text(encoding="utf-8")
-    script = (page / "page.js").read_text(encoding="utf-8")
+    # The menu bar's script first: the page's builds the menu bar with it.
+    scripts = [(page / name).read_text(encoding="utf-8") for name in ("menubar.js", "page.js")]
     check = (page / "check.js").read_text(encoding="utf-8")
     glue = module.read_text(encoding="utf-8")
     icons = pathlib.Path(a.icons)
@@ -169,7 +170,7 @@ def main():
     head = ('<link rel="manifest" href="manifest.webmanifest">\n'
             f'<link rel="icon" href="{data_url(out / icon_files[0][1], "image/png")}">\n'
             + "\n".join(preloads) + "\n" + EARLY_FETCH.replace("EARLY", json.dumps(early)))
-    index = page_html(template, font_faces(faces, lambda p: p), css, assets, check, glue, script, head)
+    index = page_html(template, font_faces(faces, lambda p: p), css, assets, check, glue, scripts, head)
     (out / "index.html").write_text(index, encoding="utf-8")
 
     # The service worker's list: every file the page needs with the hash of its bytes (the worker
@@ -197,7 +198,7 @@ def main():
         "fonts": {face["ttf"]: packed(out / face["ttf"]) for face in faces if "ttf" in face},
     }
     single = page_html(template, font_faces(faces, lambda p: data_url(out / p, "font/woff2")), css, inline_assets,
-                       check, glue, script, head=f'<link rel="icon" href="{data_url(out / icon_files[0][1], "image/png")}">\n',
+                       check, glue, scripts, head=f'<link rel="icon" href="{data_url(out / icon_files[0][1], "image/png")}">\n',
                        licences="#licences", extra=f'<section id="licences">\n{licences}\n</section>')
     (out / "pondrel.html").write_text(single, encoding="utf-8")
 

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pondrel_test {
 
@@ -31,9 +32,92 @@ inline void StartForm(TFormMain& form) {
     static_cast<core::TImage&>(form.MivoImage).Paint();
 }
 
+// The keys a menu moves and runs with, which the program never sees while a menu is open.
+enum class TMenuKey { None, Up, Down, Home, End, Left, Right, Enter, Space, Escape };
+
+// The menu bar, as a desktop's, made from the program's menus and commands (program/Commands.h):
+// a click on a menu opens it with no item active, and Alt with its letter, a key the program
+// leaves to the menu bar, opens it with its first item active; as a menu opens, each item shows
+// whether its command can run now and whether a switch is on. While a menu is open it takes every
+// key and click: Up and Down move over the items that can run, Home and End go to the first and
+// last of them, Left and Right to the menu beside it, Enter and Space run the active item and a
+// letter the item it picks, Escape closes it. The focus stays where it was. An item runs, through
+// the form's one entry, once its menu has closed.
+struct TReferenceMenuBar {
+    TFormMain& form;
+    struct TItem {
+        TCommand command;
+        bool enabled, checked;
+    };
+    int open = -1;    // the open menu's place in kMenus
+    int active = -1;  // the active item's place in items
+    std::vector<TItem> items;
+
+    bool Opened() const { return open >= 0; }
+    void Open(int menu, bool first) {
+        open = menu;
+        active = -1;
+        items.clear();
+        for (const TMenuItem& item : form.MenuItems(kMenus[menu].menu)) {
+            const TCommand c = item.command->command;
+            items.push_back({c, form.CommandEnabled(c), form.CommandChecked(c)});
+        }
+        if (first) Step(TMenuKey::Home);
+    }
+    void Open(const TMenuDesign& menu) { Open(static_cast<int>(&menu - kMenus), true); }
+    void Close() { open = active = -1; }
+    void Run(int item) {
+        if (item < 0 || !items[item].enabled) return;
+        const TCommand command = items[item].command;
+        Close();
+        form.Command(command);
+    }
+    // The active item moved to the first (Home), the last (End), the next (Down) or the one before
+    // (Up) that can run, round the ends.
+    void Step(TMenuKey key) {
+        const int n = static_cast<int>(items.size());
+        const bool down = key == TMenuKey::Down || key == TMenuKey::Home;
+        int at = key == TMenuKey::Home ? -1 : key == TMenuKey::End ? n : active;
+        for (int i = 0; i < n; ++i) {
+            at = ((down ? at + 1 : at - 1) % n + n) % n;
+            if (items[at].enabled) {
+                active = at;
+                return;
+            }
+        }
+    }
+    void Key(TMenuKey key, char letter) {
+        const int menus = static_cast<int>(std::size(kMenus));
+        switch (key) {
+        case TMenuKey::Up:
+        case TMenuKey::Down:
+        case TMenuKey::Home:
+        case TMenuKey::End: Step(key); return;
+        case TMenuKey::Left:
+        case TMenuKey::Right: Open((open + (key == TMenuKey::Right ? 1 : menus - 1)) % menus, true); return;
+        case TMenuKey::Enter:
+        case TMenuKey::Space: Run(active); return;
+        case TMenuKey::Escape: Close(); return;
+        case TMenuKey::None: break;
+        }
+        for (int i = 0; letter && i < static_cast<int>(items.size()); ++i)
+            if (AcceleratorOf(CommandOf(items[i].command).caption) == letter) return Run(i);
+    }
+    // A click on the menu of that name on the bar, and on the open menu's item of that name.
+    void ClickMenu(const std::string& name) {
+        for (int i = 0; i < static_cast<int>(std::size(kMenus)); ++i)
+            if (MenuName(kMenus[i].caption) == name) return i == open ? Close() : Open(i, false);
+    }
+    void ClickItem(const std::string& name) {
+        for (int i = 0; Opened() && i < static_cast<int>(items.size()); ++i)
+            if (MenuName(CommandOf(items[i].command).caption) == name) return Run(i);
+    }
+};
+
 struct TReferencePlatform {
     TMemoryWindow& window;
     TFormMain& form;
+    TReferenceMenuBar menus{form, -1, -1, {}};
     // The error boxes opened and not yet closed: a modal box takes every key and click.
     std::size_t closedErrors = 0;
     bool ErrorOpen() const { return closedErrors < window.errors.size(); }
@@ -50,25 +134,30 @@ struct TReferencePlatform {
             if (key.Release ? key.Key == TKey::Space : key.Key == TKey::Enter || key.Letter == 0x1B) CloseError();
             return;
         }
+        if (menus.Opened()) return;
         if (form.TakesKey(key)) Guard(window, [&] { form.FormKey(key); });
     }
-    // A key goes down: the program has it first, and a control does its own part (`own`) with a
-    // key the program leaves.
-    void Down(const TKeyPress& key, const std::function<void()>& own) {
+    // A key goes down: an open menu takes it; else the program has it first, a key it leaves to
+    // the menu bar opens a menu, and a control does its own part (`own`) with any other.
+    void Down(const TKeyPress& key, const std::function<void()>& own, TMenuKey menuKey = TMenuKey::None) {
+        if (!ErrorOpen() && menus.Opened()) return menus.Key(menuKey, key.Letter);
         const bool taken = !ErrorOpen() && form.TakesKey(key);
         Key(key);
-        if (!taken && own && !ErrorOpen()) own();
+        if (taken || ErrorOpen()) return;
+        if (const TMenuDesign* menu = form.MenuOfKey(key)) menus.Open(*menu);
+        else if (own) own();
     }
     // A key pressed and released; or only pressed, or only released; or held down until the
     // system repeats it, as an X server does: a release and a press, both marked repeated.
     enum class THow { Press, Down, Up, Hold };
-    void Stroke(TKeyPress key, const std::function<void()>& own = {}, THow how = THow::Press) {
-        if (how != THow::Up) Down(key, own);
+    void Stroke(TKeyPress key, const std::function<void()>& own = {}, THow how = THow::Press,
+                TMenuKey menuKey = TMenuKey::None) {
+        if (how != THow::Up) Down(key, own, menuKey);
         if (how == THow::Hold) {
             key.Repeat = key.Release = true;
             Key(key);
             key.Release = false;
-            Down(key, own);
+            Down(key, own, menuKey);
             key.Repeat = false;
         }
         if (how == THow::Down) return;
@@ -81,6 +170,12 @@ struct TReferencePlatform {
         if (std::isalpha(static_cast<unsigned char>(c))) key.Letter = static_cast<char>(std::toupper(c));
         Stroke(key, [&, c] { window.Type(std::string(1, c)); });
     }
+    // A click or a tap outside an open menu closes it, and does nothing else.
+    bool ClosesMenu() {
+        if (!menus.Opened()) return false;
+        menus.Close();
+        return true;
+    }
     // The focus moving by a click runs the exit of the control left, as a platform reports it.
     void FocusByClick(TControl to) {
         const TControl from = window.focus;
@@ -91,7 +186,7 @@ struct TReferencePlatform {
     // A click on a control: it takes the focus as the button goes down, and a button is pressed
     // as it comes up, if it still can be: the exit of the control left may have turned it off.
     void Click(TControl control) {
-        if (ErrorOpen() || !TakesFocus(control)) return;
+        if (ClosesMenu() || ErrorOpen() || !TakesFocus(control)) return;
         FocusByClick(control);
         if (ErrorOpen() || !IsButton(control) || !TakesFocus(control)) return;
         if (control == TControl::BitBtnGo) Guard(window, [&] { form.BitBtnGoClick(); });
@@ -105,7 +200,7 @@ struct TReferencePlatform {
     // A press of the button on the plane at a pixel; the note lies over the plane and takes the
     // presses that land on it. Returns whether the press reached the plane.
     bool PressPlane(core::TPoint at) {
-        if (ErrorOpen() || OnTheNote(at)) return false;
+        if (ClosesMenu() || ErrorOpen() || OnTheNote(at)) return false;
         Guard(window, [&] { form.MivoImageMouseMove(at.X, at.Y); });
         Guard(window, [&] { form.MivoImageMouseDown(at.X, at.Y); });
         return true;
@@ -122,7 +217,7 @@ struct TReferencePlatform {
     }
     // A finger's tap at a pixel, at a time in milliseconds.
     void TapPlane(core::TPoint at, double time) {
-        if (ErrorOpen() || OnTheNote(at)) return;
+        if (ClosesMenu() || ErrorOpen() || OnTheNote(at)) return;
         Guard(window, [&] { form.MivoImageTouchDown(1, at.X, at.Y); });
         Guard(window, [&] { form.MivoImageTouchUp(1, at.X, at.Y, time); });
     }

@@ -43,6 +43,26 @@ std::string StageOfCaption(const std::string& caption) {
     return caption.empty() ? "0" : caption.substr(0, caption.find('.'));
 }
 
+// The keys an open menu takes by their names in the roads.
+pondrel_test::TMenuKey MenuKeyNamed(const std::string& name) {
+    using pondrel_test::TMenuKey;
+    static const std::map<std::string, TMenuKey> keys = {
+        {"Up", TMenuKey::Up},       {"Down", TMenuKey::Down},   {"Home", TMenuKey::Home},   {"End", TMenuKey::End},
+        {"Left", TMenuKey::Left},   {"Right", TMenuKey::Right}, {"Enter", TMenuKey::Enter}, {"Space", TMenuKey::Space},
+        {"Escape", TMenuKey::Escape}};
+    const auto found = keys.find(name);
+    return found == keys.end() ? TMenuKey::None : found->second;
+}
+
+// The names of the items of the open menu that hold: "頂点の平均,重心を分数で", or "none".
+template <class Holds>
+std::string ItemsWhere(const pondrel_test::TReferenceMenuBar& menus, Holds holds) {
+    std::string names;
+    for (const auto& item : menus.items)
+        if (holds(item)) names += (names.empty() ? "" : ",") + MenuName(CommandOf(item.command).caption);
+    return names.empty() ? "none" : names;
+}
+
 // The error box's button, by the name the roads click it by.
 constexpr char kErrorOk[] = "OK";
 
@@ -75,7 +95,7 @@ struct Road : Form {
         if (name == "End") own = [&] { window.controls[window.focus].selected = false; };
         if (name == "Escape") key.Letter = 0x1B;
         if (name == "F8" || name == "Shift+F8") key = {TKey::Other, 0, false, false, name != "F8", false, false, false, 8};
-        platform.Stroke(key, own, how);
+        platform.Stroke(key, own, how, MenuKeyNamed(name));
     }
     void Type(const std::string& text) {
         for (std::size_t i = 0; i < text.size();) {
@@ -120,6 +140,13 @@ struct Road : Form {
         }
         platform.Click(Named(name));
     }
+    // "NAME" or "NAME > ITEM": a click (or a tap) on the menu of that name on the bar, then on its
+    // item of that name.
+    void Menu(const std::string& path) {
+        const auto parts = SplitOn(path, '>');
+        platform.menus.ClickMenu(parts.at(0));
+        if (parts.size() > 1) platform.menus.ClickItem(parts.at(1));
+    }
     // The address as a browser decodes it ("+" a space; the roads write no "%"), handed over as
     // the page hands it.
     void Open(const std::string& query) {
@@ -138,6 +165,7 @@ struct Road : Form {
     void Step(const std::string& step) {
         now += kBetweenLines;
         if (step.rfind("open ", 0) == 0) Open(step.substr(5));
+        else if (step.rfind("menu ", 0) == 0 || step.rfind("tap menu ", 0) == 0) Menu(step.substr(step.find("menu ") + 5));
         else if (step.rfind("type ", 0) == 0) Type(step.substr(5));
         else if (step.rfind("click plane ", 0) == 0) platform.PressPlane(PlanePixel(step.substr(12)));
         else if (step.rfind("tap plane ", 0) == 0) platform.TapPlane(PlanePixel(step.substr(10)), now);
@@ -152,6 +180,8 @@ struct Road : Form {
         else if (step.rfind("hold ", 0) == 0) Chord(step.substr(5), THow::Hold);
         else Chord(step);
     }
+
+    const pondrel_test::TReferenceMenuBar& menus() const { return platform.menus; }
 
     // Why the check does not hold, or nothing.
     std::optional<std::string> Broken(const std::string& check) {
@@ -175,6 +205,11 @@ struct Road : Form {
         else if (what == "ended") return window.closed ? std::nullopt : std::optional<std::string>("not ended");
         else if (what == "G" && !window.Visible(TControl::PanelG)) have = "hidden";
         else if (what == "stage") have = StageOfCaption(window.controls[TControl::MivoImage].description);
+        else if (what == "menu") have = menus().Opened() ? MenuName(kMenus[menus().open].caption) : "none";
+        else if (what == "item")
+            have = menus().active >= 0 ? MenuName(CommandOf(menus().items[menus().active].command).caption) : "none";
+        else if (what == "checked") have = ItemsWhere(menus(), [](const auto& item) { return item.checked; });
+        else if (what == "disabled") have = ItemsWhere(menus(), [](const auto& item) { return !item.enabled; });
         else if (what.size() == 1 && std::string("PABCDG").find(what[0]) != std::string::npos) {
             const int row = static_cast<int>(std::string(kRowLetters.data()).find(what[0]));
             have = Trim(window.Text(kBoxes[2 * row])) + "," + Trim(window.Text(kBoxes[2 * row + 1]));

@@ -162,14 +162,18 @@ TEST_F(Steps, AFocusedButtonGoingOffAtAnEndHandsTheFocusToTheOther) {
     TypeVertices(kWorkedExample);
     ASSERT_TRUE(form.OpenStage(kStageCount - 1));
     // Space presses a focused button at its release.
-    TKeyPress space{TKey::Space};
-    space.Release = true;
+    const auto space = [&] {
+        TKeyPress key{TKey::Space};
+        Key(key);
+        key.Release = true;
+        Key(key);
+    };
     window.SetFocus(TControl::BitBtnNext);
-    Key(space);
+    space();
     EXPECT_EQ(Lesson().StageShown, kStageCount);
     EXPECT_EQ(window.focus, TControl::BitBtnPrev);
     ASSERT_TRUE(form.OpenStage(kDiagonalBD));
-    Key(space);
+    space();
     EXPECT_EQ(StagePosition(), kPlateOnly);
     EXPECT_EQ(window.focus, TControl::BitBtnNext);
     // Go while ▶ has the focus: ▶ goes off at Go's picture.

@@ -44,7 +44,8 @@ class RoadError extends Error {}
 
 const MODIFIERS = {Shift: "\uE008", Ctrl: "\uE009", Alt: "\uE00A"};
 const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010", F2: "\uE032",
-              F8: "\uE038", F9: "\uE039"};
+              F8: "\uE038", F9: "\uE039", Escape: "\uE00C", Home: "\uE011", Left: "\uE012", Up: "\uE013",
+              Right: "\uE014", Down: "\uE015"};
 // A drag moves the pointer in this many steps between its press and its release; so do a pinch's
 // two fingers.
 const DRAG_STEPS = 5;
@@ -126,6 +127,12 @@ function parseStep(text, first) {
     if (!drag) throw new RoadError(`drag wants plane X,Y to X,Y: ${text}`);
     return {kind: "drag", from: point(drag[1]), to: point(drag[2])};
   }
+  // menu NAME, menu NAME > ITEM: a click on the menu bar's menu, then on its item; tap menu: a finger's.
+  if (word === "menu" || (word === "tap" && argument.startsWith("menu "))) {
+    const path = (word === "menu" ? argument : argument.slice(5)).split(">").map(part => part.trim());
+    if (!path[0] || path.length > 2 || path.some(part => !part)) throw new RoadError(`menu wants NAME or NAME > ITEM: ${text}`);
+    return {kind: "menu", path, finger: word === "tap"};
+  }
   if (word === "click" || word === "tap") {
     const plane = /^plane\s+(\S+)$/.exec(argument);
     if (plane) return {kind: word, plane: point(plane[1]), taps: 1};
@@ -157,7 +164,8 @@ function parseCheck(text) {
   const allowed = {go: ["on", "off"], prev: ["on", "off"], next: ["on", "off"], mark: ["shown", "none"], note: ["shown", "hidden"],
                    average: ["on", "off"], exact: ["on", "off"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
-  if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact"].includes(what))
+  if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact", "menu", "item", "checked",
+         "disabled"].includes(what))
     throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
@@ -212,7 +220,15 @@ const READ_STATE = `() => {
   const described = named("座標平面")[0]?.getAttribute("aria-describedby");
   const caption = described ? document.getElementById(described)?.textContent ?? "" : "";
   const stage = caption ? caption.split(".")[0] : "0";
-  return {focus, selected, mark, rows, stage, go: go ? !go.disabled : null, prev: enabled("前の段階"), next: enabled("次の段階"),
+  // The menu bar: the menu open, the item the keyboard or the pointer is on, the items shown checked
+  // and those shown off, each by the name screen readers announce (aria-labelledby).
+  const labelOf = e => document.getElementById(e.getAttribute("aria-labelledby") ?? "")?.textContent ?? "";
+  const list = [...document.querySelectorAll("[role=menubar] [role=menu]")].find(m => !m.hidden);
+  const items = list ? [...list.querySelectorAll("[role^=menuitem]")] : [];
+  const menus = {menu: list ? labelOf(list) : null, item: items.includes(active) ? labelOf(active) : null,
+                 checked: items.filter(i => i.getAttribute("aria-checked") === "true").map(labelOf),
+                 disabled: items.filter(i => i.getAttribute("aria-disabled") === "true").map(labelOf)};
+  return {focus, selected, mark, rows, stage, ...menus, go: go ? !go.disabled : null, prev: enabled("前の段階"), next: enabled("次の段階"),
           note: note ? !note.closest("[hidden]") : null,
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
           ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示")};
@@ -233,6 +249,8 @@ function holds(check, state) {
     case "note": return state.note === (check.value === "shown");
     case "average": case "exact": return state[check.what] === (check.value === "on");
     case "error": return check.value === "none" ? state.error === null : state.error === check.value;
+    case "menu": case "item": return (state[check.what] ?? "none") === check.value;
+    case "checked": case "disabled": return (state[check.what].join(",") || "none") === check.value;
     default: {
       const row = state.rows[check.what];
       if (!row) return false;
@@ -259,6 +277,8 @@ function describe(state) {
   parts.push(`error=${state.error === null ? "none" : state.error}`);
   for (const what of ["average", "exact"]) parts.push(`${what}=${state[what] === null ? "(no switch)" : state[what] ? "on" : "off"}`);
   parts.push(`stage=${state.stage}`);
+  parts.push(`menu=${state.menu ?? "none"}`, `item=${state.item ?? "none"}`);
+  for (const what of ["checked", "disabled"]) parts.push(`${what}=${state[what].join(",") || "none"}`);
   if (state.ended) parts.push("ended");
   return parts.join("; ");
 }
@@ -280,6 +300,25 @@ const PLANE_POINT = `(x, y) => {
   if (!plane) return "no control is named 座標平面";
   const r = plane.getBoundingClientRect();
   return [Math.round(r.left) + Math.floor(r.width / 2) + 50 * x, Math.round(r.top) + Math.floor(r.height / 2) - 50 * y];
+}`;
+
+// The viewport's pixel at the centre of the menu bar's menu of that name, or of its item of that
+// name once the menu shows.
+const MENU_CENTRE = `(name, item) => {
+  const labelOf = e => document.getElementById(e.getAttribute("aria-labelledby") ?? "")?.textContent ?? "";
+  const bar = document.querySelector("[role=menubar]");
+  if (!bar) return "the page has no menu bar";
+  const title = [...bar.querySelectorAll("[aria-haspopup=menu]")].find(t => labelOf(t) === name);
+  if (!title) return "the menu bar has no menu " + name;
+  let target = title;
+  if (item) {
+    const list = document.getElementById(title.getAttribute("aria-controls") ?? "") ?? title.nextElementSibling;
+    if (!list || list.hidden) return "the menu " + name + " is not open";
+    target = [...list.querySelectorAll("[role^=menuitem]")].find(i => labelOf(i) === item);
+    if (!target) return "the menu " + name + " has no item " + item;
+  }
+  const r = target.getBoundingClientRect();
+  return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];
 }`;
 
 // ---- The served folder, with each file's requests counted.
@@ -605,6 +644,25 @@ async function take(session, step, server) {
       return perform(session, [{type: "pointer", id: "mouse", parameters: {pointerType: "mouse"}, actions: [
         {type: "pointerMove", x, y, origin: "viewport", duration: 0},
         {type: "pointerDown", button: 0}, {type: "pointerUp", button: 0}]}], "click");
+    }
+    case "menu": {
+      // A press and a release at the menu, then, once it is open, at its item: a mouse's or a finger's.
+      const press = async ([x, y]) => {
+        const actions = [{type: "pointerMove", x, y, origin: "viewport", duration: 0},
+                         {type: "pointerDown", button: 0}, {type: "pointerUp", button: 0}];
+        if (step.finger) return touch(session, 1, [{type: "pointer", id: "finger", parameters: {pointerType: "touch"}, actions}],
+                                      "tap (a touch pointer)");
+        return perform(session, [{type: "pointer", id: "mouse", parameters: {pointerType: "mouse"}, actions}], "click");
+      };
+      const [name, item] = step.path;
+      await press(await at(session, MENU_CENTRE, name, null));
+      if (!item) return;
+      const end = Date.now() + CHECK_SECONDS * 1000;
+      while ((await readState(session)).menu !== name) {
+        if (Date.now() > end) throw new RoadError(`the menu ${name} did not open within ${CHECK_SECONDS} s`);
+        await sleep(50);
+      }
+      return press(await at(session, MENU_CENTRE, name, item));
     }
     case "drag": {
       const [x, y] = await at(session, PLANE_POINT, ...step.from);

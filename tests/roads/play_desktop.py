@@ -22,8 +22,10 @@ import time
 ROADS = pathlib.Path(__file__).resolve().parent
 KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "space", "Backspace": "BackSpace",
         "End": "End", "Ctrl+A": "ctrl+a", "Alt+G": "alt+g", "Alt+H": "alt+h", "Alt+X": "alt+x", "Escape": "Escape",
-        "F9": "F9", "F2": "F2", "F8": "F8", "Shift+F8": "shift+F8", "Ctrl+Z": "ctrl+z", "Ctrl+Y": "ctrl+y",
-        "Ctrl+Shift+Z": "ctrl+shift+z"}
+        "F9": "F9", "F2": "F2", "F8": "F8", "Shift+F8": "shift+F8", "Alt+F": "alt+f", "Alt+E": "alt+e",
+        "Alt+V": "alt+v", "Alt+L": "alt+l", "Alt+P": "alt+p", "Up": "Up", "Down": "Down", "Left": "Left",
+        "Right": "Right", "Home": "Home",
+        "Ctrl+Z": "ctrl+z", "Ctrl+Y": "ctrl+y", "Ctrl+Shift+Z": "ctrl+shift+z"}
 # A drag moves the pointer in this many steps between its press and its release.
 DRAG_STEPS = 5
 # The keys that type the characters the roads use, by their X names.
@@ -193,6 +195,21 @@ class Program:
         left, top, width, height = self.state()["places"][name]
         return self.x + left + width // 2, self.y + top + height // 2
 
+    def click_at(self, x, y):
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def menu(self, path):
+        """A click on the menu of that name on the bar, then, for "NAME > ITEM", on its item of that
+        name once the menu shows on the screen."""
+        name, _, item = (part.strip() for part in path.partition(">"))
+        left, top, width, height = self.state()["menus"][name]
+        self.click_at(self.x + left + width // 2, self.y + top + height // 2)
+        if not item:
+            return
+        state = self.wait(lambda s: s["menu"] == name and item in s["items"], f"the menu {name} with {item} never showed")
+        left, top, width, height = state["items"][item]
+        self.click_at(self.x + left + width // 2, self.y + top + height // 2)
+
     def plane_point(self, text):
         x, y = (float(v) for v in text.split(","))
         left, top, width, height = self.state()["places"]["座標平面"]
@@ -221,9 +238,11 @@ class Program:
         elif step.startswith("pinch plane "):
             # Nor two fingers: a pinch is no input of a mouse's.
             pass
+        elif step.startswith(("menu ", "tap menu ")):
+            # No touch screen here either: a finger's taps on the menus are clicks.
+            self.menu(step.split("menu ", 1)[1])
         elif step.startswith("click "):
-            x, y = self.centre(step[6:])
-            self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+            self.click_at(*self.centre(step[6:]))
         elif step in KEYS:
             self.xdotool("key", "--delay", "0", KEYS[step])
         elif step.startswith(("press ", "release ")) and step.split(" ", 1)[1] in KEYS:
@@ -304,6 +323,10 @@ def broken(check, state):
         have = state["error"] if state["error"] is not None else "none"
     elif what == "stage":
         have = str(state["stage"])
+    elif what in ("menu", "item"):
+        have = state[what] if state[what] is not None else "none"
+    elif what in ("checked", "disabled"):
+        have = ",".join(state[what]) or "none"
     elif what == "G" and not state["G"]:
         have = "hidden"
     elif what in state["rows"]:

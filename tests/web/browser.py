@@ -73,7 +73,7 @@ class PageTest(unittest.TestCase):
         if cls.server:
             cls.server.stop()
 
-    # The page at the desktop window's design size, with the line of links below it.
+    # The page at the desktop window's design size, with the line of the menu bar and the links above it.
     VIEWPORT = (758, 498 + 16)
 
     def setUp(self):

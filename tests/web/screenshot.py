@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""The browser edition's picture for the README: the served page in headless Chromium at the
-desktop window's design size, after the worked example typed and Go pressed, as a pupil would.
+"""The browser edition's pictures for the README: the served page in headless Chromium at the
+desktop window's design size, after the worked example typed and Go pressed, as a pupil would;
+and then, where a second file is named, with its menu 授業 open (Alt+L).
 
-usage: screenshot.py OUT.png"""
+usage: screenshot.py OUT.png [MENU.png]"""
 import sys
 import unittest
 
@@ -12,6 +13,7 @@ from selenium.webdriver.common.keys import Keys
 from browser import PageTest
 
 OUT = sys.argv.pop(1)
+MENU = sys.argv.pop(1) if len(sys.argv) > 1 else None
 
 
 class Shot(PageTest):
@@ -25,6 +27,11 @@ class Shot(PageTest):
         self.wait_until("document.querySelector('[aria-label=\"重心G x座標\"]').value === ' 1.78'", "Go drew no G")
         self.driver.save_screenshot(OUT)
         print("saved", OUT)
+        if MENU:
+            ActionChains(self.driver).key_down(Keys.ALT).send_keys("l").key_up(Keys.ALT).perform()
+            self.wait_until("[...document.querySelectorAll('[role=menu]')].some(m => !m.hidden)", "no menu opened")
+            self.driver.save_screenshot(MENU)
+            print("saved", MENU)
 
 
 if __name__ == "__main__":

@@ -101,6 +101,37 @@ class Window(PageTest):
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("x").key_up(Keys.ALT).perform()
         self.wait_until("!document.getElementById('Ended').hidden", "Alt+X did not end the program visibly")
 
+    def test_the_menu_bar_names_every_menu_and_item_for_screen_readers(self):
+        # What a screen reader hears, read from the browser's accessibility tree: the menu bar with
+        # its menus by name, and an open menu's items with their keys and states.
+        self.open("?vertices=0,0+4,0+4,2+0,4&average")
+
+        def heard():
+            nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+            return [(n["role"]["value"], n.get("name", {}).get("value", ""),
+                     {p["name"]: p["value"].get("value") for p in n.get("properties", [])})
+                    for n in nodes if not n.get("ignored")]
+
+        said = heard()
+        self.assertIn("menubar", [role for role, _, _ in said])
+        self.assertEqual([name for role, name, states in said if role == "menuitem" and states.get("hasPopup")],
+                         ["ファイル", "編集", "表示", "授業", "ヘルプ"])
+        self.assertNotIn("menu", [role for role, _, _ in said], "no menu is open")
+        for keys, menu, items in (
+                ("v", "表示", [("menuitemcheckbox", "頂点の平均", "F9", "true", None),
+                              ("menuitemcheckbox", "重心を分数で", "F2", "false", None)]),
+                ("l", "授業", [("menuitem", "実行", "Alt+G", None, None), ("menuitem", "前の段階", "Shift+F8", None, True),
+                              ("menuitem", "次の段階", "F8", None, None)])):
+            with self.subTest(menu=menu):
+                ActionChains(self.driver).key_down(Keys.ALT).send_keys(keys).key_up(Keys.ALT).perform()
+                said = heard()
+                self.assertIn(("menu", menu), [(role, name) for role, name, _ in said])
+                shown = [(role, name, states.get("keyshortcuts"), states.get("checked"), states.get("disabled"))
+                         for role, name, states in said if role in ("menuitem", "menuitemcheckbox") and not states.get("hasPopup")]
+                self.assertEqual(shown, items)
+                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+                self.assertNotIn("menu", [role for role, _, _ in heard()])
+
     def test_a_tap_on_the_plane_places_the_selected_vertex(self):
         self.open()
         rect = self.driver.execute_script(
@@ -250,8 +281,11 @@ class Classroom(PageTest):
                 self.wait_until(f"document.querySelector('[aria-label=\"座標平面\"]').clientWidth === {width - 129}",
                                 "the plane did not follow the page")
                 picture = self.picture().convert("RGB")
+                # Where the plane is on the screen, below the menu bar.
+                x, y = self.driver.execute_script(
+                    "const r = document.querySelector('[aria-label=\"座標平面\"]').getBoundingClientRect(); return [r.left, r.top];")
                 shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
-                    "format": "png", "clip": {"x": 0, "y": 0, "width": picture.width, "height": picture.height, "scale": 1}})
+                    "format": "png", "clip": {"x": x, "y": y, "width": picture.width, "height": picture.height, "scale": 1}})
                 shown = Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
                 self.assertEqual(shown.size, picture.size)
                 differ = sum(1 for a, b in zip(shown.getdata(), picture.getdata()) if a != b)

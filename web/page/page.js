@@ -12,6 +12,20 @@
   // plane is larger), and the note: made with the window, from the program's table.
   let plane = null, surface = null, note = null;
   let module = null, ended = false;
+  // The menu bar, which the program fills at start (Module.page.menu, menuItem; menubar.js).
+  const menuBar = window.pondrelMenuBar(byId("MenuBar"), {
+    state(command) {
+      const state = module._pondrel_command_state(command);
+      return {enabled: (state & 1) !== 0, checked: (state & 2) !== 0};
+    },
+    run: command => handle("command", command),
+    menuOfKey: event => module._pondrel_menu_key(...keyArguments(event, 0)),
+    caption: (element, text) => showCaption(element, text),
+    // A box the focus was lent from is left once it goes on from the menu bar to another control;
+    // the note is left as the focus arrives there (below).
+    leave(element) { if (element?.tagName === "INPUT" && form.contains(element)) handle("control_exit", controlNumber(element)); },
+    home: byId("FormMain"),
+  });
   // A pupil may leave while the page is still loading: the loads it gives up then fail, which is
   // nothing to report. The browser stops them after this event and before the page hides.
   let leaving = false;
@@ -282,6 +296,8 @@
     copyPicture() { copyPicture(); },
     savePicture() { savePicture(); },
     copyLink(query) { copyLink(query); },
+    menu: (...table) => menuBar.menu(...table),
+    menuItem: (...table) => menuBar.menuItem(...table),
     close() {
       ended = true;
       window.close();
@@ -441,17 +457,20 @@
     });
     note.addEventListener("click", () => { if (noteTouched) handle("control_click", controlNumber(note)); });
     // As for the boxes below: the page losing the focus (another tab or program) is no exit.
-    note.addEventListener("blur", () => { if (document.hasFocus()) handle("control_exit", controlNumber(note)); });
+    note.addEventListener("blur", event => {
+      if (document.hasFocus() && !menuBar.owns(event.relatedTarget)) handle("control_exit", controlNumber(note));
+    });
   }
   // While its window is behind another, Firefox moves the focus without a blur: when the page
   // finished loading there, the click into a box that brings the window forward brings only the
   // focus arriving at the box. Focus arriving at another control while the note shows is the
   // note's exit all the same; moves the program makes itself (depth) it sees to itself. The focus
   // coming back from the error box comes from no control of the window (the note shown by Help
-  // from a box that could not be read never had it).
+  // from a box that could not be read never had it). The menu bar is no control of the window: the
+  // note lent the focus to it is left once the focus goes on from there to a control.
   document.addEventListener("focusin", event => {
     if (!depth && note && !note.hidden && event.target !== note && event.target !== form && document.hasFocus()
-        && !errorBox.contains(event.relatedTarget))
+        && !errorBox.contains(event.relatedTarget) && !menuBar.owns(event.target))
       handle("control_exit", controlNumber(note));
   });
 
@@ -465,9 +484,11 @@
   });
 
   // A coordinate box that loses the focus to another control of the window re-reads the
-  // figure; the page losing the focus (another tab, another window) is no such change.
+  // figure; the page losing the focus (another tab, another window) is no such change, nor is the
+  // menu bar taking it for a while (menuBar.leave).
   form.addEventListener("focusout", event => {
-    if (event.target.tagName === "INPUT" && document.hasFocus()) handle("control_exit", controlNumber(event.target));
+    if (event.target.tagName === "INPUT" && document.hasFocus() && !menuBar.owns(event.relatedTarget))
+      handle("control_exit", controlNumber(event.target));
   });
 
   // A press on a button gives it the focus, as on the desktop, so that the box left is read
@@ -504,10 +525,19 @@
   for (const [type, released] of [["keydown", 0], ["keyup", 1]]) {
     document.addEventListener(type, event => {
       if (!module || ended || errorBox.open || event.isComposing) return;
-      // The page's own links below the window keep the browser's keys.
-      if (event.target.closest?.("footer")) return;
+      // The page's own links beside the menu bar keep the browser's keys; the menu bar takes its own.
+      if (event.target.closest?.("footer") || menuBar.owns(event.target)) return;
       const key = keyArguments(event, released);
-      if (!module._pondrel_takes_key(...key)) return;
+      if (!module._pondrel_takes_key(...key)) {
+        // Alt with a menu's letter, which the program leaves to the menu bar, is kept from the
+        // browser's own menus.
+        const menu = released ? -1 : module._pondrel_menu_key(...key);
+        if (menu >= 0) {
+          event.preventDefault();
+          menuBar.open(menu);
+        }
+        return;
+      }
       event.preventDefault();
       handle("key", ...key);
     });
@@ -634,6 +664,7 @@
     await facesIn;
     module.page = page;
     handle("start", ...clientSize());
+    module._pondrel_menu_bar();
     followSize();
     // The first of the tab order (the note) holds the focus when the window first shows.
     controls.find(control => control?.tabIndex === 1).focus({preventScroll: true});
