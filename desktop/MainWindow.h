@@ -2,6 +2,7 @@
 // The program's window on the desktop, Qt's widgets behind the window interface (program/Window.h).
 //
 // Implements:
+//   Qt's menu bar above the client area, built from the table of commands (desktop/MenuBar.h);
 //   every control of the table (program/Controls.h), made in one loop as a child of Client(),
 //   with its place, caption, face, colours, read-only state and screen reader's name;
 //   the layout the program decides (TFormMain::FormResize) at every size, within the smallest

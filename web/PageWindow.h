@@ -11,7 +11,9 @@
 //   every key offered to the program first, every finger on the plane handed over (web/Events.cpp);
 //   the picture put on the canvas where it changed; the focus mark; tooltips, and descriptions
 //   that screen readers hear; the error box; the picture copied and downloaded as PNG; a link to
-//   the figure, the page's address with the program's query.
+//   the figure, the page's address with the program's query; the menu bar above the window, the
+//   WAI-ARIA menubar pattern built from the table of commands (web/MenuBar.h, page/menubar.js),
+//   opened by Alt with a menu's letter, by a click or a tap.
 // Leaves out:
 //   closing a tab the page did not open (the page says the program has ended, and offers to start
 //   it again); the clipboard where the browser refuses it (the page goes on, and says so on the
