@@ -143,8 +143,9 @@ TEST_F(Zoom, TheWheelWithCtrlZoomsAboutThePointer) {
     EXPECT_TRUE(form.TakesWheel(true));
     const core::TPoint pointer{500, 100};
     TRealPoint before = Under(pointer);
-    for (const auto& [notches, percent] : {std::pair{1.0, 125}, {1.0, 150}, {0.5, 150}, {0.5, 200}, {-3.0, 100}}) {
+    for (const auto& [turn, percent] : {std::pair{1.0, 125}, {1.0, 150}, {0.5, 150}, {0.5, 200}, {-3.0, 100}}) {
         SCOPED_TRACE(percent);
+        const double notches = turn;
         Guard(window, [&] { form.MivoImageWheel(pointer.X, pointer.Y, notches); });
         EXPECT_EQ(Percent(), percent);
         // Within the half pixel the origin is rounded to, at the scale before and after.
