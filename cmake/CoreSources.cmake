@@ -37,5 +37,6 @@ set(PONDREL_CORE_SOURCES
   program/Steps.cpp
   program/Drag.cpp
   program/Touch.cpp
+  program/Zoom.cpp
   program/History.cpp
 )

@@ -70,6 +70,11 @@ std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts) {
 
 bool StartWithFigure(const TClassroom& classroom) {
     if (classroom.Average || classroom.Exact) MainWindow->Form().ShowCentres(classroom.Average, classroom.Exact);
+    if (classroom.Zoom) {
+        // About the centre the first paint puts the origin at, as for the figure below.
+        static_cast<core::TImage&>(MainWindow->Form().MivoImage).Paint();
+        MainWindow->Form().SetZoom(classroom.Zoom);
+    }
     if (!classroom.Vertices) return true;
     const auto refused = ShowStartFigure(*classroom.Vertices);
     if (refused) Say(*refused);

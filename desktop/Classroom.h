@@ -29,6 +29,8 @@ struct TClassroom {
     bool Average = false, Exact = false;
     // A stage of the construction to show instead of the whole (1 to kStageCount); 0 for none.
     int Stage = 0;
+    // The plane's scale in percent (program/Zoom.h); 0 for the scale at start.
+    int Zoom = 0;
 
     // Export and the centroid's print need no window and no display.
     bool WithoutWindow() const { return !Export.isEmpty() || PrintCentroid; }

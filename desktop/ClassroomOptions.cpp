@@ -3,6 +3,7 @@
 #include "program/GivenFigure.h"
 #include "program/Steps.h"
 #include "program/VertexList.h"
+#include "program/Zoom.h"
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -62,6 +63,14 @@ QList<QCommandLineOption> ClassroomOptions() {
              .arg(OriginOf(kDesignSurfaceSize).Y)
              .arg(kDots),
          QStringLiteral("file")},
+        {QStringLiteral("zoom"),
+         QStringLiteral("Shows the plane at <percent> of %1 pixels a unit (%2 to %3; default %4), about its centre, "
+                        "as the keys + and - zoom it in the window; with --export too.")
+             .arg(kDots)
+             .arg(kLeastZoom)
+             .arg(kMostZoom)
+             .arg(kActualZoom),
+         QStringLiteral("percent")},
         {QStringLiteral("export-scale"),
          QStringLiteral("Enlarges the exported picture <n> times, pixel for pixel, for projectors and print "
                         "(1 to 8; default 1)."),
@@ -103,6 +112,9 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
         if (auto error = ReadStage(parser.value(QStringLiteral("stage")).toStdString(), read.Stage, "--stage"))
             return QString::fromStdString(*error);
     }
+    if (parser.isSet(QStringLiteral("zoom")))
+        if (auto error = ReadZoom(parser.value(QStringLiteral("zoom")).toStdString(), read.Zoom, "--zoom"))
+            return QString::fromStdString(*error);
     if (parser.isSet(QStringLiteral("export"))) {
         read.Export = parser.value(QStringLiteral("export"));
         if (read.Export.isEmpty()) return QStringLiteral("--export needs a file name.");
@@ -126,7 +138,7 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     // window, G is there to be shown as fractions only once Go has run. In the window each of
     // these sets how the pupil's figure will be shown.
     if (read.PrintCentroid && read.Export.isEmpty())
-        for (const char* name : {"average", "exact", "stage"})
+        for (const char* name : {"average", "exact", "stage", "zoom"})
             if (parser.isSet(QString::fromLatin1(name)))
                 return QStringLiteral("--%1 changes only the picture, and --print-centroid draws none without --export.")
                     .arg(QString::fromLatin1(name));

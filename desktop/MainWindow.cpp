@@ -246,6 +246,8 @@ void TMainWindow::ConnectHandlers() {
             Connect(plane, &TImageView::MouseDown, this, [&f](auto, auto, int x, int y) { f.MivoImageMouseDown(x, y); });
             Connect(plane, &TImageView::MouseDrag, this, [&f](int x, int y) { f.MivoImageMouseDrag(x, y); });
             Connect(plane, &TImageView::MouseUp, this, [&f] { f.MivoImageMouseUp(); });
+            plane->TakesWheel = [&f](bool ctrl) { return f.TakesWheel(ctrl); };
+            Connect(plane, &TImageView::Wheel, this, [&f](int x, int y, double notches) { f.MivoImageWheel(x, y, notches); });
             break;
         }
         case TKind::Panel:

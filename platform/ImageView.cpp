@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <cmath>
 #include <utility>
 
@@ -70,6 +71,16 @@ void TImageView::mouseMoveEvent(QMouseEvent* event) {
 void TImageView::mousePressEvent(QMouseEvent* event) {
     const QPoint p = PixelUnder(event);
     emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TImageView::wheelEvent(QWheelEvent* event) {
+    if (!TakesWheel || !TakesWheel(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    // Qt's angle is in eighths of a degree, 120 a notch.
+    const QPoint p = PixelAt(event->position());
+    emit Wheel(p.x(), p.y(), event->angleDelta().y() / 120.0);
 }
 
 void TImageView::mouseReleaseEvent(QMouseEvent* event) {

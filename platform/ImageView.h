@@ -31,6 +31,9 @@ public:
     // the control last saw it, mapped through where the control is now, without asking the
     // window system (a round trip to an X server, waiting behind the frame it is showing).
     std::optional<QPoint> Pointer() const;
+    // Whether the owner takes the wheel with the modifiers (Ctrl or not); a wheel it leaves goes
+    // on to the control's parents.
+    std::function<bool(bool ctrl)> TakesWheel;
 
 signals:
     // Positions are the picture's pixels: under a scale factor, the pixel the pointer is over.
@@ -39,6 +42,9 @@ signals:
     // A move with the left button held since a press on the control, and its release.
     void MouseDrag(int x, int y);
     void MouseUp();
+    // The wheel over the control, by notches (up positive; a touchpad's fractions too), which
+    // the owner takes.
+    void Wheel(int x, int y, double notches);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +54,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     core::TImage& image_;

@@ -20,6 +20,9 @@ TKeyPress ToKeyPress(const QKeyEvent& event) {
     // Qt names a letter key by its letter in capitals whatever Shift does.
     if (code >= Qt::Key_A && code <= Qt::Key_Z) key.Letter = static_cast<char>('A' + (code - Qt::Key_A));
     if (code >= Qt::Key_F1 && code <= Qt::Key_F12) key.Function = static_cast<std::uint8_t>(1 + (code - Qt::Key_F1));
+    // Qt names a sign's or a digit's key by the character it types, the keypad's alike.
+    if (code == Qt::Key_Plus || code == Qt::Key_Minus || code == Qt::Key_Equal || (code >= Qt::Key_0 && code <= Qt::Key_9))
+        key.Sign = static_cast<char>(code);
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     key.Alt = modifiers & Qt::AltModifier;
     key.Ctrl = modifiers & Qt::ControlModifier;

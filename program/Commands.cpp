@@ -6,6 +6,7 @@
 #include "program/GivenFigure.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
+#include "program/Zoom.h"
 
 #include <algorithm>
 #include <array>
@@ -25,10 +26,13 @@ bool ButtonTakes() {
 }
 
 constexpr TChord Key(std::uint8_t function, bool shift = false, bool steps = false) {
-    return {function, 0, false, shift, steps};
+    return {function, 0, 0, false, shift, steps};
 }
-constexpr TChord Ctrl(char letter) { return {0, letter, true, false, false}; }
-constexpr TChord CtrlShift(char letter) { return {0, letter, true, true, false}; }
+constexpr TChord Ctrl(char letter) { return {0, letter, 0, true, false, false}; }
+constexpr TChord CtrlShift(char letter) { return {0, letter, 0, true, true, false}; }
+// A sign or digit on the focused plane, and with Ctrl outside a browser.
+constexpr TChord OnPlane(char sign) { return {.Sign = sign, .OnPlane = true}; }
+constexpr TChord CtrlSign(char sign) { return {.Sign = sign, .Ctrl = true, .NotInBrowser = true}; }
 
 void Go() { FormMain->BitBtnGoClick(); }
 void Help() { FormMain->BitBtnSetsumeiClick(); }
@@ -46,6 +50,10 @@ bool CanUndo() { return FormMain->History.CanUndo(); }
 bool CanRedo() { return FormMain->History.CanRedo(); }
 bool AverageOn() { return Lesson().AverageShown; }
 bool ExactOn() { return Lesson().ExactShown; }
+bool NotActual() {
+    const TView& view = Lesson().View;
+    return view.Zoom != kActualZoom || view.Shift != core::TPoint{0, 0};
+}
 
 const TCommandDesign kCommands[] = {
     {TCommand::SavePicture, "save-picture", "図を保存(&S)…", TMenu::File, false, {CtrlShift('S')}, TControl::Window, Always,
@@ -63,6 +71,14 @@ const TCommandDesign kCommands[] = {
      ButtonTakes<TControl::BitBtnAverage>, AverageOn, Average},
     {TCommand::Exact, "exact", "重心を分数で(&F)", TMenu::View, false, {Key(2)}, TControl::BitBtnExact, Always,
      ButtonTakes<TControl::BitBtnExact>, ExactOn, Exact},
+    {TCommand::ZoomIn, "zoom-in", "拡大(&I)", TMenu::View, true, {CtrlSign('+'), OnPlane('+')}, TControl::Window, Always,
+     CanZoomIn, nullptr, ZoomIn},
+    {TCommand::ZoomOut, "zoom-out", "縮小(&O)", TMenu::View, false, {CtrlSign('-'), OnPlane('-')}, TControl::Window, Always,
+     CanZoomOut, nullptr, ZoomOut},
+    {TCommand::ZoomActual, "zoom-actual", "実寸(&Z)", TMenu::View, false, {CtrlSign('0'), OnPlane('0')}, TControl::Window,
+     Always, NotActual, nullptr, ZoomActual},
+    {TCommand::ZoomFit, "zoom-fit", "図に合わせる(&W)", TMenu::View, false, {CtrlSign('9'), OnPlane('9')}, TControl::Window,
+     Always, CanRun, nullptr, ZoomToFit},
     {TCommand::Go, "go", "実行(&G)", TMenu::Lesson, false, {}, TControl::BitBtnGo, Always, ButtonTakes<TControl::BitBtnGo>, nullptr, Go},
     {TCommand::PrevStage, "prev-stage", "前の段階(&P)", TMenu::Lesson, true, {Key(8, true, true)}, TControl::BitBtnPrev, Always,
      ButtonTakes<TControl::BitBtnPrev>, nullptr, PrevStage},
@@ -74,7 +90,8 @@ const TCommandDesign kCommands[] = {
 
 std::string ChordText(const TChord& chord) {
     std::string text = std::string(chord.Ctrl ? "Ctrl+" : "") + (chord.Shift ? "Shift+" : "");
-    return chord.Function ? text + "F" + std::to_string(chord.Function) : text + chord.Letter;
+    if (chord.Function) return text + "F" + std::to_string(chord.Function);
+    return text + (chord.Sign ? chord.Sign : chord.Letter);
 }
 
 }  // namespace

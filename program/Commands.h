@@ -15,7 +15,7 @@ namespace pondrel {
 // X(name) is applied to each command, in the order of the table.
 #define PONDREL_COMMANDS(X)                                                                       \
     X(Go) X(Help) X(Exit) X(Average) X(Exact) X(PrevStage) X(NextStage) X(CopyPicture)            \
-    X(SavePicture) X(CopyLink) X(Undo) X(Redo)
+    X(SavePicture) X(CopyLink) X(Undo) X(Redo) X(ZoomIn) X(ZoomOut) X(ZoomActual) X(ZoomFit)
 
 enum class TCommand : std::uint8_t {
     None,
@@ -37,16 +37,22 @@ inline constexpr TMenuDesign kMenus[] = {
     {TMenu::Lesson, "授業(&L)", "lesson"}, {TMenu::Help, "ヘルプ(&P)", "help"}};
 
 // A key that runs a command wherever the focus is: a function key or a letter, with the
-// modifiers it needs exactly (a button's Alt+letter comes from its caption instead).
+// modifiers it needs exactly (a button's Alt+letter comes from its caption instead); or a sign or
+// digit by the character it types, with or without the Shift the keyboard's layout needs for it.
 struct TChord {
     std::uint8_t Function = 0;  // n for Fn
     char Letter = 0;            // 'A' to 'Z', by its place on the keyboard
+    char Sign = 0;              // '+', '-', '0' to '9' (program/Keys.h)
     bool Ctrl = false, Shift = false;
     // A stepping key (through the stages): held down, it steps again at each repeat, and its
     // release is left to the platform; any other key runs its command once however long it is
     // held, and its release is taken too.
     bool Steps = false;
-    constexpr bool Empty() const { return Function == 0 && Letter == 0; }
+    // Only while the plane has the focus: a key that types elsewhere.
+    bool OnPlane = false;
+    // Not where the window keeps the browser's own keys (TWindow::KeepsBrowserZoom).
+    bool NotInBrowser = false;
+    constexpr bool Empty() const { return Function == 0 && Letter == 0 && Sign == 0; }
 };
 
 struct TCommandDesign {

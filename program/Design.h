@@ -22,8 +22,11 @@ inline constexpr TSize kDesignSurfaceSize{kDesignSize.Width - kPanelMainWidth, k
 // into view at 50 pixels a unit.
 inline constexpr TSize kSmallestPagePlane = kDesignSurfaceSize;
 
-// The plane: its origin at the surface's centre pixel (rounded down), 50 pixels a unit.
+// The plane: its origin at the surface's centre pixel (rounded down), 50 pixels a unit, at the
+// scale 実寸 (program/Zoom.h).
 inline constexpr int kDots = 50;
+// Room kept around the figure by 図に合わせる, in pixels: its letters and marks stand there.
+inline constexpr int kFitRoom = 24;
 constexpr core::TPoint OriginOf(TSize surface) { return {surface.Width / 2, surface.Height / 2}; }
 
 // A finger on the plane (program/Touch.h): how far it may stray, in pixels, and still tap rather

@@ -17,6 +17,7 @@
 #include "program/Style.h"
 #include "program/Touch.h"
 #include "program/Vertices.h"
+#include "program/Zoom.h"
 
 namespace pondrel {
 
@@ -57,6 +58,9 @@ void TFormMain::MivoImageTouchUp(int finger, int x, int y, double time) {
     History.Continue([=] { TouchUp(finger, x, y, time); });
 }
 void TFormMain::MivoImageTouchCancel(int finger) { THandling h(*this); History.Continue([=] { TouchCancel(finger); }); }
+bool TFormMain::TakesWheel(bool ctrl) const { return ctrl; }
+void TFormMain::MivoImageWheel(int x, int y, double notches) { THandling h(*this); WheelZoom({x, y}, notches); }
+void TFormMain::SetZoom(int percent) { THandling h(*this); pondrel::SetZoom(percent); }
 void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPointer(); }
 void TFormMain::FormResize(int width, int height) { THandling h(*this); DockControls({width, height}); }
 void TFormMain::FormMove() { THandling h(*this); TrackPointer(); }

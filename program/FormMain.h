@@ -57,6 +57,14 @@ public:
     void MivoImageTouchMove(int finger, int x, int y);
     void MivoImageTouchUp(int finger, int x, int y, double time);
     void MivoImageTouchCancel(int finger);
+    // The wheel turned over the plane by notches (up, away from the user, positive; a touchpad's
+    // fractions too) with the pointer at the pixel: the platform asks whether the program takes
+    // it (with Ctrl it zooms about the pointer, program/Zoom.h), and if so hands it over and
+    // keeps it from the plane's scrolling.
+    bool TakesWheel(bool ctrl) const;
+    void MivoImageWheel(int x, int y, double notches);
+    // The plane's scale asked for from outside (the command line's --zoom), in percent.
+    void SetZoom(int percent);
     // The surface has taken a new size; its picture is blank.
     void MivoImageResize();
     // The window's client area has a new size, or the room inside the plane's part has changed

@@ -8,6 +8,7 @@
 #include "program/GoVerdict.h"
 #include "program/Lesson.h"
 #include "program/Steps.h"
+#include "program/Zoom.h"
 #include "program/Vertices.h"
 
 #include "core/Errors.h"
@@ -52,7 +53,8 @@ struct TAddressOption {
     bool value;
 };
 constexpr TAddressOption kAddressOptions[] = {
-    {"vertices", true}, {"go", false}, {"stage", true}, {"average", false}, {"exact", false}};
+    {"vertices", true}, {"go", false}, {"stage", true}, {"average", false}, {"exact", false},
+    {"zoom", true}};
 
 // The item as the messages name it: "vertices=", "go".
 std::string Named(const TAddressOption& option) { return std::string(option.name) + (option.value ? "=" : ""); }
@@ -122,8 +124,13 @@ void OpenAddress(const TAddress& address) {
     if (const std::string* text = given("stage"))
         if (auto wrong = ReadStage(*text, stage, Named(Option("stage")), kJapanese)) throw core::EError(*wrong);
 
+    int zoom = 0;
+    if (const std::string* text = given("zoom"))
+        if (auto wrong = ReadZoom(*text, zoom, Named(Option("zoom")), kJapanese)) throw core::EError(*wrong);
+
     const bool average = given("average"), exact = given("exact"), go = given("go");
     if (average || exact) ShowCentres(average, exact);
+    if (zoom) SetZoom(zoom);
     if (texts)
         if (auto wrong = ShowGivenFigure(*texts, Named(Option("vertices")), kJapanese)) throw core::EError(*wrong);
     if (!go && stage == kPlateOnly) return;
@@ -179,6 +186,7 @@ std::string FigureQuery() {
     if (lesson.AverageShown) query += "&average";
     if (lesson.ExactShown) query += "&exact";
     if (lesson.StageShown != kPlateOnly) query += "&stage=" + std::to_string(lesson.StageShown);
+    if (lesson.View.Zoom != kActualZoom) query += "&zoom=" + std::to_string(lesson.View.Zoom);
     return query;
 }
 

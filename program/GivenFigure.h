@@ -35,7 +35,7 @@ bool OpenGivenGo();
 // The page's address, item by item as the browser decodes it: each name with its value.
 using TAddress = std::vector<std::pair<std::string, std::string>>;
 // Opens what the address asks for, as the desktop's options of the same names do: vertices=, go,
-// stage=, average and exact, each at most once; other items are the browser's or a host's.
+// stage=, average, exact and zoom=, each at most once; other items are the browser's or a host's.
 // What is refused raises, in Japanese, for the error box: a bad item before anything opens, so
 // that the window keeps the figure it shows; Go off for a figure once it is shown.
 void OpenAddress(const TAddress& address);

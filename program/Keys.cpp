@@ -26,13 +26,19 @@ bool Plain(const TKeyPress& key) { return !key.Alt && !key.Ctrl && !key.Meta && 
 
 // The command whose key this is in the table of commands, with its modifiers exactly; none for
 // a key with Alt or Meta.
+bool Matches(const TChord& chord, const TKeyPress& key) {
+    if (chord.Empty() || chord.Ctrl != key.Ctrl) return false;
+    if (chord.OnPlane && !Window().Focused(TControl::MivoImage)) return false;
+    if (chord.NotInBrowser && Window().KeepsBrowserZoom()) return false;
+    if (chord.Sign) return chord.Sign == (key.Sign == '=' ? '+' : key.Sign);
+    return chord.Function == key.Function && chord.Letter == (key.Function ? 0 : key.Letter) && chord.Shift == key.Shift;
+}
+
 const TCommandDesign* CommandOfKey(const TKeyPress& key) {
     if (key.Alt || key.Meta) return nullptr;
     for (const TCommandDesign& command : Commands())
         for (const TChord& chord : command.keys)
-            if (!chord.Empty() && chord.Function == key.Function && chord.Letter == (key.Function ? 0 : key.Letter) &&
-                chord.Ctrl == key.Ctrl && chord.Shift == key.Shift)
-                return &command;
+            if (Matches(chord, key)) return &command;
     return nullptr;
 }
 

@@ -20,6 +20,8 @@
 //   Ctrl+Y and Ctrl+Shift+Z for redo) run their command at the press wherever the focus is, with
 //   exactly the modifiers they name; no button uses them, and no box but for undo and redo.
 //   Held down, only the stepping keys run again.
+// - Plus, minus, 0 and 9 zoom the plane while it has the focus, and with Ctrl anywhere but in a
+//   browser, whose own zoom they stay (program/Zoom.h); Shift does not matter for them.
 // - Undo and redo are the figure's (program/History.h), except in a vertex box with the focus
 //   that holds typing not yet read: the box keeps their keys for its own undo and redo of that
 //   typing, as in every desktop program.
@@ -48,6 +50,9 @@ struct TKeyPress {
     bool Release = false;
     bool Repeat = false;  // the key is held down and the system repeats it
     std::uint8_t Function = 0;  // n for the function key Fn, 0 for any other key
+    // The character a sign or digit key types ('+', '-', '=', '0' to '9', the keypad's too); 0
+    // for any other key. '=' shares its key with '+' on many layouts and is taken as plus.
+    char Sign = 0;
 };
 
 // Whether the program takes the key: decided without changing anything.

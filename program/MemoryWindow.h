@@ -95,6 +95,7 @@ public:
     void CopyPicture() override { copied.push_back("picture"); }
     void SavePicture() override { copied.push_back("saved"); }
     bool HasAddress() const override { return true; }
+    bool KeepsBrowserZoom() const override { return inBrowser; }
     void CopyLink(const std::string& query) override { copied.push_back("?" + query); }
 
     // What a box does by itself with the user's keys: a character replaces the selection or goes
@@ -154,6 +155,8 @@ public:
     std::optional<core::TPoint> pointer;
     std::vector<std::string> errors;
     bool closed = false;
+    // Plays a browser's page, which keeps Ctrl with plus, minus and 0 for its own zoom.
+    bool inBrowser = false;
     // What the clipboard and the downloads were given: "picture", "saved", "?" and a link's query.
     std::vector<std::string> copied;
     // The focused control shows the focus mark.

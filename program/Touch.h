@@ -7,7 +7,10 @@
 // begun is taken back, and nothing more happens until every finger is up. A tap soon after a
 // tap and near it is the second half of a double tap, which places one vertex, never two on one
 // point. A mouse's double click is two presses, as it always was; this is for fingers only.
+// The first two fingers of a gesture hold the plane: it zooms as they part or close, about
+// their midpoint, and follows it as it moves (program/Zoom.h).
 #include "core/Canvas.h"
+#include "program/Zoom.h"
 
 #include <optional>
 #include <vector>
@@ -21,12 +24,20 @@ struct TTouch {
         int Id;
         core::TPoint At;
     };
-    std::vector<int> Down;            // the fingers on the plane
+    std::vector<TFinger> Down;        // the fingers on the plane, where each was last seen
     std::optional<TFinger> One;       // the finger of a touch of one finger, where it came down
     bool Dragging = false;            // it has moved beyond a tap's stray
     bool Gesture = false;             // a second finger came: nothing until every finger is up
     std::optional<core::TPoint> Tap;  // where the last tap lifted, and when
     double TapTime = 0;
+    // The two fingers that hold the plane, where they were when the second came down, and the
+    // plane's scale and origin then; none once either has lifted.
+    struct TPinch {
+        int Ids[2];
+        core::TPoint From[2];
+        TZoomAnchor Anchor;
+    };
+    std::optional<TPinch> Pinch;
 };
 
 // finger: the platform's number for it while it is down; (x, y): the picture's pixel under it;

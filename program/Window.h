@@ -102,6 +102,9 @@ public:
     // Whether the window has an address that a link to the figure is made from (a page's); and
     // that link, its query given (program/GivenFigure.h, FigureQuery), copied to the clipboard.
     virtual bool HasAddress() const = 0;
+    // Whether the window is a browser's page, where Ctrl with plus, minus and 0 stays the
+    // browser's own zoom of the page, which pupils with low vision rely on.
+    virtual bool KeepsBrowserZoom() const { return false; }
     virtual void CopyLink(const std::string& query) = 0;
 };
 

@@ -8,12 +8,20 @@ TImageO::~TImageO() = default;
 
 void TImageO::Paint() {
     core::TImage::Paint();
-    SetOrigin(Width() / 2, Height() / 2);
+    CentreOrigin();
 }
 
 void TImageO::Resized() {
     core::TImage::Resized();
-    SetOrigin(Width() / 2, Height() / 2);
+    CentreOrigin();
+}
+
+void TImageO::CentreOrigin() { SetOrigin(Width() / 2 + FOriginShiftX, Height() / 2 + FOriginShiftY); }
+
+void TImageO::SetOriginShift(int dx, int dy) {
+    FOriginShiftX = dx;
+    FOriginShiftY = dy;
+    CentreOrigin();
 }
 
 void TImageO::SetOrigin(int x, int y) {

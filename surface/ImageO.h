@@ -17,6 +17,8 @@ public:
     ~TImageO() override;
 
     void SetOrigin(int x, int y);
+    // The origin stands this far from the centre, in pixels, from now on (0, 0 until set).
+    void SetOriginShift(int dx, int dy);
     std::int32_t OriginX() const { return FOriginX; }
     std::int32_t OriginY() const { return FOriginY; }
 
@@ -28,13 +30,18 @@ public:
     void FillBackground(TColor color);
 
 protected:
-    // The origin follows the control's size: it is the centre at every paint and after every
-    // change of the picture's size, and the top-left pixel before the first of either.
+    // The origin follows the control's size: it is the centre, moved by the origin's shift, at
+    // every paint and after every change of the picture's size, and the top-left pixel before the
+    // first of either.
     void Paint() override;
     void Resized() override;
 
     std::int32_t FOriginX = 0;
     std::int32_t FOriginY = 0;
+    std::int32_t FOriginShiftX = 0, FOriginShiftY = 0;
+
+private:
+    void CentreOrigin();
 };
 
 }  // namespace surface

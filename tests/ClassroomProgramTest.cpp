@@ -75,6 +75,23 @@ TEST_F(ProgramClassroomTest, ExportsTheTwoCentresAsTheWindowShowsThem) {
     EXPECT_FALSE(QImage(folder.filePath(QStringLiteral("plain.png"))).convertToFormat(QImage::Format_RGB32) == exported);
 }
 
+// --zoom 200 draws the window's picture at that scale: G's red mark at 100 pixels a unit from the
+// origin at the plane's centre, where its two red lines meet.
+TEST_F(ProgramClassroomTest, ExportsAtAZoomAsTheWindowShowsIt) {
+    const QString file = folder.filePath(QStringLiteral("zoom.png"));
+    const TRun run = RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--go"), QStringLiteral("--zoom"),
+                                  QStringLiteral("200"), QStringLiteral("--export"), file});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage exported = QImage(file).convertToFormat(QImage::Format_RGB32);
+    // G = (16/9, 14/9): 177.8 and 155.6 pixels from the origin at (314, 249).
+    const QPoint g(314 + 178, 249 - 156);
+    EXPECT_EQ(exported.pixel(g), qRgb(255, 0, 0));
+    EXPECT_EQ(exported.pixel(g + QPoint(5, 0)), qRgb(255, 0, 0)) << "the mark's ring, 0.05 units out";
+    EXPECT_FALSE(exported == Picture());
+    f().Form().SetZoom(200);
+    EXPECT_TRUE(exported == Picture());
+}
+
 // Qt hints letters differently when it scales the screen; the picture's letters stay as they are.
 TEST_F(ProgramClassroomTest, ExportIsTheSameUnderAProjectorsScaleFactor) {
     const QString file = folder.filePath(QStringLiteral("scaled.png"));
@@ -154,6 +171,10 @@ TEST_F(ProgramClassroomTest, RefusesBadLinesAndFailuresWithAMessageAndNoFile) {
          "cannot write '/proc/pondrel.png': " + qt_error_string(ENOENT).toUtf8() + "."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "--export", folder.path()}, 2, "the file name must end in .png"},
         {{"--export", file, "--export", file}, 2, "--export is given more than once."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--zoom", "24", "--export", file}, 2,
+         "--zoom must be a whole percent from 25 to 800, not '24'."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--zoom", "2e2", "--export", file}, 2, "not '2e2'."},
+        {{"--zoom", "200", "--zoom", "200", "--export", file}, 2, "--zoom is given more than once."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "--exact", "--export", file}, 2, "--exact shows G as fractions after Go"},
         // Without a display the window cannot open, but a bad list is refused first.
         {{"--vertices", "0,0"}, 2, "has 1."},

@@ -44,8 +44,8 @@ void Handle(Work&& work) {
 }
 
 // A key as the page reads it: its kind (TKey), its letter by place ('A' to 'Z', or 0) and
-// flags: 1 Alt, 2 Ctrl, 4 Shift, 8 Meta, 16 released, 32 repeated, and from bit 8 on the function
-// key's number.
+// flags: 1 Alt, 2 Ctrl, 4 Shift, 8 Meta, 16 released, 32 repeated, from bit 8 on the function
+// key's number, and from bit 16 on the sign or digit the key types (program/Keys.h).
 pondrel::TKeyPress KeyPress(int kind, int letter, int flags) {
     pondrel::TKeyPress key;
     key.Key = static_cast<pondrel::TKey>(kind);
@@ -56,7 +56,8 @@ pondrel::TKeyPress KeyPress(int kind, int letter, int flags) {
     key.Meta = flags & 8;
     key.Release = flags & 16;
     key.Repeat = flags & 32;
-    key.Function = static_cast<std::uint8_t>(flags >> 8);  // Fn as n, 0 for any other key
+    key.Function = static_cast<std::uint8_t>((flags >> 8) & 0xFF);  // Fn as n, 0 for any other key
+    key.Sign = static_cast<char>((flags >> 16) & 0x7F);
     return key;
 }
 
@@ -102,6 +103,13 @@ EMSCRIPTEN_KEEPALIVE void pondrel_mouse_drag(int x, int y) {
 }
 EMSCRIPTEN_KEEPALIVE void pondrel_mouse_up() {
     Handle([](pondrel::TFormMain& form) { form.MivoImageMouseUp(); });
+}
+
+// The wheel over the plane by notches, up positive: whether the program takes it with Ctrl or
+// without, and the wheel it takes at the picture's pixel.
+EMSCRIPTEN_KEEPALIVE int pondrel_takes_wheel(int ctrl) { return program && program->form.TakesWheel(ctrl); }
+EMSCRIPTEN_KEEPALIVE void pondrel_wheel(int x, int y, double notches) {
+    Handle([&](pondrel::TFormMain& form) { form.MivoImageWheel(x, y, notches); });
 }
 
 // A finger on the plane, by the page's number for it, at the picture's pixel, at the event's time

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -95,6 +96,12 @@ struct Road : Form {
         if (name == "End") own = [&] { window.controls[window.focus].selected = false; };
         if (name == "Escape") key.Letter = 0x1B;
         if (name == "F8" || name == "Shift+F8") key = {TKey::Other, 0, false, false, name != "F8", false, false, false, 8};
+        // The zoom's keys: a sign or digit by the character it types.
+        for (const auto& [named, sign] : {std::pair{"Ctrl+plus", '+'}, {"Ctrl+minus", '-'}, {"Ctrl+0", '0'}, {"Ctrl+9", '9'}})
+            if (name == named) {
+                key = {TKey::Character, 0, false, true};
+                key.Sign = sign;
+            }
         platform.Stroke(key, own, how, MenuKeyNamed(name));
     }
     void Type(const std::string& text) {
@@ -108,12 +115,13 @@ struct Road : Form {
             platform.TypeCharacter(text[i++]);
         }
     }
-    // A press on the plane at a model point.
+    // A press on the plane where the point lies at 50 pixels a unit from the plane's centre, as
+    // every player finds it: after a zoom the same place on the screen holds another point.
     core::TPoint PlanePixel(const std::string& at) {
         const auto xy = SplitOn(at, ',');
-        int px, py;
-        form.MivoImage.WorldToPixel(std::stod(xy[0]), std::stod(xy[1]), px, py);
-        return {px, py};
+        const core::TPoint centre = OriginOf({form.MivoImage.Width(), form.MivoImage.Height()});
+        return {centre.X + static_cast<int>(std::nearbyint(kDots * std::stod(xy[0]))),
+                centre.Y - static_cast<int>(std::nearbyint(kDots * std::stod(xy[1])))};
     }
     // "X,Y to X,Y": pressed at the first point, moved there in steps, released.
     void DragPlane(const std::string& path) {
@@ -132,6 +140,15 @@ struct Road : Form {
         const auto from = SplitOn(path.substr(0, to), ' '), end = SplitOn(path.substr(to + 4), ' ');
         platform.PinchPlane(PlanePixel(from.at(0)), PlanePixel(from.at(1)), PlanePixel(end.at(0)),
                             PlanePixel(end.at(1)), now);
+    }
+    // "X,Y by N": the pointer there, the wheel turned N notches (up positive) with Ctrl held.
+    void WheelPlane(const std::string& how) {
+        const auto by = how.find(" by ");
+        const core::TPoint at = PlanePixel(how.substr(0, by));
+        const double notches = std::stod(how.substr(by + 4));
+        if (platform.ErrorOpen() || !form.TakesWheel(true)) return;
+        Guard(window, [&] { form.MivoImageMouseMove(at.X, at.Y); });
+        Guard(window, [&] { form.MivoImageWheel(at.X, at.Y, notches); });
     }
     void Click(const std::string& name) {
         if (platform.ErrorOpen()) {
@@ -174,6 +191,7 @@ struct Road : Form {
             platform.TapPlane(PlanePixel(step.substr(17)), now + kDoubleTapApart);
         } else if (step.rfind("pinch plane ", 0) == 0) PinchPlane(step.substr(12));
         else if (step.rfind("drag plane ", 0) == 0) DragPlane(step.substr(11));
+        else if (step.rfind("Ctrl+wheel plane ", 0) == 0) WheelPlane(step.substr(17));
         else if (step.rfind("click ", 0) == 0) Click(step.substr(6));
         else if (step.rfind("press ", 0) == 0) Chord(step.substr(6), THow::Down);
         else if (step.rfind("release ", 0) == 0) Chord(step.substr(8), THow::Up);
@@ -221,11 +239,12 @@ struct Road : Form {
     }
 };
 
-// Every platform's roads, and the page's own (page/: its address, which the desktop's command
-// line refuses before any window opens).
+// Every platform's roads, the page's own (page/: its address, which the desktop's command line
+// refuses before any window opens, and fingers) and the desktop's own (desktop/: the keys a
+// browser keeps for itself, the wheel).
 std::vector<std::string> RoadNames() {
     std::vector<std::string> roads;
-    for (const std::string folder : {"", "page/"})
+    for (const std::string folder : {"", "page/", "desktop/"})
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PONDREL_ROADS) / folder))
             if (entry.path().extension() == ".road") roads.push_back(folder + entry.path().stem().string());
     std::sort(roads.begin(), roads.end());

@@ -3,7 +3,9 @@
 // mean one.
 #include "FormFixture.h"
 #include "program/Design.h"
+#include "program/Lesson.h"
 #include "program/Steps.h"
+#include "program/Zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +99,9 @@ TEST_F(Fingers, OneFingerDragsTheNamedVertexFromWhereItCameDown) {
     EXPECT_TRUE(window.Visible(TControl::PanelG)) << "Go's picture follows the dragged plate";
 }
 
-// Two fingers, however they move and in whichever order they lift, change nothing: not when
-// the first has moved before the second came down, and not when the browser takes the finger
-// of a drag for a pan.
+// Two fingers, however they move and in whichever order they lift, change nothing of the figure
+// (they zoom the plane, which 実寸 takes back to the picture before): not when the first has moved
+// before the second came down, and not when the browser takes the finger of a drag for a pan.
 TEST_F(Fingers, AGestureOfTwoFingersNeverPlacesOrMovesAVertex) {
     const TShown before = Shown();
     const core::TPoint a = At(-1, 0), b = At(1, 0);
@@ -121,6 +123,8 @@ TEST_F(Fingers, AGestureOfTwoFingersNeverPlacesOrMovesAVertex) {
         Up(row.secondLiftsFirst ? 2 : 1, At(-3, 0.4), 0);
         Move(row.secondLiftsFirst ? 1 : 2, At(3, -0.4));
         Up(row.secondLiftsFirst ? 1 : 2, At(3, -0.4), 0);
+        EXPECT_NE(Lesson().View.Zoom, kActualZoom) << "the fingers parted";
+        form.Command(TCommand::ZoomActual);
         EXPECT_EQ(Shown(), before);
     }
     // A drag the browser takes for a pan is taken back.
@@ -131,6 +135,30 @@ TEST_F(Fingers, AGestureOfTwoFingersNeverPlacesOrMovesAVertex) {
     // And the next tap is a tap.
     Tap(At(2, 3), 0);
     EXPECT_EQ(VertexTexts()[0], " 2.00");
+    EXPECT_TRUE(window.errors.empty());
+}
+
+// The first two fingers hold the plane: parted to twice their distance the scale doubles about
+// their midpoint, and the plane's point under the midpoint follows it as it moves.
+TEST_F(Fingers, APinchZoomsAboutItsMidpoint) {
+    const core::TPoint a = At(-1, 1), b = At(1, 1), mid = At(0, 1);
+    const auto moved = [](core::TPoint p, int dx, int dy) { return core::TPoint{p.X + dx, p.Y + dy}; };
+    Down(1, a);
+    Down(2, b);
+    Move(1, moved(a, -50, 0));
+    Move(2, moved(b, 50, 0));
+    EXPECT_EQ(Lesson().View.Zoom, 200);
+    EXPECT_EQ(form.MivoImage.Dots(), 100);
+    EXPECT_EQ(At(0, 1), mid);
+    // Both fingers moved 30 pixels right and 20 down, apart as they were: so has the plane.
+    Move(1, moved(a, -20, 20));
+    Move(2, moved(b, 80, 20));
+    EXPECT_EQ(Lesson().View.Zoom, 200);
+    EXPECT_EQ(At(0, 1), moved(mid, 30, 20));
+    Up(1, a, 0);
+    Up(2, b, 0);
+    EXPECT_EQ(VertexTexts()[0], " 0.00");
+    EXPECT_EQ(VertexTexts()[3], " 0.00");
     EXPECT_TRUE(window.errors.empty());
 }
 

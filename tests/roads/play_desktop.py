@@ -25,7 +25,8 @@ KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "spa
         "F9": "F9", "F2": "F2", "F8": "F8", "Shift+F8": "shift+F8", "Alt+F": "alt+f", "Alt+E": "alt+e",
         "Alt+V": "alt+v", "Alt+L": "alt+l", "Alt+P": "alt+p", "Up": "Up", "Down": "Down", "Left": "Left",
         "Right": "Right", "Home": "Home",
-        "Ctrl+Z": "ctrl+z", "Ctrl+Y": "ctrl+y", "Ctrl+Shift+Z": "ctrl+shift+z"}
+        "Ctrl+Z": "ctrl+z", "Ctrl+Y": "ctrl+y", "Ctrl+Shift+Z": "ctrl+shift+z",
+        "Ctrl+plus": "ctrl+plus", "Ctrl+minus": "ctrl+minus", "Ctrl+0": "ctrl+0", "Ctrl+9": "ctrl+9"}
 # A drag moves the pointer in this many steps between its press and its release.
 DRAG_STEPS = 5
 # The keys that type the characters the roads use, by their X names.
@@ -83,6 +84,8 @@ def query_figure(query):
             arguments += ["--vertices", item[len("vertices="):].replace("+", " ")]
         elif item in ("go", "average", "exact"):
             arguments.append("--" + item)
+        elif item.startswith("zoom="):
+            arguments += ["--zoom", item[len("zoom="):]]
     return arguments
 
 
@@ -235,6 +238,13 @@ class Program:
             # a finger's double tap makes (a mouse's double click is two presses, as it always was).
             x, y = self.plane_point(step.split("plane ", 1)[1])
             self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        elif step.startswith("Ctrl+wheel plane "):
+            # The wheel's notches are X's buttons 4 (up) and 5 (down), with Ctrl held.
+            at, _, notches = step[len("Ctrl+wheel plane "):].partition(" by ")
+            x, y = self.plane_point(at)
+            turns = int(notches)
+            self.xdotool("mousemove", "--sync", str(x), str(y), "keydown", "ctrl", "click", "--repeat", str(abs(turns)),
+                         "4" if turns > 0 else "5", "keyup", "ctrl")
         elif step.startswith("pinch plane "):
             # Nor two fingers: a pinch is no input of a mouse's.
             pass
@@ -381,7 +391,8 @@ def main():
     parser.add_argument("--openbox", action="store_true", help="under the openbox window manager")
     parser.add_argument("roads", nargs="*")
     options = parser.parse_args()
-    roads = [ROADS / f"{r}.road" for r in options.roads] or sorted(ROADS.glob("*.road"))
+    # Every platform's roads and the desktop's own (desktop/: the keys a browser keeps, the wheel).
+    roads = [ROADS / f"{r}.road" for r in options.roads] or sorted([*ROADS.glob("*.road"), *ROADS.glob("desktop/*.road")])
     with x_server() as display, window_manager(display) if options.openbox else contextlib.nullcontext():
         passed, failed = run_all((road.stem, lambda road=road: play(options.program, road, display)) for road in roads)
     return 1 if failed or not passed else 0

@@ -437,6 +437,14 @@
       }
     });
     plane.addEventListener("contextmenu", event => event.preventDefault());
+    // The wheel the program takes (with Ctrl: the plane's zoom about the pointer) is kept from
+    // the browser's zoom and scrolling; a notch is 100 pixels or 3 lines, as browsers turn it.
+    plane.addEventListener("wheel", event => {
+      if (!module || !module._pondrel_takes_wheel(event.ctrlKey)) return;
+      event.preventDefault();
+      const notches = -event.deltaY / (event.deltaMode === 0 ? 100 : event.deltaMode === 1 ? 3 : 1);
+      handle("wheel", ...pixel(event), notches);
+    }, {passive: false});
     // The press above does the work; a click listener marks the plane as answering taps, so that
     // the browser's touch adjustment never moves a tap on the plane to the note or a box nearby.
     plane.addEventListener("click", event => event.preventDefault());
@@ -518,8 +526,10 @@
     const letter = /^Key[A-Z]$/.test(event.code) ? event.code.charCodeAt(3) : 0;
     // A function key by its place, F9 as 9.
     const functionKey = /^F([1-9]|1[0-2])$/.test(event.code) ? Number(event.code.slice(1)) : 0;
+    // A sign or digit by the character it types, the keypad's too.
+    const sign = /^[-+=0-9]$/.test(event.key) ? event.key.charCodeAt(0) : 0;
     const flags = event.altKey | event.ctrlKey << 1 | event.shiftKey << 2 | event.metaKey << 3 | released << 4
-                  | event.repeat << 5 | functionKey << 8;
+                  | event.repeat << 5 | functionKey << 8 | sign << 16;
     return [kind, letter, flags];
   }
   for (const [type, released] of [["keydown", 0], ["keyup", 1]]) {
