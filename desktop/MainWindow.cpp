@@ -179,6 +179,18 @@ void TMainWindow::ShowError(const std::string& message) {
 void TMainWindow::Close() { close(); }
 void TMainWindow::CopyPicture() { pondrel::CopyPicture(); }
 void TMainWindow::SavePicture() { SavePictureAs(); }
+// Full screen, and back to the state before it, maximised or not: the window system gives the
+// window back its size before.
+void TMainWindow::SetFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (on) {
+        beforeFullScreen_ = windowState();
+        showFullScreen();
+    } else {
+        setWindowState(beforeFullScreen_ & ~Qt::WindowFullScreen);
+    }
+}
+
 // A desktop program has no address to link to; its figure goes to others as a command line or a
 // picture.
 bool TMainWindow::HasAddress() const { return false; }

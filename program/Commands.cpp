@@ -6,6 +6,7 @@
 #include "program/GivenFigure.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
+#include "program/Presentation.h"
 
 #include <algorithm>
 #include <array>
@@ -15,13 +16,16 @@ namespace pondrel {
 namespace {
 
 bool Always(const TWindow&) { return true; }
+// A command no menu lists: its key alone runs it.
+bool KeyOnly(const TWindow&) { return false; }
 bool HasAddress(const TWindow& window) { return window.HasAddress(); }
 bool CanRun() { return true; }
 
-// A button's command runs exactly while its button could be pressed: shown and enabled.
+// A button's command runs exactly while its button could be pressed: shown and enabled; while
+// the presentation view has put the button out of the way, while it is enabled.
 template <TControl button>
 bool ButtonTakes() {
-    return TakesFocus(button);
+    return TakesFocus(button) || (Presenting() && OutOfTheWay(ControlOf(button).parent) && Window().Enabled(button));
 }
 
 constexpr TChord Key(std::uint8_t function, bool shift = false, bool steps = false) {
@@ -29,6 +33,11 @@ constexpr TChord Key(std::uint8_t function, bool shift = false, bool steps = fal
 }
 constexpr TChord Ctrl(char letter) { return {0, letter, true, false, false}; }
 constexpr TChord CtrlShift(char letter) { return {0, letter, true, true, false}; }
+constexpr TChord Named(TKey key, TKeyScope scope, bool steps = false) { return {0, 0, false, false, steps, key, scope}; }
+constexpr TChord OnDesktop(TChord chord) {
+    chord.Scope = TKeyScope::Desktop;
+    return chord;
+}
 
 void Go() { FormMain->BitBtnGoClick(); }
 void Help() { FormMain->BitBtnSetsumeiClick(); }
@@ -42,9 +51,12 @@ void SavePicture() { Window().SavePicture(); }
 void CopyLink() { Window().CopyLink(FigureQuery()); }
 void Undo() { FormMain->History.Undo(); }
 void Redo() { FormMain->History.Redo(); }
+void Present() { SwitchPresentation(); }
+void LeavePresentation() { pondrel::LeavePresentation(); }
 bool CanUndo() { return FormMain->History.CanUndo(); }
 bool CanRedo() { return FormMain->History.CanRedo(); }
 bool AverageOn() { return Lesson().AverageShown; }
+bool PresentingOn() { return Presenting(); }
 bool ExactOn() { return Lesson().ExactShown; }
 
 const TCommandDesign kCommands[] = {
@@ -63,10 +75,16 @@ const TCommandDesign kCommands[] = {
      ButtonTakes<TControl::BitBtnAverage>, AverageOn, Average},
     {TCommand::Exact, "exact", "重心を分数で(&F)", TMenu::View, false, {Key(2)}, TControl::BitBtnExact, Always,
      ButtonTakes<TControl::BitBtnExact>, ExactOn, Exact},
+    // F5 as in a desktop's presentation programs; a page leaves F5 to the browser's reload and
+    // takes Shift+F5, which a clicker's start button also sends.
+    {TCommand::Present, "present", "発表(&T)", TMenu::View, true, {OnDesktop(Key(5)), Key(5, true)}, TControl::Window, Always,
+     CanRun, PresentingOn, Present},
+    {TCommand::LeavePresentation, "leave-presentation", "発表をやめる", TMenu::View, false,
+     {Named(TKey::Escape, TKeyScope::Presenting)}, TControl::Window, KeyOnly, PresentingOn, nullptr, LeavePresentation},
     {TCommand::Go, "go", "実行(&G)", TMenu::Lesson, false, {}, TControl::BitBtnGo, Always, ButtonTakes<TControl::BitBtnGo>, nullptr, Go},
-    {TCommand::PrevStage, "prev-stage", "前の段階(&P)", TMenu::Lesson, true, {Key(8, true, true)}, TControl::BitBtnPrev, Always,
+    {TCommand::PrevStage, "prev-stage", "前の段階(&P)", TMenu::Lesson, true, {Key(8, true, true), Named(TKey::PageUp, TKeyScope::Presenting, true)}, TControl::BitBtnPrev, Always,
      ButtonTakes<TControl::BitBtnPrev>, nullptr, PrevStage},
-    {TCommand::NextStage, "next-stage", "次の段階(&N)", TMenu::Lesson, false, {Key(8, false, true)}, TControl::BitBtnNext, Always,
+    {TCommand::NextStage, "next-stage", "次の段階(&N)", TMenu::Lesson, false, {Key(8, false, true), Named(TKey::PageDown, TKeyScope::Presenting, true)}, TControl::BitBtnNext, Always,
      ButtonTakes<TControl::BitBtnNext>, nullptr, NextStage},
     {TCommand::Help, "help", "説明(&H)", TMenu::Help, false, {}, TControl::BitBtnSetsumei, Always, ButtonTakes<TControl::BitBtnSetsumei>,
      nullptr, Help},
@@ -74,10 +92,24 @@ const TCommandDesign kCommands[] = {
 
 std::string ChordText(const TChord& chord) {
     std::string text = std::string(chord.Ctrl ? "Ctrl+" : "") + (chord.Shift ? "Shift+" : "");
+    switch (chord.Named) {
+    case TKey::Escape: return text + "Esc";
+    case TKey::PageUp: return text + "PageUp";
+    case TKey::PageDown: return text + "PageDown";
+    default: break;
+    }
     return chord.Function ? text + "F" + std::to_string(chord.Function) : text + chord.Letter;
 }
 
 }  // namespace
+
+bool InScope(const TChord& chord) {
+    switch (chord.Scope) {
+    case TKeyScope::Desktop: return FormMain && !Window().HasAddress();
+    case TKeyScope::Presenting: return Presenting();
+    default: return true;
+    }
+}
 
 std::span<const TCommandDesign> Commands() { return kCommands; }
 
@@ -95,7 +127,9 @@ TCommand CommandOfButton(TControl button) {
 
 std::string KeyText(TCommand command) {
     const TCommandDesign& c = CommandOf(command);
-    if (!c.keys[0].Empty()) return ChordText(c.keys[0]);
+    // The first key that runs it here; a menu lists the presentation's keys even before it is on.
+    for (const TChord& chord : c.keys)
+        if (!chord.Empty() && (InScope(chord) || chord.Scope == TKeyScope::Presenting)) return ChordText(chord);
     if (c.button == TControl::Window) return {};
     const char* caption = ControlOf(c.button).text;
     return caption && AcceleratorOf(caption) ? std::string("Alt+") + AcceleratorOf(caption) : std::string();

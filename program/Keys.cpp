@@ -29,10 +29,13 @@ bool Plain(const TKeyPress& key) { return !key.Alt && !key.Ctrl && !key.Meta && 
 const TCommandDesign* CommandOfKey(const TKeyPress& key) {
     if (key.Alt || key.Meta) return nullptr;
     for (const TCommandDesign& command : Commands())
-        for (const TChord& chord : command.keys)
-            if (!chord.Empty() && chord.Function == key.Function && chord.Letter == (key.Function ? 0 : key.Letter) &&
-                chord.Ctrl == key.Ctrl && chord.Shift == key.Shift)
+        for (const TChord& chord : command.keys) {
+            const bool same = chord.Named != TKey::Other
+                                  ? key.Key == chord.Named
+                                  : chord.Function == key.Function && chord.Letter == (key.Function ? 0 : key.Letter);
+            if (!chord.Empty() && same && chord.Ctrl == key.Ctrl && chord.Shift == key.Shift && InScope(chord))
                 return &command;
+        }
     return nullptr;
 }
 

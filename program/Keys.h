@@ -15,7 +15,9 @@
 //   Shift+F8 for the stages, Ctrl+Shift+C, S and L for the picture and the link, Ctrl+Z for undo,
 //   Ctrl+Y and Ctrl+Shift+Z for redo) run their command at the press wherever the focus is, with
 //   exactly the modifiers they name; no button uses them, and no box but for undo and redo.
-//   Held down, only the stepping keys run again.
+//   Held down, only the stepping keys run again. A key of the table may be the desktop's alone (F5,
+//   which stays the browser's reload in a page), or the presentation view's alone (PageDown and
+//   PageUp, which a clicker sends, and Esc): elsewhere it is not taken, and does what it always did.
 // - Undo and redo are the figure's (program/History.h), except in a vertex box with the focus
 //   that holds typing not yet read: the box keeps their keys for its own undo and redo of that
 //   typing, as in every desktop program.
@@ -29,6 +31,9 @@ enum class TKey : std::uint8_t {
     Space,
     Character,  // any other key that types a character: letters, digits, signs
     Other,      // arrows, Backspace, function keys, …
+    Escape,
+    PageUp,     // and PageDown: what a presenter's clicker sends
+    PageDown,
 };
 
 struct TKeyPress {

@@ -11,6 +11,7 @@
 #include "program/FormMain.h"
 #include "program/Steps.h"
 #include "program/Touch.h"
+#include "program/View.h"
 #include "program/Window.h"
 
 namespace pondrel {
@@ -30,6 +31,8 @@ struct TLesson {
     TDrag Drag;
     TTouch Touch;
     TConstructionCache Construction;
+    // How the plane is viewed (program/View.h).
+    TView View;
 };
 
 // The form's.

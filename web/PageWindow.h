@@ -52,6 +52,7 @@ public:
     void Close() override;
     void CopyPicture() override;
     void SavePicture() override;
+    void SetFullScreen(bool on) override;
     bool HasAddress() const override;
     void CopyLink(const std::string& query) override;
 
