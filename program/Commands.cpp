@@ -21,11 +21,11 @@ bool KeyOnly(const TWindow&) { return false; }
 bool HasAddress(const TWindow& window) { return window.HasAddress(); }
 bool CanRun() { return true; }
 
-// A button's command runs exactly while its button could be pressed: shown and enabled; while
-// the presentation view has put the button out of the way, while it is enabled.
+// A button's command runs exactly while its button could be pressed: shown and enabled (the
+// presentation view moves the panel out of sight, and its buttons' keys still press them).
 template <TControl button>
 bool ButtonTakes() {
-    return TakesFocus(button) || (Presenting() && OutOfTheWay(ControlOf(button).parent) && Window().Enabled(button));
+    return TakesFocus(button);
 }
 
 constexpr TChord Key(std::uint8_t function, bool shift = false, bool steps = false) {

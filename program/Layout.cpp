@@ -19,7 +19,8 @@ void DockChildren(TControl parent, TSize size, bool presenting, std::vector<TPla
     TBounds room{inset, inset, size.Width - 2 * inset, size.Height - 2 * inset};
     for (const TDock dock : {TDock::Top, TDock::Bottom, TDock::Left, TDock::Right, TDock::Fill})
         for (const TControlDesign& c : kControls) {
-            if (c.parent != parent || c.dock != dock || (presenting && OutOfTheWay(c.control))) continue;
+            if (c.parent != parent || c.dock != dock) continue;
+            const bool away = presenting && OutOfTheWay(c.control);
             const int width = c.bounds.Width, height = c.bounds.Height;
             TBounds b;
             switch (dock) {
@@ -38,8 +39,9 @@ void DockChildren(TControl parent, TSize size, bool presenting, std::vector<TPla
                 room.Width -= width;
                 break;
             case TDock::Right:
-                b = {room.Right() - width, room.Top, width, room.Height};
-                room.Width -= width;
+                // Out of the way: just past the edge, where nothing of it shows.
+                b = {away ? room.Right() : room.Right() - width, room.Top, width, room.Height};
+                if (!away) room.Width -= width;
                 break;
             default: b = {room.Left, room.Top, std::max(room.Width, 0), std::max(room.Height, 0)}; break;
             }
@@ -47,7 +49,7 @@ void DockChildren(TControl parent, TSize size, bool presenting, std::vector<TPla
         }
     // Then inside each child, at the size it has now.
     for (const TControlDesign& c : kControls) {
-        if (c.parent != parent || !HasChildren(c.control) || (presenting && OutOfTheWay(c.control))) continue;
+        if (c.parent != parent || !HasChildren(c.control)) continue;
         const auto docked = std::find_if(placed.begin(), placed.end(), [&](const TPlaced& p) { return p.control == c.control; });
         const TBounds b = docked == placed.end() ? c.bounds : docked->bounds;
         DockChildren(c.control, {b.Width, b.Height}, presenting, placed);
@@ -78,7 +80,7 @@ void DockControls(TSize client) {
 TSize DockedClient() {
     TSize client;
     for (const TControlDesign& c : kControls)
-        if (c.parent == TControl::Window && c.dock != TDock::None && Window().Visible(c.control)) {
+        if (c.parent == TControl::Window && c.dock != TDock::None && !(Presenting() && OutOfTheWay(c.control))) {
             const TBounds b = Window().Bounds(c.control);
             client = {std::max(client.Width, b.Right()), std::max(client.Height, b.Bottom())};
         }

@@ -11,13 +11,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pondrel {
 
 namespace {
 
-// The panel, with G's row and the buttons, and the note over the plane.
-constexpr TControl kOutOfTheWay[] = {TControl::PanelMain, TControl::MemoSetsumei};
+// The panel, with G's row and the buttons: moved past the window's edge, where nothing of it
+// shows, it still holds what it shows and its buttons' keys still press them.
+constexpr TControl kOutOfTheWay[] = {TControl::PanelMain};
 
 TView& View() { return Lesson().View; }
 
@@ -42,7 +44,9 @@ void Enter() {
     view.Before = {s.Dots(), s.ShiftX(), s.ShiftY(), FocusedControl(), Window().Visible(TControl::MemoSetsumei)};
     const TSize client = DockedClient();
     view.Presenting = true;
-    for (const TControl c : kOutOfTheWay) Window().SetVisible(c, false);
+    // The keys go to the window, none to a box out of sight; the note over the plane hides.
+    Window().SetFocus(TControl::Window);
+    Window().SetVisible(TControl::MemoSetsumei, false);
     Window().SetFullScreen(true);
     // The platform's window takes the screen's size when it can; until then (and where it never
     // does) the plane fills the window as it is.
@@ -57,7 +61,6 @@ void Leave() {
     view.Presenting = false;
     s.SetDots(static_cast<std::uint16_t>(view.Before.Dots));
     s.SetShift(view.Before.ShiftX, view.Before.ShiftY);
-    Window().SetVisible(TControl::PanelMain, true);
     Window().SetVisible(TControl::MemoSetsumei, view.Before.NoteShown);
     Window().SetFullScreen(false);
     DockControls(client);
@@ -97,21 +100,21 @@ std::optional<TPresentationFit> FitFigure(TSize plane, const TUnitBox& figure, T
     const int pen = style.Pen;
     const double width = plane.Width - 2 * margin - letter.Width - pen;
     const double height = plane.Height - above - below - letter.Height - pen;
-    const double spanX = figure.Right - figure.Left, spanY = figure.Top - figure.Bottom;
+    const double reach = std::max(style.Construction.MarkRadius, style.Average.CrossReach);
+    const TUnitBox box{figure.Left - reach, figure.Bottom - reach, figure.Right + reach, figure.Top + reach};
+    const double spanX = box.Right - box.Left, spanY = box.Top - box.Bottom;
     double dots = std::numeric_limits<double>::infinity();
-    if (spanX > 0) dots = std::min(dots, std::floor(width / spanX));
-    if (spanY > 0) dots = std::min(dots, std::floor(height / spanY));
+    if (figure.Right > figure.Left) dots = std::min(dots, std::floor(width / spanX));
+    if (figure.Top > figure.Bottom) dots = std::min(dots, std::floor(height / spanY));
     if (!std::isfinite(dots)) return std::nullopt;
     dots = std::clamp(dots, 1.0, 65535.0);
-    const double originX = std::floor(margin + pen / 2 + (width - spanX * dots) / 2 - figure.Left * dots);
-    const double originY = std::floor(above + pen / 2 + (height - spanY * dots) / 2 + figure.Top * dots);
+    const double originX = std::floor(margin + pen / 2 + (width - spanX * dots) / 2 - box.Left * dots);
+    const double originY = std::floor(above + pen / 2 + (height - spanY * dots) / 2 + box.Top * dots);
     if (std::fabs(originX) > kFarthestOrigin || std::fabs(originY) > kFarthestOrigin) return std::nullopt;
     return TPresentationFit{static_cast<int>(dots), static_cast<int>(originX), static_cast<int>(originY)};
 }
 
 TUnitBox FigureBox() {
-    const TPictureStyle& style = PictureStyle();
-    const double reach = std::max(style.Construction.MarkRadius, style.Average.CrossReach);
     TUnitBox box{PtA.X, PtA.Y, PtA.X, PtA.Y};
     for (const TRealPoint& p : {PtB, PtC, PtD}) {
         box.Left = std::min(box.Left, p.X);
@@ -119,7 +122,7 @@ TUnitBox FigureBox() {
         box.Bottom = std::min(box.Bottom, p.Y);
         box.Top = std::max(box.Top, p.Y);
     }
-    return {box.Left - reach, box.Bottom - reach, box.Right + reach, box.Top + reach};
+    return box;
 }
 
 void SwitchPresentation() {

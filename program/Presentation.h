@@ -25,7 +25,7 @@ bool OutOfTheWay(TControl control);
 // as many whole times larger as the screen is whole times the size the row is made for.
 TPictureStyle PresentationStyle(TSize plane);
 
-// The part of the plane a figure takes, in units, its marks' reach around its vertices included.
+// The part of the plane a figure's vertices take, in units.
 struct TUnitBox {
     double Left = 0, Bottom = 0, Right = 0, Top = 0;
 };
@@ -36,9 +36,10 @@ struct TPresentationFit {
 };
 // The largest whole number of pixels a unit at which the figure fits the plane, its vertices'
 // letters (of the size given, hanging right and down from each vertex) and the style's pen and
-// margins included, with the presentation's rows of captions kept free above and below it; the
-// origin centres it in the room left. None for a figure that sets no scale (a point), or whose
-// origin would leave the pixels' range.
+// margins and the marks' reach around the vertices included, with the presentation's rows of
+// captions kept free above and below it; the origin centres it in the room left. Across a way the
+// vertices do not spread the figure sets no scale; none for a figure that sets none (a point), or
+// whose origin would leave the pixels' range.
 std::optional<TPresentationFit> FitFigure(TSize plane, const TUnitBox& figure, TSize letter, int lineHeight,
                                           const TPictureStyle& style);
 // The box of the figure shown.
