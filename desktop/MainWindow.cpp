@@ -179,15 +179,20 @@ void TMainWindow::ShowError(const std::string& message) {
 void TMainWindow::Close() { close(); }
 void TMainWindow::CopyPicture() { pondrel::CopyPicture(); }
 void TMainWindow::SavePicture() { SavePictureAs(); }
-// Full screen, and back to the state before it, maximised or not: the window system gives the
-// window back its size before.
+// Full screen, and back to the state and place before it, maximised or not. An X server with no
+// window manager takes no full screen from a window: the window then covers its screen itself,
+// and gives its place back itself.
 void TMainWindow::SetFullScreen(bool on) {
     if (on == isFullScreen()) return;
     if (on) {
         beforeFullScreen_ = windowState();
+        placeBeforeFullScreen_ = geometry();
+        // Placed first: a place set on a full screen window would end its full screen.
+        setGeometry(screen()->geometry());
         showFullScreen();
     } else {
         setWindowState(beforeFullScreen_ & ~Qt::WindowFullScreen);
+        if (!(beforeFullScreen_ & Qt::WindowMaximized)) setGeometry(placeBeforeFullScreen_);
     }
 }
 

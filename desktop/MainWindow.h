@@ -110,6 +110,7 @@ private:
     std::array<QWidget*, kControlCount + 1> controls_{};
     // The window's state before it went full screen, to go back to.
     Qt::WindowStates beforeFullScreen_;
+    QRect placeBeforeFullScreen_;
     TFormMain form_;
 };
 

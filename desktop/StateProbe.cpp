@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSocketNotifier>
@@ -71,6 +72,9 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
                                     {QStringLiteral("description"), w->accessibleDescription()}};
     }
     state[QStringLiteral("controls")] = controls;
+    // The presentation view: the window full screen, and at the screen's size once the window
+    // system has given it that.
+    state[QStringLiteral("presenting")] = window.isFullScreen() && window.size() == window.screen()->size();
     const QPoint screen = window.mapToGlobal(QPoint(0, 0));
     // The error box's OK, in the same client coordinates, though it is a window of its own.
     const auto* errorBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

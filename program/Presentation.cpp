@@ -47,11 +47,12 @@ void Enter() {
     // The keys go to the window, none to a box out of sight; the note over the plane hides.
     Window().SetFocus(TControl::Window);
     Window().SetVisible(TControl::MemoSetsumei, false);
-    Window().SetFullScreen(true);
-    // The platform's window takes the screen's size when it can; until then (and where it never
-    // does) the plane fills the window as it is.
+    // Laid out and drawn for the window as it is, then the platform's window takes the screen's
+    // size when it can (at once, or later), and lays itself out for it (where it never can, the
+    // plane fills the window as it is).
     DockControls(client);
     Redraw();
+    Window().SetFullScreen(true);
 }
 
 void Leave() {
@@ -62,10 +63,10 @@ void Leave() {
     s.SetDots(static_cast<std::uint16_t>(view.Before.Dots));
     s.SetShift(view.Before.ShiftX, view.Before.ShiftY);
     Window().SetVisible(TControl::MemoSetsumei, view.Before.NoteShown);
-    Window().SetFullScreen(false);
     DockControls(client);
     Redraw();
     Window().SetFocus(view.Before.Focus);
+    Window().SetFullScreen(false);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ ROADS = pathlib.Path(__file__).resolve().parent
 KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "space", "Backspace": "BackSpace",
         "End": "End", "Ctrl+A": "ctrl+a", "Alt+G": "alt+g", "Alt+H": "alt+h", "Alt+X": "alt+x", "Escape": "Escape",
         "F9": "F9", "F2": "F2", "F8": "F8", "Shift+F8": "shift+F8", "Ctrl+Z": "ctrl+z", "Ctrl+Y": "ctrl+y",
-        "Ctrl+Shift+Z": "ctrl+shift+z"}
+        "Ctrl+Shift+Z": "ctrl+shift+z", "Shift+F5": "shift+F5", "PageUp": "Prior", "PageDown": "Next"}
 # A drag moves the pointer in this many steps between its press and its release.
 DRAG_STEPS = 5
 # The keys that type the characters the roads use, by their X names.
@@ -298,6 +298,8 @@ def broken(check, state):
         have = "shown" if state["mark"] else "none"
     elif what == "note":
         have = "shown" if state["note"] else "hidden"
+    elif what == "presenting":
+        have = "on" if state["presenting"] else "off"
     elif what in ("average", "exact"):
         have = "on" if state[what] else "off"
     elif what == "error":
