@@ -19,6 +19,7 @@ set(PONDREL_CORE_SOURCES
   surface/MivoImage.cpp
   program/Controls.cpp
   program/Layout.cpp
+  program/Presentation.cpp
   program/ShownTexts.cpp
   program/FormMain.cpp
   program/Focus.cpp

@@ -187,6 +187,29 @@ void TMainWindow::ShowError(const std::string& message) {
 void TMainWindow::Close() { close(); }
 void TMainWindow::CopyPicture() { pondrel::CopyPicture(); }
 void TMainWindow::SavePicture() { SavePictureAs(); }
+// Full screen, and back to the state and place before it, maximised or not. An X server with no
+// window manager takes no full screen from a window: the window then covers its screen itself,
+// and gives its place back itself. The menu bar steps aside too, as in a presentation program,
+// so that the plane has the whole screen.
+void TMainWindow::SetFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    bar_->setVisible(!on);
+    // The client area changes with the bar even where the window keeps its size (a maximised
+    // window on a screen without a window manager's panels): laid out again once Qt has placed it,
+    // after this handler.
+    QMetaObject::invokeMethod(this, [this] { Dock(); }, Qt::QueuedConnection);
+    if (on) {
+        beforeFullScreen_ = windowState();
+        placeBeforeFullScreen_ = geometry();
+        // Placed first: a place set on a full screen window would end its full screen.
+        setGeometry(screen()->geometry());
+        showFullScreen();
+    } else {
+        setWindowState(beforeFullScreen_ & ~Qt::WindowFullScreen);
+        if (!(beforeFullScreen_ & Qt::WindowMaximized)) setGeometry(placeBeforeFullScreen_);
+    }
+}
+
 // A desktop program has no address to link to; its figure goes to others as a command line or a
 // picture.
 bool TMainWindow::HasAddress() const { return false; }

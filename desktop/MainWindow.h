@@ -84,6 +84,7 @@ public:
     void Close() override;
     void CopyPicture() override;
     void SavePicture() override;
+    void SetFullScreen(bool on) override;
     bool HasAddress() const override;
     void CopyLink(const std::string& query) override;
 
@@ -113,6 +114,9 @@ private:
 
     // Each control's widget, by TControl; the window itself for TControl::Window.
     std::array<QWidget*, kControlCount + 1> controls_{};
+    // The window's state before it went full screen, to go back to.
+    Qt::WindowStates beforeFullScreen_;
+    QRect placeBeforeFullScreen_;
     TFormMain form_;
     QMenuBar* bar_ = nullptr;
     QWidget* client_ = nullptr;

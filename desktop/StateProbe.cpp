@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMenu>
 #include <QWindow>
@@ -114,6 +115,9 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
                                     {QStringLiteral("description"), w->accessibleDescription()}};
     }
     state[QStringLiteral("controls")] = controls;
+    // The presentation view: the window full screen, and at the screen's size once the window
+    // system has given it that.
+    state[QStringLiteral("presenting")] = window.isFullScreen() && window.size() == window.screen()->size();
     const QPoint screen = window.mapToGlobal(QPoint(0, 0));
     AddMenus(state, window, screen);
     // The error box's OK, in the same client coordinates, though it is a window of its own.

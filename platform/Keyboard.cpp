@@ -16,6 +16,9 @@ TKeyPress ToKeyPress(const QKeyEvent& event) {
     if (code == Qt::Key_Tab || code == Qt::Key_Backtab) key.Key = TKey::Tab;
     else if (code == Qt::Key_Return || code == Qt::Key_Enter) key.Key = TKey::Enter;
     else if (code == Qt::Key_Space) key.Key = TKey::Space;
+    else if (code == Qt::Key_Escape) key.Key = TKey::Escape;
+    else if (code == Qt::Key_PageUp) key.Key = TKey::PageUp;
+    else if (code == Qt::Key_PageDown) key.Key = TKey::PageDown;
     else if (code > Qt::Key_Space && code <= Qt::Key_AsciiTilde) key.Key = TKey::Character;
     // Qt names a letter key by its letter in capitals whatever Shift does.
     if (code >= Qt::Key_A && code <= Qt::Key_Z) key.Letter = static_cast<char>('A' + (code - Qt::Key_A));

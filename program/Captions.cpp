@@ -21,7 +21,8 @@ namespace {
 
 using TShown = TCaptionsShown::TShown;
 
-constexpr const TCaptionStyle& kCaption = kStyle.Caption;
+// The captions' look in the style drawn now.
+const TCaptionStyle& Look() { return PictureStyle().Caption; }
 
 TCaptionsShown& Captions() { return Lesson().Captions; }
 
@@ -56,12 +57,12 @@ TBlock Layout(std::vector<TCaptionLine> lines, const core::TFont& face) {
     TBlock block{std::move(lines)};
     for (const TCaptionLine& line : block.lines) block.width = std::max(block.width, face.Advance(line.text));
     const int count = static_cast<int>(block.lines.size());
-    block.height = count * face.Height() + std::max(count - 1, 0) * kCaption.LineGap;
+    block.height = count * face.Height() + std::max(count - 1, 0) * Look().LineGap;
     return block;
 }
 
 int LineTop(int top, std::size_t line, const core::TFont& face) {
-    return top + static_cast<int>(line) * (face.Height() + kCaption.LineGap);
+    return top + static_cast<int>(line) * (face.Height() + Look().LineGap);
 }
 
 enum class TCorner { TopLeft, TopRight, BottomLeft, BottomRight };
@@ -87,17 +88,17 @@ TPlace At(const TBlock& block, TCorner corner, const core::TRect& view, const co
     TPlace p;
     const bool left = corner == TCorner::TopLeft || corner == TCorner::BottomLeft;
     const bool top = corner == TCorner::TopLeft || corner == TCorner::TopRight;
-    p.left = left ? view.left + kCaption.Margin : view.right - kCaption.Margin - block.width;
-    p.top = top ? view.top + kCaption.Margin : view.bottom - kCaption.Margin - block.height;
+    p.left = left ? view.left + Look().Margin : view.right - Look().Margin - block.width;
+    p.top = top ? view.top + Look().Margin : view.bottom - Look().Margin - block.height;
     for (std::size_t moved = 0;; ++moved) {
-        p.band = {p.left - kCaption.Band, p.top - kCaption.Band, p.left + block.width + kCaption.Band, p.top + block.height + kCaption.Band};
+        p.band = {p.left - Look().Band, p.top - Look().Band, p.left + block.width + Look().Band, p.top + block.height + Look().Band};
         p.covered = p.band;
         for (std::size_t i = 0; i < block.lines.size(); ++i)
             p.covered = core::Union(p.covered, face.Reach(p.left, LineTop(p.top, i, face), block.lines[i].text));
-        const TShown* other = Met(Grown(p.covered, kCaption.Margin));
+        const TShown* other = Met(Grown(p.covered, Look().Margin));
         if (!other || moved == Captions().Shown.size()) return p;
-        p.top = top ? other->covered.bottom + kCaption.Margin + (p.top - p.covered.top)
-                    : other->covered.top - kCaption.Margin - (p.covered.bottom - p.top);
+        p.top = top ? other->covered.bottom + Look().Margin + (p.top - p.covered.top)
+                    : other->covered.top - Look().Margin - (p.covered.bottom - p.top);
     }
 }
 
@@ -125,8 +126,8 @@ std::optional<TPlace> FirstFree(const TBlock& block, std::span<const TCorner> co
                                 const core::TFont& face, const core::TRaster& picture) {
     for (TCorner corner : corners) {
         const TPlace p = At(block, corner, view, face);
-        const core::TRect room = Grown(p.covered, kCaption.Margin);
-        if (!Met(room) && PixelsBut(picture, room, {kStyle.Plane}, 0) == 0) return p;
+        const core::TRect room = Grown(p.covered, Look().Margin);
+        if (!Met(room) && PixelsBut(picture, room, {PictureStyle().Plane}, 0) == 0) return p;
     }
     return std::nullopt;
 }
@@ -144,10 +145,10 @@ TPlace LeastHidden(const TBlock& block, std::span<const TCorner> corners, const 
     std::optional<TBest> best;
     for (TCorner corner : corners) {
         const TPlace p = At(block, corner, view, face);
-        const bool meets = Met(Grown(p.covered, kCaption.Margin)) != nullptr;
+        const bool meets = Met(Grown(p.covered, Look().Margin)) != nullptr;
         if (best && meets && !best->meets) continue;
         const bool rival = best && meets == best->meets;
-        const long long count = PixelsBut(picture, p.covered, {kStyle.Plane, kStyle.Plate.Fill},
+        const long long count = PixelsBut(picture, p.covered, {PictureStyle().Plane, PictureStyle().Plate.Fill},
                                           rival ? best->count : std::numeric_limits<long long>::max());
         if (!rival || count < best->count) best = TBest{p, meets, count};
     }
@@ -166,7 +167,7 @@ void Draw(const TBlock& block, const TPlace& place, const core::TFont& face) {
     const core::TColor fontColour = canvas.FontColor(), brushColour = canvas.BrushColor();
     const core::TBrushStyle brushStyle = canvas.BrushStyle();
     canvas.SetBrushStyle(core::TBrushStyle::bsSolid);
-    canvas.SetBrushColor(kStyle.Plane);
+    canvas.SetBrushColor(PictureStyle().Plane);
     canvas.FillRect(core::Intersection(place.band, Whole(picture)));
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         canvas.SetFontColor(block.lines[i].colour);
@@ -189,7 +190,7 @@ constexpr TCorner kCentresCorners[] = {TCorner::BottomLeft, TCorner::BottomRight
 
 TBlock StageBlock(const std::string& caption, int width, const core::TFont& face) {
     std::vector<TCaptionLine> lines;
-    for (std::string& text : Wrap(caption, face, width)) lines.push_back({std::move(text), kCaption.Stage});
+    for (std::string& text : Wrap(caption, face, width)) lines.push_back({std::move(text), Look().Stage});
     return Layout(std::move(lines), face);
 }
 
@@ -197,9 +198,9 @@ TBlock StageBlock(const std::string& caption, int width, const core::TFont& face
 // narrower; where none does, in the fewest.
 void PutStageCaption(const std::string& caption, const core::TRect& view, const core::TFont& face,
                      const core::TRaster& picture) {
-    const TBlock widest = StageBlock(caption, std::max(view.right - view.left - 2 * kCaption.Margin, 1), face);
+    const TBlock widest = StageBlock(caption, std::max(view.right - view.left - 2 * Look().Margin, 1), face);
     if (const auto place = FirstFree(widest, kAllCorners, view, face, picture)) return Draw(widest, *place, face);
-    const int advance = face.Advance(caption), narrowest = kCaption.Narrowest * face.Pixels();
+    const int advance = face.Advance(caption), narrowest = Look().Narrowest * face.Pixels();
     int width = widest.width;
     for (std::size_t lines = widest.lines.size() + 1;; ++lines) {
         const int narrower = advance / static_cast<int>(lines) + face.Pixels();

@@ -7,6 +7,7 @@
 #include "program/Exact.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
+#include "program/Presentation.h"
 #include "program/Style.h"
 #include "program/Vertices.h"
 
@@ -38,10 +39,12 @@ std::optional<std::array<std::string, 2>> ExactCentroidText(const std::array<TRe
 
 std::vector<TCaptionLine> CentresCaptionLines() {
     const TLesson& lesson = Lesson();
-    const core::TColor g = kStyle.Construction.G, average = kStyle.Average.Colour;
+    const core::TColor g = PictureStyle().Construction.G, average = PictureStyle().Average.Colour;
     std::vector<TCaptionLine> lines;
     if (GShown()) {
-        if (lesson.AverageShown) lines.push_back({"G 板の重心 " + PairText(Shown(PtG.X), Shown(PtG.Y)), g});
+        // The presentation view has put G's row out of the way: its caption shows G instead.
+        if (lesson.AverageShown || Presenting())
+            lines.push_back({"G 板の重心 " + PairText(Shown(PtG.X), Shown(PtG.Y)), g});
         if (lesson.ExactShown)
             if (const auto fractions = ExactCentroidText(Vertices()))
                 lines.push_back({"G = " + PairText((*fractions)[0], (*fractions)[1]), g});
@@ -63,7 +66,7 @@ void MarkAverage() {
     if (!Lesson().AverageShown) return;
     TMivoImage& s = FormMain->MivoImage;
     core::TCanvas& canvas = s.Canvas();
-    const TAverageStyle& style = kStyle.Average;
+    const TAverageStyle& style = PictureStyle().Average;
     const double reach = style.CrossReach;
     const TRealPoint m = Nearest(DecimalAverage(Vertices()));
     s.SetPenColor(style.Colour);

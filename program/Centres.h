@@ -20,7 +20,7 @@ std::optional<std::array<std::string, 2>> ExactCentroidText(const std::array<sur
 // The lines of the caption naming the two centres, top to bottom, for what is shown now, each
 // in the colour of its point (program/Captions.h puts it on the plane): "G 板の重心 (1.78, 1.56)"
 // and "G = (16/9, 14/9)" once the picture shows G, "M 頂点の平均 (2.00, 1.50)"; none while both
-// are off.
+// are off, but for G's line in the presentation view, which shows no G row.
 std::vector<TCaptionLine> CentresCaptionLines();
 std::vector<std::string> CentresCaption();
 // Marks M over what is drawn, while the average is shown.

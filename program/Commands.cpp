@@ -7,6 +7,7 @@
 #include "program/FormMain.h"
 #include "program/Lesson.h"
 #include "program/Zoom.h"
+#include "program/Presentation.h"
 
 #include <algorithm>
 #include <array>
@@ -16,23 +17,31 @@ namespace pondrel {
 namespace {
 
 bool Always(const TWindow&) { return true; }
+// A command no menu lists: its key alone runs it.
+bool KeyOnly(const TWindow&) { return false; }
 bool HasAddress(const TWindow& window) { return window.HasAddress(); }
 bool CanRun() { return true; }
 
-// A button's command runs exactly while its button could be pressed: shown and enabled.
+// A button's command runs exactly while its button could be pressed: shown and enabled (the
+// presentation view moves the panel out of sight, and its buttons' keys still press them).
 template <TControl button>
 bool ButtonTakes() {
     return TakesFocus(button);
 }
 
 constexpr TChord Key(std::uint8_t function, bool shift = false, bool steps = false) {
-    return {function, 0, 0, false, shift, steps};
+    return {.Function = function, .Shift = shift, .Steps = steps};
 }
-constexpr TChord Ctrl(char letter) { return {0, letter, 0, true, false, false}; }
-constexpr TChord CtrlShift(char letter) { return {0, letter, 0, true, true, false}; }
+constexpr TChord Ctrl(char letter) { return {.Letter = letter, .Ctrl = true}; }
+constexpr TChord CtrlShift(char letter) { return {.Letter = letter, .Ctrl = true, .Shift = true}; }
 // A sign or digit on the focused plane, and with Ctrl outside a browser.
-constexpr TChord OnPlane(char sign) { return {.Sign = sign, .OnPlane = true}; }
-constexpr TChord CtrlSign(char sign) { return {.Sign = sign, .Ctrl = true, .NotInBrowser = true}; }
+constexpr TChord OnPlane(char sign) { return {.Sign = sign, .Scope = TKeyScope::Plane}; }
+constexpr TChord CtrlSign(char sign) { return {.Sign = sign, .Ctrl = true, .Scope = TKeyScope::Desktop}; }
+constexpr TChord Named(TKey key, TKeyScope scope, bool steps = false) { return {.Steps = steps, .Named = key, .Scope = scope}; }
+constexpr TChord OnDesktop(TChord chord) {
+    chord.Scope = TKeyScope::Desktop;
+    return chord;
+}
 
 void Go() { FormMain->BitBtnGoClick(); }
 void Help() { FormMain->BitBtnSetsumeiClick(); }
@@ -46,9 +55,12 @@ void SavePicture() { Window().SavePicture(); }
 void CopyLink() { Window().CopyLink(FigureQuery()); }
 void Undo() { FormMain->History.Undo(); }
 void Redo() { FormMain->History.Redo(); }
+void Present() { SwitchPresentation(); }
+void LeavePresentation() { pondrel::LeavePresentation(); }
 bool CanUndo() { return FormMain->History.CanUndo(); }
 bool CanRedo() { return FormMain->History.CanRedo(); }
 bool AverageOn() { return Lesson().AverageShown; }
+bool PresentingOn() { return Presenting(); }
 bool ExactOn() { return Lesson().ExactShown; }
 bool NotActual() {
     const TView& view = Lesson().View;
@@ -79,10 +91,16 @@ const TCommandDesign kCommands[] = {
      Always, NotActual, nullptr, ZoomActual},
     {TCommand::ZoomFit, "zoom-fit", "図に合わせる(&W)", TMenu::View, false, {CtrlSign('9'), OnPlane('9')}, TControl::Window,
      Always, CanRun, nullptr, ZoomToFit},
+    // F5 as in a desktop's presentation programs; a page leaves F5 to the browser's reload and
+    // takes Shift+F5, which a clicker's start button also sends.
+    {TCommand::Present, "present", "発表(&T)", TMenu::View, true, {OnDesktop(Key(5)), Key(5, true)}, TControl::Window, Always,
+     CanRun, PresentingOn, Present},
+    {TCommand::LeavePresentation, "leave-presentation", "発表をやめる", TMenu::View, false,
+     {Named(TKey::Escape, TKeyScope::Presenting)}, TControl::Window, KeyOnly, PresentingOn, nullptr, LeavePresentation},
     {TCommand::Go, "go", "実行(&G)", TMenu::Lesson, false, {}, TControl::BitBtnGo, Always, ButtonTakes<TControl::BitBtnGo>, nullptr, Go},
-    {TCommand::PrevStage, "prev-stage", "前の段階(&P)", TMenu::Lesson, true, {Key(8, true, true)}, TControl::BitBtnPrev, Always,
+    {TCommand::PrevStage, "prev-stage", "前の段階(&P)", TMenu::Lesson, true, {Key(8, true, true), Named(TKey::PageUp, TKeyScope::Presenting, true)}, TControl::BitBtnPrev, Always,
      ButtonTakes<TControl::BitBtnPrev>, nullptr, PrevStage},
-    {TCommand::NextStage, "next-stage", "次の段階(&N)", TMenu::Lesson, false, {Key(8, false, true)}, TControl::BitBtnNext, Always,
+    {TCommand::NextStage, "next-stage", "次の段階(&N)", TMenu::Lesson, false, {Key(8, false, true), Named(TKey::PageDown, TKeyScope::Presenting, true)}, TControl::BitBtnNext, Always,
      ButtonTakes<TControl::BitBtnNext>, nullptr, NextStage},
     {TCommand::Help, "help", "説明(&H)", TMenu::Help, false, {}, TControl::BitBtnSetsumei, Always, ButtonTakes<TControl::BitBtnSetsumei>,
      nullptr, Help},
@@ -90,11 +108,26 @@ const TCommandDesign kCommands[] = {
 
 std::string ChordText(const TChord& chord) {
     std::string text = std::string(chord.Ctrl ? "Ctrl+" : "") + (chord.Shift ? "Shift+" : "");
+    switch (chord.Named) {
+    case TKey::Escape: return text + "Esc";
+    case TKey::PageUp: return text + "PageUp";
+    case TKey::PageDown: return text + "PageDown";
+    default: break;
+    }
     if (chord.Function) return text + "F" + std::to_string(chord.Function);
     return text + (chord.Sign ? chord.Sign : chord.Letter);
 }
 
 }  // namespace
+
+bool InScope(const TChord& chord) {
+    switch (chord.Scope) {
+    case TKeyScope::Desktop: return FormMain && !Window().KeepsBrowserKeys();
+    case TKeyScope::Plane: return FormMain && Window().Focused(TControl::MivoImage);
+    case TKeyScope::Presenting: return Presenting();
+    default: return true;
+    }
+}
 
 std::span<const TCommandDesign> Commands() { return kCommands; }
 
@@ -112,7 +145,10 @@ TCommand CommandOfButton(TControl button) {
 
 std::string KeyText(TCommand command) {
     const TCommandDesign& c = CommandOf(command);
-    if (!c.keys[0].Empty()) return ChordText(c.keys[0]);
+    // The first key that runs it on this platform: a menu lists the presentation's keys even before
+    // it is on, and the plane's before it has the focus.
+    for (const TChord& chord : c.keys)
+        if (!chord.Empty() && (chord.Scope != TKeyScope::Desktop || InScope(chord))) return ChordText(chord);
     if (c.button == TControl::Window) return {};
     const char* caption = ControlOf(c.button).text;
     return caption && AcceleratorOf(caption) ? std::string("Alt+") + AcceleratorOf(caption) : std::string();

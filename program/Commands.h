@@ -4,6 +4,7 @@
 // routines that say whether it can run (and whether it is on) and run it. The platforms build
 // their menus from this table and send every command, from a button, a menu item, a key or the
 // page, through TFormMain::Command; adding a command is a row here and its routine.
+#include "program/Keys.h"
 #include "program/Window.h"
 
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace pondrel {
 // X(name) is applied to each command, in the order of the table.
 #define PONDREL_COMMANDS(X)                                                                       \
     X(Go) X(Help) X(Exit) X(Average) X(Exact) X(PrevStage) X(NextStage) X(CopyPicture)            \
-    X(SavePicture) X(CopyLink) X(Undo) X(Redo) X(ZoomIn) X(ZoomOut) X(ZoomActual) X(ZoomFit)
+    X(SavePicture) X(CopyLink) X(Undo) X(Redo) X(ZoomIn) X(ZoomOut) X(ZoomActual) X(ZoomFit) X(Present)      \
+    X(LeavePresentation)
 
 enum class TCommand : std::uint8_t {
     None,
@@ -36,9 +38,16 @@ inline constexpr TMenuDesign kMenus[] = {
     {TMenu::File, "ファイル(&F)", "file"}, {TMenu::Edit, "編集(&E)", "edit"}, {TMenu::View, "表示(&V)", "view"},
     {TMenu::Lesson, "授業(&L)", "lesson"}, {TMenu::Help, "ヘルプ(&P)", "help"}};
 
-// A key that runs a command wherever the focus is: a function key or a letter, with the
-// modifiers it needs exactly (a button's Alt+letter comes from its caption instead); or a sign or
-// digit by the character it types, with or without the Shift the keyboard's layout needs for it.
+// Where a key of the table runs its command: on every platform; on the desktop alone (where a
+// browser keeps the key for itself: its reload, its zoom of the page); only while the plane has
+// the focus (a key that types elsewhere); or only while the presentation view is on
+// (program/Presentation.h), so that elsewhere the key does what it always did.
+enum class TKeyScope : std::uint8_t { Everywhere, Desktop, Plane, Presenting };
+
+// A key that runs a command wherever its scope says: a function key, a letter or a key of its own
+// name (Esc, PageUp, PageDown), with the modifiers it needs exactly (a button's Alt+letter comes
+// from its caption instead); or a sign or digit by the character it types, with or without the
+// Shift the keyboard's layout needs for it.
 struct TChord {
     std::uint8_t Function = 0;  // n for Fn
     char Letter = 0;            // 'A' to 'Z', by its place on the keyboard
@@ -48,12 +57,12 @@ struct TChord {
     // release is left to the platform; any other key runs its command once however long it is
     // held, and its release is taken too.
     bool Steps = false;
-    // Only while the plane has the focus: a key that types elsewhere.
-    bool OnPlane = false;
-    // Not where the window keeps the browser's own keys (TWindow::KeepsBrowserZoom).
-    bool NotInBrowser = false;
-    constexpr bool Empty() const { return Function == 0 && Letter == 0 && Sign == 0; }
+    TKey Named = TKey::Other;  // Escape, PageUp or PageDown; Other for none
+    TKeyScope Scope = TKeyScope::Everywhere;
+    constexpr bool Empty() const { return Function == 0 && Letter == 0 && Sign == 0 && Named == TKey::Other; }
 };
+// Whether the key runs its command in this window now.
+bool InScope(const TChord& chord);
 
 struct TCommandDesign {
     TCommand command;

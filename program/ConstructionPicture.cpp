@@ -40,7 +40,7 @@ constexpr int CutStage(std::size_t cut) { return cut == 0 ? kDiagonalBD : kDiago
 // picture is what Go draws with the later parts left out.
 void DrawConstruction(const TConstructionPoints& k, int upTo) {
     TMivoImage& s = FormMain->MivoImage;
-    const TConstructionStyle& style = kStyle.Construction;
+    const TConstructionStyle& style = PictureStyle().Construction;
     // Its strokes all lie near the figure: one report shows them at once.
     const core::TImage::TGatheredChanges gathered(s);
     // In each cut's colour, the medians from the diagonal's ends in both triangles and their
@@ -69,12 +69,12 @@ void DrawConstruction(const TConstructionPoints& k, int upTo) {
     }
     if (upTo < kStageG) return;
     // Thin extensions, for when G lies beyond the thick segments.
-    s.SetPenWidth(kStyle.ThinPen);
+    s.SetPenWidth(PictureStyle().ThinPen);
     s.MMoveToPt(PtG);
     s.MLineToPt(g2);
     s.MMoveToPt(PtG);
     s.MLineToPt(g4);
-    s.SetPenWidth(kStyle.Pen);
+    s.SetPenWidth(PictureStyle().Pen);
     s.MCirclePt(PtG, style.MarkRadius);
     MarkAverage();
 }

@@ -11,6 +11,7 @@
 #include "program/Focus.h"
 #include "program/Guard.h"
 #include "program/Layout.h"
+#include "program/Presentation.h"
 #include "program/Lesson.h"
 #include "program/SetsumeiText.h"
 #include "program/Steps.h"
@@ -61,7 +62,7 @@ void TFormMain::MivoImageTouchCancel(int finger) { THandling h(*this); History.C
 bool TFormMain::TakesWheel(bool ctrl) const { return ctrl; }
 void TFormMain::MivoImageWheel(int x, int y, double notches) { THandling h(*this); WheelZoom({x, y}, notches); }
 void TFormMain::SetZoom(int percent) { THandling h(*this); pondrel::SetZoom(percent); }
-void TFormMain::MivoImageResize() { THandling h(*this); RedrawFigure(); TrackPointer(); }
+void TFormMain::MivoImageResize() { THandling h(*this); FitPresentation(); RedrawFigure(); TrackPointer(); }
 void TFormMain::FormResize(int width, int height) { THandling h(*this); DockControls({width, height}); }
 void TFormMain::FormMove() { THandling h(*this); TrackPointer(); }
 void TFormMain::EditXAExit() { if (!handling_) { THandling h(*this); History.Step(RefreshFigure); } }
@@ -81,6 +82,7 @@ void TFormMain::ShowCentres(bool average, bool exact) { THandling h(*this); pond
 void TFormMain::BitBtnPrevClick() { THandling h(*this); StepStage(-1); }
 void TFormMain::BitBtnNextClick() { THandling h(*this); StepStage(+1); }
 void TFormMain::ControlExit(TControl control) { if (!handling_) { THandling h(*this); RunExit(control); } }
+void TFormMain::FullScreenLeft() { THandling h(*this); LeavePresentation(); }
 void TFormMain::ErrorBoxClosed() { THandling h(*this); ReturnToMend(); }
 void TFormMain::OpenAddress(const TAddress& address) { THandling h(*this); History.Open([&] { pondrel::OpenAddress(address); }); }
 std::optional<std::string> TFormMain::OpenFigure(const TVertexTexts& texts, std::string_view option, TLanguage language) {

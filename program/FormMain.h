@@ -98,6 +98,9 @@ public:
     // box (EditXAExit) or of the note (MemoSetsumeiExit); the others have none. A box whose
     // figure cannot be read takes the focus back (program/Focus.h).
     void ControlExit(TControl control);
+    // The window has left the full screen by the user's own act (a browser's Esc, which the page
+    // never hears): the presentation view ends (program/Presentation.h).
+    void FullScreenLeft();
     // The error box has closed: the pupil is back in the box to mend, if an exit raised.
     void ErrorBoxClosed();
     // The page's address: the figure, the centres, Go or a stage it asks for (program/GivenFigure.h).

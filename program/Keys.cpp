@@ -27,10 +27,9 @@ bool Plain(const TKeyPress& key) { return !key.Alt && !key.Ctrl && !key.Meta && 
 // The command whose key this is in the table of commands, with its modifiers exactly; none for
 // a key with Alt or Meta.
 bool Matches(const TChord& chord, const TKeyPress& key) {
-    if (chord.Empty() || chord.Ctrl != key.Ctrl) return false;
-    if (chord.OnPlane && !Window().Focused(TControl::MivoImage)) return false;
-    if (chord.NotInBrowser && Window().KeepsBrowserZoom()) return false;
+    if (chord.Empty() || chord.Ctrl != key.Ctrl || !InScope(chord)) return false;
     if (chord.Sign) return chord.Sign == (key.Sign == '=' ? '+' : key.Sign);
+    if (chord.Named != TKey::Other) return key.Key == chord.Named && chord.Shift == key.Shift;
     return chord.Function == key.Function && chord.Letter == (key.Function ? 0 : key.Letter) && chord.Shift == key.Shift;
 }
 

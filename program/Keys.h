@@ -19,7 +19,9 @@
 //   Shift+F8 for the stages, Ctrl+Shift+C, S and L for the picture and the link, Ctrl+Z for undo,
 //   Ctrl+Y and Ctrl+Shift+Z for redo) run their command at the press wherever the focus is, with
 //   exactly the modifiers they name; no button uses them, and no box but for undo and redo.
-//   Held down, only the stepping keys run again.
+//   Held down, only the stepping keys run again. A key of the table may be the desktop's alone (F5,
+//   which stays the browser's reload in a page), or the presentation view's alone (PageDown and
+//   PageUp, which a clicker sends, and Esc): elsewhere it is not taken, and does what it always did.
 // - Plus, minus, 0 and 9 zoom the plane while it has the focus, and with Ctrl anywhere but in a
 //   browser, whose own zoom they stay (program/Zoom.h); Shift does not matter for them.
 // - Undo and redo are the figure's (program/History.h), except in a vertex box with the focus
@@ -39,6 +41,9 @@ enum class TKey : std::uint8_t {
     Space,
     Character,  // any other key that types a character: letters, digits, signs
     Other,      // arrows, Backspace, function keys, …
+    Escape,
+    PageUp,     // and PageDown: what a presenter's clicker sends
+    PageDown,
 };
 
 struct TKeyPress {

@@ -21,12 +21,16 @@ struct TPlaced {
 // The docked controls' places for a client area of the size, each parent before its children,
 // and in each parent as docking fills it: the top edge's from the top down, the bottom edge's
 // from the bottom up, then the left, the right and what fills the rest.
-std::vector<TPlaced> Docked(TSize client);
+// While the presentation is on, what it puts out of the way lies just past the client area's edge
+// (program/Presentation.h), and what it left is filled.
+std::vector<TPlaced> Docked(TSize client, bool presenting = false);
 // The plane's picture in the room its part of the window gives it: the room; where the plane
 // scrolls inside its part, never smaller than kSmallestPagePlane in either direction.
 TSize PlaneSize(TSize room, bool scrolls);
 // Places the docked controls for a client area of the size, and gives the plane's picture its
 // size.
 void DockControls(TSize client);
+// The client area's size as the docked controls shown fill it now.
+TSize DockedClient();
 
 }  // namespace pondrel

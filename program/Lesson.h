@@ -31,6 +31,7 @@ struct TLesson {
     TDrag Drag;
     TTouch Touch;
     TConstructionCache Construction;
+    // How the plane is viewed (program/View.h).
     TView View;
 };
 

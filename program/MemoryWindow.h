@@ -12,7 +12,7 @@
 //   the focus mark; the controls as the table makes them (program/Controls.h), the first of the
 //   tab order with the focus; a box hidden with its row; the plane as its part of the window,
 //   which never scrolls; the error box's messages, the clipboard's and the downloads' contents and
-//   the window's closing, as lists and flags a test reads;
+//   the window's closing and its full screen, as lists and flags a test reads;
 //   what a box does by itself with the pupil's keys (typing, Backspace, Ctrl+A) and a click into it.
 // Leaves out:
 //   pixels on a screen (the picture is the surface's raster alone), the pointer (a test sets it),
@@ -94,8 +94,10 @@ public:
     void Close() override { closed = true; }
     void CopyPicture() override { copied.push_back("picture"); }
     void SavePicture() override { copied.push_back("saved"); }
+    // Full screen is a flag a test reads; the test gives the window the screen's size.
+    void SetFullScreen(bool on) override { fullScreen = on; }
     bool HasAddress() const override { return true; }
-    bool KeepsBrowserZoom() const override { return inBrowser; }
+    bool KeepsBrowserKeys() const override { return inBrowser; }
     void CopyLink(const std::string& query) override { copied.push_back("?" + query); }
 
     // What a box does by itself with the user's keys: a character replaces the selection or goes
@@ -161,6 +163,7 @@ public:
     std::vector<std::string> copied;
     // The focused control shows the focus mark.
     bool focusMarked = false;
+    bool fullScreen = false;
 };
 
 }  // namespace pondrel

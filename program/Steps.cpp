@@ -46,11 +46,11 @@ void DrawDiagonal(int stage) {
     if (stage < kDiagonalBD || stage >= kStageG) return;
     TMivoImage& s = FormMain->MivoImage;
     const bool bd = stage < kDiagonalAC;
-    s.SetPenColor(kStyle.Construction.Cuts[bd ? 0 : 1]);
-    s.SetPenWidth(kStyle.ThinPen);
+    s.SetPenColor(PictureStyle().Construction.Cuts[bd ? 0 : 1]);
+    s.SetPenWidth(PictureStyle().ThinPen);
     s.MMoveToPt(bd ? PtB : PtA);
     s.MLineToPt(bd ? PtD : PtC);
-    s.SetPenWidth(kStyle.Pen);
+    s.SetPenWidth(PictureStyle().Pen);
 }
 
 }  // namespace

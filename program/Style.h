@@ -46,6 +46,7 @@ struct TCaptionStyle {
     int LineGap;
     int Band;       // the band's width around the lines
     int Narrowest;  // the narrowest a stage's caption is wrapped to, in characters of its face
+    int Pixels = 0;  // the face's size, in pixels; 0 for the face's own (program/Design.h)
 };
 
 struct TPictureStyle {
@@ -68,10 +69,33 @@ inline constexpr TPictureStyle kStyle{
     .Caption = {.Face = TFaceRole::Window, .Stage = core::clBlack, .Margin = 4, .LineGap = 2, .Band = 2, .Narrowest = 6},
 };
 
-// The picture's face as the canvas asks for it.
-inline core::TFontRequest PictureFace() {
-    const TFace& face = FaceOf(kStyle.Caption.Face);
-    return {face.family, face.pixels, face.bold};
+// The presentation view (program/Presentation.h), for the back row of a classroom: the same
+// colours, the pens, margins and letters larger, as they stand on a screen of kPresentationRows
+// rows; on a screen whole times as large each of these is that many times larger, so that the
+// picture looks the same on it (program/Presentation.h, PresentationStyle).
+inline constexpr int kPresentationColumns = 1920, kPresentationRows = 1080;
+inline constexpr TPictureStyle kPresentationStyle{
+    .Plane = kStyle.Plane,
+    .Pen = 4,
+    .ThinPen = 2,
+    .Plate = kStyle.Plate,
+    .Construction = kStyle.Construction,
+    .Average = {.Colour = kStyle.Average.Colour, .CrossReach = kStyle.Average.CrossReach, .CrossPen = 4},
+    .Caption = {.Face = kStyle.Caption.Face, .Stage = kStyle.Caption.Stage, .Margin = 12, .LineGap = 6, .Band = 4,
+                .Narrowest = kStyle.Caption.Narrowest, .Pixels = 40},
+};
+// The rows of captions the presentation keeps free above the figure (a stage's caption, wrapped
+// in two) and below it (the centres' caption), so that neither needs to stand over the figure.
+inline constexpr int kPresentationRowsAbove = 2, kPresentationRowsBelow = 2;
+
+// The style the picture is drawn in now: the window's, or the presentation's while it is shown
+// (program/Presentation.h).
+const TPictureStyle& PictureStyle();
+
+// The picture's face as the canvas asks for it, in the style.
+inline core::TFontRequest PictureFace(const TPictureStyle& style = kStyle) {
+    const TFace& face = FaceOf(style.Caption.Face);
+    return {face.family, style.Caption.Pixels ? style.Caption.Pixels : face.pixels, face.bold};
 }
 
 }  // namespace pondrel

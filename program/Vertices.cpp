@@ -88,11 +88,11 @@ namespace {
 
 // The closed outline D-A-B-C-D, and the brush set for the outside's fill.
 void DrawOutline(TMivoImage& s) {
-    s.SetPenColor(kStyle.Plate.Outline);
-    s.SetPenWidth(kStyle.Pen);
+    s.SetPenColor(PictureStyle().Plate.Outline);
+    s.SetPenWidth(PictureStyle().Pen);
     s.MMoveToPt(PtD);
     for (const TRealPoint& p : {PtA, PtB, PtC, PtD}) s.MLineToPt(p);
-    s.SetBrushColor(kStyle.Plane);
+    s.SetBrushColor(PictureStyle().Plane);
 }
 
 // The plate redrawn only where the picture changes. Let the box be every pixel the outline can
@@ -108,7 +108,7 @@ void DrawOutline(TMivoImage& s) {
 bool RedrawPlateWhereChanged(TMivoImage& s) {
     core::TCanvas& canvas = s.Canvas();
     core::TRaster& picture = canvas.Pixels();
-    const core::TPixel plate = core::ToPixelOf(kStyle.Plate.Fill), outside = core::ToPixelOf(kStyle.Plane);
+    const core::TPixel plate = core::ToPixelOf(PictureStyle().Plate.Fill), outside = core::ToPixelOf(PictureStyle().Plane);
     if (s.Blank() != outside || canvas.BrushStyle() != core::TBrushStyle::bsSolid) return false;
     long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
     int seedX, seedY;
@@ -132,7 +132,7 @@ bool RedrawPlateWhereChanged(TMivoImage& s) {
         return false;
     }
     // As far as the canvas says a line of the plate's pen reaches past its ends, and the ring.
-    const long long reach = kStyle.Pen / 2 + 1;
+    const long long reach = PictureStyle().Pen / 2 + 1;
     left -= reach + 1;
     top -= reach + 1;
     right += reach + 2;
@@ -175,18 +175,18 @@ void DrawQuadrilateral() {
     // Drawn anew wherever the picture changed, where the captions stood too.
     ForgetCaptions();
     TMivoImage& s = FormMain->MivoImage;
-    s.SetFontColor(kStyle.Plate.Letters);
+    s.SetFontColor(PictureStyle().Plate.Letters);
     if (!RedrawPlateWhereChanged(s)) {
-        s.FillBackground(kStyle.Plate.Fill);
+        s.FillBackground(PictureStyle().Plate.Fill);
         DrawOutline(s);
         // Everything reachable from the top-left pixel without crossing the outline is outside.
         // The picture holds only the plate's colour and the outline's, so that area is the
         // plate-coloured one around the pixel, which a fill finds with no record of its own.
         TRealPoint corner;
         s.PixelToModelPt(0, 0, corner);
-        s.MFloodFillPt(corner, kStyle.Plate.Fill, TFillStyle::fsSurface);
+        s.MFloodFillPt(corner, PictureStyle().Plate.Fill, TFillStyle::fsSurface);
     }
-    s.SetBrushColor(kStyle.Plate.Fill);
+    s.SetBrushColor(PictureStyle().Plate.Fill);
     s.MTextOutPt(PtA, "A");
     s.MTextOutPt(PtB, "B");
     s.MTextOutPt(PtC, "C");

@@ -99,12 +99,18 @@ public:
     // must hear of raises, with its message.
     virtual void CopyPicture() = 0;
     virtual void SavePicture() = 0;
+    // The window fills its screen with nothing of the system's around it, or is again as it was
+    // before (its size, maximised or not); it then takes that size, and lays itself out again, as
+    // after any change of size (TFormMain::FormResize). A platform that cannot fill the screen fills
+    // what it can (a page refused the full screen: the browser's view).
+    virtual void SetFullScreen(bool on) = 0;
     // Whether the window has an address that a link to the figure is made from (a page's); and
     // that link, its query given (program/GivenFigure.h, FigureQuery), copied to the clipboard.
     virtual bool HasAddress() const = 0;
-    // Whether the window is a browser's page, where Ctrl with plus, minus and 0 stays the
-    // browser's own zoom of the page, which pupils with low vision rely on.
-    virtual bool KeepsBrowserZoom() const { return false; }
+    // Whether the window is a browser's page, which keeps some keys for itself: Ctrl with plus,
+    // minus and 0 stay its own zoom of the page, which pupils with low vision rely on, and F5 its
+    // reload (program/Commands.h, TKeyScope::Desktop).
+    virtual bool KeepsBrowserKeys() const { return false; }
     virtual void CopyLink(const std::string& query) = 0;
 };
 

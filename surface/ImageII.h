@@ -17,6 +17,8 @@ public:
     // before anything is stored.
     void SetRotation(double degrees);
     void SetShift(double tx, double ty);
+    double ShiftX() const { return FShiftX; }
+    double ShiftY() const { return FShiftY; }
     // Normalised into (−180, 180]; not finite raises as SetRotation does.
     void SetAuxAngle(double degrees);
 

@@ -112,3 +112,36 @@ TEST_F(WindowTest, AfterAResizeThePointerReadsThePointNowUnderIt) {
     EXPECT_EQ(f().EditYP->text(), QStringLiteral(" 1.60"));
     EXPECT_TRUE(errors.isEmpty());
 }
+
+// The presentation view (F5) fills the screen, with the plane over all of it, and Esc gives the
+// window back as it was: its place and size, the panel, and the picture pixel for pixel; and so
+// from a maximised window, which stays maximised.
+TEST_F(WindowTest, ThePresentationFillsTheScreenAndEscGivesTheWindowBack) {
+    TypeVertices(kRectangle);
+    QTest::mouseClick(f().BitBtnGo, Qt::LeftButton);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "at its size");
+        if (maximised) {
+            const QSize unmaximised = f().size();
+            f().showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return f().isMaximized() && f().size() != unmaximised && Picture().size() == f().MivoImage->size();
+            }));
+        }
+        const QRect place = f().geometry();
+        const QImage before = Picture();
+        QTest::keyClick(&f(), Qt::Key_F5);
+        const QSize screen = f().screen()->size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f().isFullScreen() && Picture().size() == screen; }));
+        EXPECT_EQ(f().MivoImage->geometry(), QRect(QPoint(0, 0), screen)) << "the plane over the whole screen";
+        EXPECT_GE(f().Control(TControl::PanelMain)->x(), screen.width()) << "the panel out of sight";
+        EXPECT_GT(f().Form().MivoImage.Dots(), kDots);
+        QTest::keyClick(&f(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f().isFullScreen() && Picture().size() == before.size(); }));
+        EXPECT_EQ(f().geometry(), place);
+        EXPECT_EQ(f().isMaximized(), maximised);
+        EXPECT_TRUE(Picture() == before) << "the picture as it was";
+        EXPECT_EQ(f().Form().MivoImage.Dots(), kDots);
+        EXPECT_TRUE(errors.isEmpty());
+    }
+}

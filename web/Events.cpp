@@ -178,6 +178,10 @@ EMSCRIPTEN_KEEPALIVE const char* pondrel_figure_query() {
 EMSCRIPTEN_KEEPALIVE void pondrel_command(int command) {
     if (program) program->form.Command(static_cast<pondrel::TCommand>(command));
 }
+// The browser has left the full screen by the user's own act (its Esc, its own menu).
+EMSCRIPTEN_KEEPALIVE void pondrel_full_screen_left() {
+    Handle([](pondrel::TFormMain& form) { form.FullScreenLeft(); });
+}
 // A control has lost the focus to another control of the window.
 EMSCRIPTEN_KEEPALIVE void pondrel_control_exit(int control) {
     Handle([&](pondrel::TFormMain& form) { form.ControlExit(static_cast<pondrel::TControl>(control)); });

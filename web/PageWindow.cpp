@@ -94,6 +94,7 @@ EM_JS(void, page_show_error, (const char* text), { Module.page.showError(UTF8ToS
 EM_JS(void, page_close, (), { Module.page.close(); });
 EM_JS(void, page_copy_picture, (), { Module.page.copyPicture(); });
 EM_JS(void, page_save_picture, (), { Module.page.savePicture(); });
+EM_JS(void, page_full_screen, (int on), { Module.page.fullScreen(on !== 0); });
 EM_JS(void, page_copy_link, (const char* query), { Module.page.copyLink(UTF8ToString(query)); });
 
 namespace web {
@@ -187,6 +188,7 @@ void TPageWindow::ShowError(const std::string& message) { page_show_error(core::
 void TPageWindow::Close() { page_close(); }
 void TPageWindow::CopyPicture() { page_copy_picture(); }
 void TPageWindow::SavePicture() { page_save_picture(); }
+void TPageWindow::SetFullScreen(bool on) { page_full_screen(on); }
 bool TPageWindow::HasAddress() const { return true; }
 void TPageWindow::CopyLink(const std::string& query) { page_copy_link(query.c_str()); }
 

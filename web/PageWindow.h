@@ -54,9 +54,10 @@ public:
     void Close() override;
     void CopyPicture() override;
     void SavePicture() override;
+    void SetFullScreen(bool on) override;
     bool HasAddress() const override;
     // Ctrl with plus, minus and 0 stays the browser's zoom of the page.
-    bool KeepsBrowserZoom() const override { return true; }
+    bool KeepsBrowserKeys() const override { return true; }
     void CopyLink(const std::string& query) override;
 
     // The picture's parts changed since the page last put them on its canvas, apart (a caption

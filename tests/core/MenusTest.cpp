@@ -69,10 +69,12 @@ TEST(MenuKeys, TheMenusLettersAreApartFromEachOtherAndFromTheControls) {
 }
 
 TEST(MenuItems, EveryMenuHoldsItemsWhoseLettersAreApart) {
+    const TMemoryWindow page;
     for (const TMenuDesign& menu : kMenus) {
         std::set<char> letters;
         for (const TCommandDesign& c : Commands()) {
-            if (c.menu != menu.menu) continue;
+            // A command run by its key alone is in no menu.
+            if (c.menu != menu.menu || !c.offered(page)) continue;
             const char letter = AcceleratorOf(c.caption);
             ASSERT_NE(letter, 0) << c.caption;
             EXPECT_TRUE(letters.insert(letter).second) << c.caption << " in " << menu.caption;

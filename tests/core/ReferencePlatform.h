@@ -136,6 +136,25 @@ struct TReferencePlatform {
         }
         if (menus.Opened()) return;
         if (form.TakesKey(key)) Guard(window, [&] { form.FormKey(key); });
+        FollowFullScreen();
+    }
+    // The screen a full screen window fills.
+    TSize screen{1920, 1080};
+    // The window takes the screen's size as it goes full screen, and its size before as it comes
+    // back, as a window system gives it; then the platform lays it out again.
+    bool fullScreen = false;
+    void FollowFullScreen() {
+        if (window.fullScreen == fullScreen) return;
+        if (!fullScreen) before = DockedClientNow();
+        fullScreen = window.fullScreen;
+        const TSize size = fullScreen ? screen : before;
+        Guard(window, [&] { form.FormResize(size.Width, size.Height); });
+    }
+    TSize before = kDesignSize;
+    // The program fills the window with the plane as it goes full screen.
+    TSize DockedClientNow() const {
+        const TBounds plane = window.Bounds(kPlane);
+        return {plane.Right(), plane.Bottom()};
     }
     // A key goes down: an open menu takes it; else the program has it first, a key it leaves to
     // the menu bar opens a menu, and a control does its own part (`own`) with any other.

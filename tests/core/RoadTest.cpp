@@ -94,7 +94,10 @@ struct Road : Form {
         if (name == "Ctrl+Z") own = [&] { window.UndoTyping(); };
         if (name == "Ctrl+Y" || name == "Ctrl+Shift+Z") own = [&] { window.RedoTyping(); };
         if (name == "End") own = [&] { window.controls[window.focus].selected = false; };
-        if (name == "Escape") key.Letter = 0x1B;
+        if (name == "Escape") key = {TKey::Escape, 0x1B};
+        if (name == "PageUp") key.Key = TKey::PageUp;
+        if (name == "PageDown") key.Key = TKey::PageDown;
+        if (name == "Shift+F5") key = {TKey::Other, 0, false, false, true, false, false, false, 5};
         if (name == "F8" || name == "Shift+F8") key = {TKey::Other, 0, false, false, name != "F8", false, false, false, 8};
         // The zoom's keys: a sign or digit by the character it types.
         for (const auto& [named, sign] : {std::pair{"Ctrl+plus", '+'}, {"Ctrl+minus", '-'}, {"Ctrl+0", '0'}, {"Ctrl+9", '9'}})
@@ -215,6 +218,7 @@ struct Road : Form {
         else if (what == "prev" || what == "next")
             have = window.Enabled(what == "prev" ? TControl::BitBtnPrev : TControl::BitBtnNext) ? "on" : "off";
         else if (what == "note") have = window.Visible(TControl::MemoSetsumei) ? "shown" : "hidden";
+        else if (what == "presenting") have = window.fullScreen ? "on" : "off";
         else if (what == "average" || what == "exact")
             have = window.Text(what == "average" ? TControl::BitBtnAverage : TControl::BitBtnExact).rfind(kSwitchOn, 0) == 0
                        ? "on" : "off";

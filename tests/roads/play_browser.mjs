@@ -44,7 +44,7 @@ class RoadError extends Error {}
 
 const MODIFIERS = {Shift: "\uE008", Ctrl: "\uE009", Alt: "\uE00A"};
 const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010", F2: "\uE032",
-              F8: "\uE038", F9: "\uE039", Escape: "\uE00C", Home: "\uE011", Left: "\uE012", Up: "\uE013",
+              F8: "\uE038", F9: "\uE039", F5: "\uE035", Escape: "\uE00C", PageUp: "\uE00E", PageDown: "\uE00F", Home: "\uE011", Left: "\uE012", Up: "\uE013",
               Right: "\uE014", Down: "\uE015"};
 // A drag moves the pointer in this many steps between its press and its release; so do a pinch's
 // two fingers.
@@ -162,10 +162,10 @@ function parseCheck(text) {
     return {what, pair};
   }
   const allowed = {go: ["on", "off"], prev: ["on", "off"], next: ["on", "off"], mark: ["shown", "none"], note: ["shown", "hidden"],
-                   average: ["on", "off"], exact: ["on", "off"]};
+                   average: ["on", "off"], exact: ["on", "off"], presenting: ["on", "off"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
   if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact", "menu", "item", "checked",
-         "disabled"].includes(what))
+         "disabled", "presenting"].includes(what))
     throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
@@ -231,7 +231,8 @@ const READ_STATE = `() => {
   return {focus, selected, mark, rows, stage, ...menus, go: go ? !go.disabled : null, prev: enabled("前の段階"), next: enabled("次の段階"),
           note: note ? !note.closest("[hidden]") : null,
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
-          ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示")};
+          ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示"),
+          presenting: document.body.classList.contains("presenting")};
 }`;
 
 const unpadded = text => text.replace(/^ +/, "");
@@ -247,7 +248,7 @@ function holds(check, state) {
     case "mark": return state.mark === (check.value === "shown");
     case "stage": return state.stage === check.value;
     case "note": return state.note === (check.value === "shown");
-    case "average": case "exact": return state[check.what] === (check.value === "on");
+    case "average": case "exact": case "presenting": return state[check.what] === (check.value === "on");
     case "error": return check.value === "none" ? state.error === null : state.error === check.value;
     case "menu": case "item": return (state[check.what] ?? "none") === check.value;
     case "checked": case "disabled": return (state[check.what].join(",") || "none") === check.value;
@@ -279,6 +280,7 @@ function describe(state) {
   parts.push(`stage=${state.stage}`);
   parts.push(`menu=${state.menu ?? "none"}`, `item=${state.item ?? "none"}`);
   for (const what of ["checked", "disabled"]) parts.push(`${what}=${state[what].join(",") || "none"}`);
+  parts.push(`presenting=${state.presenting ? "on" : "off"}`);
   if (state.ended) parts.push("ended");
   return parts.join("; ");
 }

@@ -26,7 +26,8 @@ KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "spa
         "Alt+V": "alt+v", "Alt+L": "alt+l", "Alt+P": "alt+p", "Up": "Up", "Down": "Down", "Left": "Left",
         "Right": "Right", "Home": "Home",
         "Ctrl+Z": "ctrl+z", "Ctrl+Y": "ctrl+y", "Ctrl+Shift+Z": "ctrl+shift+z",
-        "Ctrl+plus": "ctrl+plus", "Ctrl+minus": "ctrl+minus", "Ctrl+0": "ctrl+0", "Ctrl+9": "ctrl+9"}
+        "Ctrl+plus": "ctrl+plus", "Ctrl+minus": "ctrl+minus", "Ctrl+0": "ctrl+0", "Ctrl+9": "ctrl+9",
+        "Shift+F5": "shift+F5", "PageUp": "Prior", "PageDown": "Next"}
 # A drag moves the pointer in this many steps between its press and its release.
 DRAG_STEPS = 5
 # The keys that type the characters the roads use, by their X names.
@@ -327,6 +328,8 @@ def broken(check, state):
         have = "shown" if state["mark"] else "none"
     elif what == "note":
         have = "shown" if state["note"] else "hidden"
+    elif what == "presenting":
+        have = "on" if state["presenting"] else "off"
     elif what in ("average", "exact"):
         have = "on" if state[what] else "off"
     elif what == "error":

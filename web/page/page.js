@@ -298,6 +298,13 @@
     copyLink(query) { copyLink(query); },
     menu: (...table) => menuBar.menu(...table),
     menuItem: (...table) => menuBar.menuItem(...table),
+    // The presentation view: the window over the whole view at once, and the whole screen where
+    // the browser grants it (WebKitGTK's MiniBrowser refuses it: the view is what it fills).
+    fullScreen(on) {
+      document.body.classList.toggle("presenting", on);
+      if (on && !document.fullscreenElement) form.requestFullscreen?.().catch(error => console.info(error.message));
+      if (!on && document.fullscreenElement) document.exitFullscreen().catch(error => console.info(error.message));
+    },
     close() {
       ended = true;
       window.close();
@@ -518,7 +525,9 @@
 
   // Every key goes to the program first (Tab, the accelerators, Enter and Space on a button);
   // a key it takes is kept from the browser, so that it neither types nor clicks.
-  const keyKinds = {Tab: 0, Enter: 1, " ": 2};
+  // The kinds of keys by TKey's numbers (program/Keys.h): any other key that types a character is
+  // 3, any other at all 4.
+  const keyKinds = {Tab: 0, Enter: 1, " ": 2, Escape: 5, PageUp: 6, PageDown: 7};
   function keyArguments(event, released) {
     // WebKitGTK names Shift+Tab's key "Unidentified"; its place on the keyboard is still Tab's.
     const name = event.code === "Tab" ? "Tab" : event.key;
@@ -655,6 +664,10 @@
     handle("plane_view", ...view);
   }
   addEventListener("scroll", keepInView, {passive: true});
+  // The browser's Esc leaves its full screen without a key for the page: the presentation ends.
+  document.addEventListener("fullscreenchange", () => {
+    if (!document.fullscreenElement && document.body.classList.contains("presenting")) handle("full_screen_left");
+  });
   new ResizeObserver(followSize).observe(form);
   new ResizeObserver(followSize).observe(document.documentElement);
 
