@@ -38,4 +38,7 @@ set(PONDREL_CORE_SOURCES
   program/Drag.cpp
   program/Touch.cpp
   program/History.cpp
+  program/Grid.cpp
+  program/Snap.cpp
+  program/Nudge.cpp
 )

@@ -70,6 +70,7 @@ std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts) {
 
 bool StartWithFigure(const TClassroom& classroom) {
     if (classroom.Average || classroom.Exact) MainWindow->Form().ShowCentres(classroom.Average, classroom.Exact);
+    if (classroom.Grid || classroom.Snap) MainWindow->Form().ShowView(classroom.Grid, classroom.Snap);
     if (!classroom.Vertices) return true;
     const auto refused = ShowStartFigure(*classroom.Vertices);
     if (refused) Say(*refused);

@@ -126,7 +126,7 @@ std::optional<TPlace> FirstFree(const TBlock& block, std::span<const TCorner> co
     for (TCorner corner : corners) {
         const TPlace p = At(block, corner, view, face);
         const core::TRect room = Grown(p.covered, kCaption.Margin);
-        if (!Met(room) && PixelsBut(picture, room, {kStyle.Plane}, 0) == 0) return p;
+        if (!Met(room) && PixelsBut(picture, room, {kStyle.Plane, kStyle.Grid.Line, kStyle.Grid.Axis, kStyle.Grid.Numbers}, 0) == 0) return p;
     }
     return std::nullopt;
 }
@@ -147,7 +147,7 @@ TPlace LeastHidden(const TBlock& block, std::span<const TCorner> corners, const 
         const bool meets = Met(Grown(p.covered, kCaption.Margin)) != nullptr;
         if (best && meets && !best->meets) continue;
         const bool rival = best && meets == best->meets;
-        const long long count = PixelsBut(picture, p.covered, {kStyle.Plane, kStyle.Plate.Fill},
+        const long long count = PixelsBut(picture, p.covered, {kStyle.Plane, kStyle.Plate.Fill, kStyle.Grid.Line, kStyle.Grid.Axis, kStyle.Grid.Numbers},
                                           rival ? best->count : std::numeric_limits<long long>::max());
         if (!rival || count < best->count) best = TBest{p, meets, count};
     }

@@ -41,14 +41,14 @@ std::vector<TCaptionLine> CentresCaptionLines() {
     const core::TColor g = kStyle.Construction.G, average = kStyle.Average.Colour;
     std::vector<TCaptionLine> lines;
     if (GShown()) {
-        if (lesson.AverageShown) lines.push_back({"G 板の重心 " + PairText(Shown(PtG.X), Shown(PtG.Y)), g});
+        if (lesson.AverageShown) lines.push_back({"G 板の重心 " + PointText(PtG), g});
         if (lesson.ExactShown)
             if (const auto fractions = ExactCentroidText(Vertices()))
                 lines.push_back({"G = " + PairText((*fractions)[0], (*fractions)[1]), g});
     }
     if (lesson.AverageShown) {
         const TRealPoint m = Nearest(DecimalAverage(Vertices()));
-        lines.push_back({"M 頂点の平均 " + PairText(Shown(m.X), Shown(m.Y)), average});
+        lines.push_back({"M 頂点の平均 " + PointText(m), average});
     }
     return lines;
 }
@@ -89,6 +89,8 @@ void ShowSwitches() {
 }
 
 }  // namespace
+
+std::string PointText(const TRealPoint& p) { return PairText(Shown(p.X), Shown(p.Y)); }
 
 void StartCentres() { ShowSwitches(); }
 

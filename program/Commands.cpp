@@ -4,6 +4,8 @@
 #include "program/Controls.h"
 #include "program/Focus.h"
 #include "program/GivenFigure.h"
+#include "program/Grid.h"
+#include "program/Snap.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
 
@@ -46,6 +48,9 @@ bool CanUndo() { return FormMain->History.CanUndo(); }
 bool CanRedo() { return FormMain->History.CanRedo(); }
 bool AverageOn() { return Lesson().AverageShown; }
 bool ExactOn() { return Lesson().ExactShown; }
+bool GridOn() { return Lesson().View.Grid; }
+bool SnapOn() { return Lesson().View.Snap; }
+bool HalfUnitsOn() { return Lesson().View.HalfUnits; }
 
 const TCommandDesign kCommands[] = {
     {TCommand::SavePicture, "save-picture", "図を保存(&S)…", TMenu::File, false, {CtrlShift('S')}, TControl::Window, Always,
@@ -63,6 +68,11 @@ const TCommandDesign kCommands[] = {
      ButtonTakes<TControl::BitBtnAverage>, AverageOn, Average},
     {TCommand::Exact, "exact", "重心を分数で(&F)", TMenu::View, false, {Key(2)}, TControl::BitBtnExact, Always,
      ButtonTakes<TControl::BitBtnExact>, ExactOn, Exact},
+    {TCommand::Grid, "grid", "方眼(&M)", TMenu::View, true, {Ctrl('G')}, TControl::Window, Always, CanRun, GridOn, SwitchGrid},
+    {TCommand::Snap, "snap", "格子にそろえる(&S)", TMenu::View, false, {CtrlShift('G')}, TControl::Window, Always, CanRun, SnapOn,
+     SwitchSnap},
+    {TCommand::HalfUnits, "half-units", "半目盛りにそろえる(&H)", TMenu::View, false, {}, TControl::Window, Always, CanRun,
+     HalfUnitsOn, SwitchHalfUnits},
     {TCommand::Go, "go", "実行(&G)", TMenu::Lesson, false, {}, TControl::BitBtnGo, Always, ButtonTakes<TControl::BitBtnGo>, nullptr, Go},
     {TCommand::PrevStage, "prev-stage", "前の段階(&P)", TMenu::Lesson, true, {Key(8, true, true)}, TControl::BitBtnPrev, Always,
      ButtonTakes<TControl::BitBtnPrev>, nullptr, PrevStage},

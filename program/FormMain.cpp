@@ -74,6 +74,7 @@ void TFormMain::BitBtnExitClick() { THandling h(*this); window_.Close(); }
 void TFormMain::BitBtnAverageClick() { THandling h(*this); SwitchAverage(); }
 void TFormMain::BitBtnExactClick() { THandling h(*this); SwitchExact(); }
 void TFormMain::ShowCentres(bool average, bool exact) { THandling h(*this); pondrel::ShowCentres(average, exact); }
+void TFormMain::ShowView(bool grid, double snapStep) { THandling h(*this); ShowGivenView(grid, snapStep); }
 void TFormMain::BitBtnPrevClick() { THandling h(*this); StepStage(-1); }
 void TFormMain::BitBtnNextClick() { THandling h(*this); StepStage(+1); }
 void TFormMain::ControlExit(TControl control) { if (!handling_) { THandling h(*this); RunExit(control); } }

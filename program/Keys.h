@@ -19,6 +19,8 @@
 // - Undo and redo are the figure's (program/History.h), except in a vertex box with the focus
 //   that holds typing not yet read: the box keeps their keys for its own undo and redo of that
 //   typing, as in every desktop program.
+// - The arrow keys, with or without Shift, move the selected vertex while the plane has the focus
+//   (program/Nudge.h), held down too; elsewhere they keep their meaning (a box's caret).
 #include <cstdint>
 
 namespace pondrel {
@@ -28,7 +30,12 @@ enum class TKey : std::uint8_t {
     Enter,      // main or keypad
     Space,
     Character,  // any other key that types a character: letters, digits, signs
-    Other,      // arrows, Backspace, function keys, …
+    Other,      // Backspace, function keys, …
+    // The arrow keys, main or keypad.
+    Left,
+    Right,
+    Up,
+    Down,
 };
 
 struct TKeyPress {

@@ -8,9 +8,11 @@
 #include "program/Captions.h"
 #include "program/Construction.h"
 #include "program/Drag.h"
+#include "program/Nudge.h"
 #include "program/FormMain.h"
 #include "program/Steps.h"
 #include "program/Touch.h"
+#include "program/View.h"
 #include "program/Window.h"
 
 namespace pondrel {
@@ -30,6 +32,10 @@ struct TLesson {
     TDrag Drag;
     TTouch Touch;
     TConstructionCache Construction;
+    // How the plane is shown and takes its points (program/View.h), and an arrow key's run of
+    // steps (program/Nudge.h).
+    TView View;
+    TNudge Nudge;
 };
 
 // The form's.

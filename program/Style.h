@@ -48,6 +48,14 @@ struct TCaptionStyle {
     int Narrowest;  // the narrowest a stage's caption is wrapped to, in characters of its face
 };
 
+// The grid under the figure (program/Grid.h): a light line every unit, the axes through the
+// origin, and each unit's number beside its axis in the picture's face.
+struct TGridStyle {
+    core::TColor Line, Axis, Numbers;
+    TFaceRole Face;
+    int NumberGap;  // from the axis to its numbers' cells, in pixels
+};
+
 struct TPictureStyle {
     core::TColor Plane;  // the plane outside the plate
     int Pen;             // the figure's pen: the outline and the construction's lines and marks
@@ -56,6 +64,7 @@ struct TPictureStyle {
     TConstructionStyle Construction;
     TAverageStyle Average;
     TCaptionStyle Caption;
+    TGridStyle Grid;
 };
 
 inline constexpr TPictureStyle kStyle{
@@ -66,6 +75,7 @@ inline constexpr TPictureStyle kStyle{
     .Construction = {.Cuts = {0xDD00FF, 0x00DDFF}, .G = core::clRed, .MarkRadius = 0.05},
     .Average = {.Colour = 0x008000, .CrossReach = 0.08, .CrossPen = 2},
     .Caption = {.Face = TFaceRole::Window, .Stage = core::clBlack, .Margin = 4, .LineGap = 2, .Band = 2, .Narrowest = 6},
+    .Grid = {.Line = 0xE8D8B8, .Axis = 0x606060, .Numbers = 0x606060, .Face = TFaceRole::Window, .NumberGap = 2},
 };
 
 // The picture's face as the canvas asks for it.
