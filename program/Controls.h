@@ -249,10 +249,7 @@ inline constexpr TControl kTabOrder[] = {
     // The switches and the step buttons after Exit, so that Tab and Shift+Tab through the rest go
     // as they always have.
     TControl::BitBtnAverage, TControl::BitBtnExact, TControl::BitBtnPrev, TControl::BitBtnNext,
-    TControl::BitBtnSetsumei, TControl::EditXP, TControl::EditYP,
-    // Last, so that the rest goes as before: with the focus, the arrow keys move the selected
-    // vertex (program/Nudge.h).
-    TControl::MivoImage};
+    TControl::BitBtnSetsumei, TControl::EditXP, TControl::EditYP};
 
 // The row of a box, or -1.
 constexpr int RowOfBox(TControl control) {

@@ -47,7 +47,11 @@ void TFormMain::FormCreate() {
 }
 
 void TFormMain::MivoImageMouseMove(int x, int y) { THandling h(*this); TrackMouse(x, y); }
-void TFormMain::MivoImageMouseDown(int, int) { THandling h(*this); History.Step([] { StartDrag(); PlaceVertex(); }); }
+void TFormMain::MivoImageMouseDown(int, int) {
+    THandling h(*this);
+    FocusPlaneOnPress();
+    History.Step([] { StartDrag(); PlaceVertex(); });
+}
 void TFormMain::MivoImageMouseDrag(int x, int y) { THandling h(*this); History.Continue([=] { DragVertex(x, y); }); }
 void TFormMain::MivoImageMouseUp() { THandling h(*this); History.Continue(EndDrag); }
 void TFormMain::MivoImageTouchDown(int finger, int x, int y) { THandling h(*this); History.Continue([=] { TouchDown(finger, x, y); }); }

@@ -95,7 +95,11 @@ void KeyAction(const TKeyPress& key) {
     }
     if (MovesVertex(key)) {
         const auto nudge = [&] { NudgeVertex(*ArrowOf(key), key.Shift, key.Repeat); };
-        if (key.Release) FormMain->History.Continue(EndNudge);
+        // A system that repeats a held key as a release and a press marks both repeated: the key
+        // is still down.
+        if (key.Release) {
+            if (!key.Repeat) FormMain->History.Continue(EndNudge);
+        }
         else if (key.Repeat && Nudging()) FormMain->History.Continue(nudge);
         else FormMain->History.Step(nudge);
         return;

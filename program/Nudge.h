@@ -1,5 +1,5 @@
 #pragma once
-// The arrow keys on the plane with the focus move the selected vertex (the one the top row
+// The arrow keys on the plane with the focus (program/Focus.h) move the selected vertex (the one the top row
 // names, which the next click places): one grid step while snapping is on (program/Snap.h), to
 // the next grid point in the key's direction, and 0.1 while it is off; with Shift 0.01, the
 // finest step the boxes show, either way. The boxes and the picture follow as in a drag, with Go's

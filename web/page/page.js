@@ -149,6 +149,8 @@
     } else if (kind === "plane") {
       element = plane = document.createElement("canvas");
       element.setAttribute("role", "img");
+      // The program gives it the focus (a press while no control has it), never the browser.
+      element.tabIndex = -1;
       surface = document.createElement("div");
       surface.className = "part";
       surface.append(plane);
@@ -250,14 +252,17 @@
       // Where nothing hovers (a touch screen), the line below the window shows why Go is off.
       if (controls[id].dataset.tipBelow) byId("GoWhy").textContent = text;
     },
-    // Held in a hidden element of its own that the control names as its description, which every
-    // engine's screen readers hear (the aria-description attribute is newer than some of them).
+    // Held in an element of its own, out of sight, that the control names as its description, which
+    // every engine's screen readers hear (the aria-description attribute is newer than some of
+    // them); a live region too, so that a change is said as it comes (a vertex moved by an arrow
+    // key, a stage stepped to), where a hidden element would be silent.
     setDescription(id, text) {
       const element = controls[id], said = element.id + "Description";
       let description = byId(said);
       if (!description) {
         description = document.createElement("span");
-        Object.assign(description, {id: said, hidden: true});
+        Object.assign(description, {id: said, className: "said"});
+        description.setAttribute("aria-live", "polite");
         element.after(description);
       }
       description.textContent = text;
@@ -489,7 +494,7 @@
 
   // Every key goes to the program first (Tab, the accelerators, Enter and Space on a button);
   // a key it takes is kept from the browser, so that it neither types nor clicks.
-  const keyKinds = {Tab: 0, Enter: 1, " ": 2};
+  const keyKinds = {Tab: 0, Enter: 1, " ": 2, ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8};
   function keyArguments(event, released) {
     // WebKitGTK names Shift+Tab's key "Unidentified"; its place on the keyboard is still Tab's.
     const name = event.code === "Tab" ? "Tab" : event.key;
