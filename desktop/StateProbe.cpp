@@ -46,8 +46,8 @@ public:
 QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     QJsonObject state;
     QString focus = QStringLiteral("none");
-    for (TControl control : kTabOrder)
-        if (window.Focused(control)) focus = QString::fromStdString(AccessibleName(control));
+    for (const TControlDesign& c : kControls)
+        if (window.Focused(c.control)) focus = QString::fromStdString(AccessibleName(c.control));
     state[QStringLiteral("focus")] = focus;
     state[QStringLiteral("mark")] = platform::ShowsFocusMark(QApplication::focusWidget());
     // The text selected in the focused box, as typing would replace it.
@@ -71,6 +71,8 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
                                     {QStringLiteral("description"), w->accessibleDescription()}};
     }
     state[QStringLiteral("controls")] = controls;
+    // The figure as its link carries it, with the grid and the snap.
+    state[QStringLiteral("query")] = QString::fromStdString(FormMain->FigureQuery());
     const QPoint screen = window.mapToGlobal(QPoint(0, 0));
     // The error box's OK, in the same client coordinates, though it is a window of its own.
     const auto* errorBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -55,10 +55,9 @@ void NudgeVertex(TArrow arrow, bool finer, bool repeat) {
     WriteVertices();
     RefreshFigure();
     ShowAsBefore(nudge.Construction, nudge.Stage);
-    // A screen reader hears where the vertex now is, and the stage's caption still shown.
-    std::string said = std::string("頂点") + static_cast<char>('A' + CurVertex) + " " + PointText(vertex);
-    if (lesson.StageShown != kPlateOnly) said += "。" + StageCaption(lesson.StageShown);
-    Window().SetDescription(kPlane, said);
+    // A screen reader hears where the vertex now is, after the stage's caption still shown.
+    const std::string at = std::string("頂点") + static_cast<char>('A' + CurVertex) + " " + PointText(vertex);
+    Window().SetDescription(kPlane, lesson.StageShown != kPlateOnly ? StageCaption(lesson.StageShown) + "　" + at : at);
 }
 
 void EndNudge() { Nudge().Held = false; }

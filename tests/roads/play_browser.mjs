@@ -44,7 +44,7 @@ class RoadError extends Error {}
 
 const MODIFIERS = {Shift: "\uE008", Ctrl: "\uE009", Alt: "\uE00A"};
 const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010", F2: "\uE032",
-              F8: "\uE038", F9: "\uE039"};
+              F8: "\uE038", F9: "\uE039", Left: "\uE012", Up: "\uE013", Right: "\uE014", Down: "\uE015"};
 // A drag moves the pointer in this many steps between its press and its release; so do a pinch's
 // two fingers.
 const DRAG_STEPS = 5;
@@ -155,9 +155,9 @@ function parseCheck(text) {
     return {what, pair};
   }
   const allowed = {go: ["on", "off"], prev: ["on", "off"], next: ["on", "off"], mark: ["shown", "none"], note: ["shown", "hidden"],
-                   average: ["on", "off"], exact: ["on", "off"]};
+                   average: ["on", "off"], exact: ["on", "off"], grid: ["on", "off"], snap: ["1", "0.5", "off"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
-  if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact"].includes(what))
+  if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact", "grid", "snap"].includes(what))
     throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
@@ -215,7 +215,8 @@ const READ_STATE = `() => {
   return {focus, selected, mark, rows, stage, go: go ? !go.disabled : null, prev: enabled("前の段階"), next: enabled("次の段階"),
           note: note ? !note.closest("[hidden]") : null,
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
-          ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示")};
+          ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示"),
+          query: new URL(document.getElementById("FigureLink")?.href ?? location.href).search};
 }`;
 
 const unpadded = text => text.replace(/^ +/, "");
@@ -232,6 +233,8 @@ function holds(check, state) {
     case "stage": return state.stage === check.value;
     case "note": return state.note === (check.value === "shown");
     case "average": case "exact": return state[check.what] === (check.value === "on");
+    case "grid": return new URLSearchParams(state.query).has("grid") === (check.value === "on");
+    case "snap": return (new URLSearchParams(state.query).get("snap") ?? "off") === check.value;
     case "error": return check.value === "none" ? state.error === null : state.error === check.value;
     default: {
       const row = state.rows[check.what];
@@ -532,8 +535,10 @@ async function at(session, fn, ...args) {
 // repeats a key held down, through xdotool, and the page says when a repeat has come.
 const DEVTOOLS_KEYS = {Tab: ["Tab", "Tab", 9], Enter: ["Enter", "Enter", 13, "\r"], Space: [" ", "Space", 32, " "],
                        Backspace: ["Backspace", "Backspace", 8], End: ["End", "End", 35], F2: ["F2", "F2", 113],
-                       F8: ["F8", "F8", 119], F9: ["F9", "F9", 120]};
-const X_KEYS = {Tab: "Tab", Enter: "Return", Space: "space", Backspace: "BackSpace", End: "End", F2: "F2", F8: "F8", F9: "F9"};
+                       F8: ["F8", "F8", 119], F9: ["F9", "F9", 120], Left: ["ArrowLeft", "ArrowLeft", 37],
+                       Up: ["ArrowUp", "ArrowUp", 38], Right: ["ArrowRight", "ArrowRight", 39], Down: ["ArrowDown", "ArrowDown", 40]};
+const X_KEYS = {Tab: "Tab", Enter: "Return", Space: "space", Backspace: "BackSpace", End: "End", F2: "F2", F8: "F8", F9: "F9",
+                Left: "Left", Up: "Up", Right: "Right", Down: "Down"};
 async function hold(session, step, down, up) {
   const engine = process.argv[2];
   const modifiers = step.name.split("+").slice(0, -1), key = step.name.split("+").pop();

@@ -23,7 +23,8 @@ ROADS = pathlib.Path(__file__).resolve().parent
 KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "space", "Backspace": "BackSpace",
         "End": "End", "Ctrl+A": "ctrl+a", "Alt+G": "alt+g", "Alt+H": "alt+h", "Alt+X": "alt+x", "Escape": "Escape",
         "F9": "F9", "F2": "F2", "F8": "F8", "Shift+F8": "shift+F8", "Ctrl+Z": "ctrl+z", "Ctrl+Y": "ctrl+y",
-        "Ctrl+Shift+Z": "ctrl+shift+z"}
+        "Ctrl+Shift+Z": "ctrl+shift+z", "Ctrl+G": "ctrl+g", "Ctrl+Shift+G": "ctrl+shift+g",
+        **{f"{shift}{arrow}": f"{shift.lower()}{arrow}" for shift in ("", "Shift+") for arrow in ("Left", "Right", "Up", "Down")}}
 # A drag moves the pointer in this many steps between its press and its release.
 DRAG_STEPS = 5
 # The keys that type the characters the roads use, by their X names.
@@ -62,6 +63,12 @@ def in_roads_words(state):
     return state
 
 
+def link_switches(query):
+    """The grid and the snap as the figure's link carries them: on or off, and 1, 0.5 or off."""
+    items = dict(item.partition("=")[::2] for item in query.split("&"))
+    return {"grid": "on" if "grid" in items else "off", "snap": items.get("snap", "off")}
+
+
 def parse(path):
     """The road's steps: (line number, step, [checks])."""
     steps = []
@@ -79,8 +86,10 @@ def query_figure(query):
     for item in query.lstrip("?").split("&"):
         if item.startswith("vertices="):
             arguments += ["--vertices", item[len("vertices="):].replace("+", " ")]
-        elif item in ("go", "average", "exact"):
+        elif item in ("go", "average", "exact", "grid"):
             arguments.append("--" + item)
+        elif item.startswith("snap="):
+            arguments += ["--snap", item[len("snap="):]]
     return arguments
 
 
@@ -304,6 +313,8 @@ def broken(check, state):
         have = state["error"] if state["error"] is not None else "none"
     elif what == "stage":
         have = str(state["stage"])
+    elif what in ("grid", "snap"):
+        have = link_switches(state["query"])[what]
     elif what == "G" and not state["G"]:
         have = "hidden"
     elif what in state["rows"]:
