@@ -40,4 +40,7 @@ set(PONDREL_CORE_SOURCES
   program/Touch.cpp
   program/Zoom.cpp
   program/History.cpp
+  program/Grid.cpp
+  program/Snap.cpp
+  program/Nudge.cpp
 )

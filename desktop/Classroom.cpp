@@ -75,6 +75,7 @@ bool StartWithFigure(const TClassroom& classroom) {
         static_cast<core::TImage&>(MainWindow->Form().MivoImage).Paint();
         MainWindow->Form().SetZoom(classroom.Zoom);
     }
+    if (classroom.Grid || classroom.Snap) MainWindow->Form().ShowView(classroom.Grid, classroom.Snap);
     if (!classroom.Vertices) return true;
     const auto refused = ShowStartFigure(*classroom.Vertices);
     if (refused) Say(*refused);

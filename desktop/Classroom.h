@@ -27,6 +27,9 @@ struct TClassroom {
     bool PrintCentroid = false;
     // The vertices' average marked, G shown as fractions (program/Centres.h).
     bool Average = false, Exact = false;
+    // The grid under the figure, and the step clicks snap to (1 or 0.5; 0 for none).
+    bool Grid = false;
+    double Snap = 0;
     // A stage of the construction to show instead of the whole (1 to kStageCount); 0 for none.
     int Stage = 0;
     // The plane's scale in percent (program/Zoom.h); 0 for the scale at start.

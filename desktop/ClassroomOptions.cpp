@@ -84,6 +84,13 @@ QList<QCommandLineOption> ClassroomOptions() {
         {QStringLiteral("exact"),
          QStringLiteral("Shows G after Go exactly, as fractions, in the caption: G = (16/9, 14/9) (the F2 key, "
                         "the 分数 switch). With --export too.")},
+        {QStringLiteral("grid"),
+         QStringLiteral("Draws the axes through the origin with a number every unit, and a light line every unit, under "
+                        "the figure (the Ctrl+G key, 表示 → 方眼). With --export too.")},
+        {QStringLiteral("snap"),
+         QStringLiteral("Makes clicks and drags land on whole units (1) or half units (0.5), and the arrow keys move a "
+                        "vertex by that step (Ctrl+Shift+G, 表示 → 格子にそろえる)."),
+         QStringLiteral("step")},
     };
 }
 
@@ -107,6 +114,10 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     read.PrintCentroid = parser.isSet(QStringLiteral("print-centroid"));
     read.Average = parser.isSet(QStringLiteral("average"));
     read.Exact = parser.isSet(QStringLiteral("exact"));
+    read.Grid = parser.isSet(QStringLiteral("grid"));
+    if (parser.isSet(QStringLiteral("snap")))
+        if (auto error = ReadSnap(parser.value(QStringLiteral("snap")).toStdString(), read.Snap, "--snap", TLanguage::English))
+            return QString::fromStdString(*error);
     if (parser.isSet(QStringLiteral("stage"))) {
         if (!read.Vertices) return QStringLiteral("--stage needs --vertices.");
         if (auto error = ReadStage(parser.value(QStringLiteral("stage")).toStdString(), read.Stage, "--stage"))
@@ -138,10 +149,12 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     // window, G is there to be shown as fractions only once Go has run. In the window each of
     // these sets how the pupil's figure will be shown.
     if (read.PrintCentroid && read.Export.isEmpty())
-        for (const char* name : {"average", "exact", "stage", "zoom"})
+        for (const char* name : {"average", "exact", "stage", "zoom", "grid"})
             if (parser.isSet(QString::fromLatin1(name)))
                 return QStringLiteral("--%1 changes only the picture, and --print-centroid draws none without --export.")
                     .arg(QString::fromLatin1(name));
+    if (read.Snap != 0 && read.PrintCentroid && read.Export.isEmpty())
+        return QStringLiteral("--snap changes where clicks land in the window, and --print-centroid opens none.");
     if (read.Exact && !read.Export.isEmpty() && !read.Go && !read.Stage && !read.PrintCentroid)
         return QStringLiteral("--exact shows G as fractions after Go: with --export it needs --go or --stage.");
     classroom = read;

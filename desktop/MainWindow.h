@@ -45,6 +45,7 @@ public:
     ~TMainWindow() override;
 
     TFormMain& Form() { return form_; }
+    const TFormMain& Form() const { return form_; }
     // The window's area below its menu bar, at the design size at start: every control is a child
     // of it, placed in it.
     QWidget* Client() const { return client_; }

@@ -90,8 +90,8 @@ void AddMenus(QJsonObject& state, const TMainWindow& window, QPoint screen) {
 QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     QJsonObject state;
     QString focus = QStringLiteral("none");
-    for (TControl control : kTabOrder)
-        if (window.Focused(control)) focus = QString::fromStdString(AccessibleName(control));
+    for (const TControlDesign& c : kControls)
+        if (window.Focused(c.control)) focus = QString::fromStdString(AccessibleName(c.control));
     state[QStringLiteral("focus")] = focus;
     state[QStringLiteral("mark")] = platform::ShowsFocusMark(QApplication::focusWidget());
     // The text selected in the focused box, as typing would replace it.
@@ -118,6 +118,8 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     // The presentation view: the window full screen, and at the screen's size once the window
     // system has given it that.
     state[QStringLiteral("presenting")] = window.isFullScreen() && window.size() == window.screen()->size();
+    // The figure as its link carries it, with the grid and the snap.
+    state[QStringLiteral("query")] = QString::fromStdString(window.Form().FigureQuery());
     const QPoint screen = window.mapToGlobal(QPoint(0, 0));
     AddMenus(state, window, screen);
     // The error box's OK, in the same client coordinates, though it is a window of its own.

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/ImageView.h"
+
 #include "program/Design.h"
 
 #include <QAbstractScrollArea>
@@ -20,8 +22,8 @@ namespace {
 // Set on the window whose controls show the focus mark.
 constexpr char kFocusMarks[] = "pondrelFocusMarks";
 
-// The mark on the control where it shows one: drawn over what the control painted, on its
-// surface (a scroll area's viewport), the inset inside its edges.
+}  // namespace
+
 void PaintFocusMark(QWidget* control, QWidget* surface, int inset) {
     if (!ShowsFocusMark(control)) return;
     QPainter painter(surface);
@@ -31,10 +33,10 @@ void PaintFocusMark(QWidget* control, QWidget* surface, int inset) {
     painter.drawRect(surface->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
-}  // namespace
-
 bool ShowsFocusMark(const QWidget* control) {
-    return (qobject_cast<const TBitBtn*>(control) || qobject_cast<const TMemo*>(control)) && control->hasFocus() &&
+    return (qobject_cast<const TBitBtn*>(control) || qobject_cast<const TMemo*>(control) ||
+            qobject_cast<const TImageView*>(control)) &&
+           control->hasFocus() &&
            control->window()->property(kFocusMarks).toBool();
 }
 

@@ -86,8 +86,12 @@ protected:
 // From now on the control of the window that has the focus shows the focus mark, a dotted line
 // inside its edges (pondrel::TWindow::ShowFocusMark); a box shows the focus by itself.
 void ShowFocusMarks(QWidget* window);
-// Whether the control shows the mark now: a button or the note, with the focus, in such a window.
+// Whether the control shows the mark now: a button, the note or the plane, with the focus, in such
+// a window.
 bool ShowsFocusMark(const QWidget* control);
+// The mark on the control where it shows one: drawn over what the control painted, on its
+// surface (a scroll area's viewport), the inset inside its edges.
+void PaintFocusMark(QWidget* control, QWidget* surface, int inset);
 
 // Hides a control. When the focus is in it, the focus goes to its window rather than on to the
 // next control (where a key meant for the hidden one would land, or Tab select a box's text).

@@ -1,6 +1,8 @@
 #include "platform/ImageView.h"
 
+#include "platform/Controls.h"
 #include "platform/ErrorBox.h"
+#include "program/Design.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,7 +40,13 @@ void TImageView::paintEvent(QPaintEvent* event) {
         if (shown != part) painter.fillRect(part, palette().window());
         if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture, shown);
     }
+    painter.end();
+    // Over the screen's picture only: the picture itself, its copy and its export carry none.
+    PaintFocusMark(this, this, pondrel::kNoteFocusMarkInset);
 }
+
+void TImageView::focusInEvent(QFocusEvent*) { update(); }
+void TImageView::focusOutEvent(QFocusEvent*) { update(); }
 
 void TImageView::resizeEvent(QResizeEvent*) {
     Guard([&] { image_.SetSize(width(), height()); });

@@ -20,6 +20,10 @@ TKeyPress ToKeyPress(const QKeyEvent& event) {
     else if (code == Qt::Key_PageUp) key.Key = TKey::PageUp;
     else if (code == Qt::Key_PageDown) key.Key = TKey::PageDown;
     else if (code > Qt::Key_Space && code <= Qt::Key_AsciiTilde) key.Key = TKey::Character;
+    else if (code == Qt::Key_Left) key.Key = TKey::Left;
+    else if (code == Qt::Key_Right) key.Key = TKey::Right;
+    else if (code == Qt::Key_Up) key.Key = TKey::Up;
+    else if (code == Qt::Key_Down) key.Key = TKey::Down;
     // Qt names a letter key by its letter in capitals whatever Shift does.
     if (code >= Qt::Key_A && code <= Qt::Key_Z) key.Letter = static_cast<char>('A' + (code - Qt::Key_A));
     if (code >= Qt::Key_F1 && code <= Qt::Key_F12) key.Function = static_cast<std::uint8_t>(1 + (code - Qt::Key_F1));

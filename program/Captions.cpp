@@ -127,7 +127,9 @@ std::optional<TPlace> FirstFree(const TBlock& block, std::span<const TCorner> co
     for (TCorner corner : corners) {
         const TPlace p = At(block, corner, view, face);
         const core::TRect room = Grown(p.covered, Look().Margin);
-        if (!Met(room) && PixelsBut(picture, room, {PictureStyle().Plane}, 0) == 0) return p;
+        const TPictureStyle& style = PictureStyle();
+        if (!Met(room) && PixelsBut(picture, room, {style.Plane, style.Grid.Line, style.Grid.Axis, style.Grid.Numbers}, 0) == 0)
+            return p;
     }
     return std::nullopt;
 }
@@ -148,7 +150,9 @@ TPlace LeastHidden(const TBlock& block, std::span<const TCorner> corners, const 
         const bool meets = Met(Grown(p.covered, Look().Margin)) != nullptr;
         if (best && meets && !best->meets) continue;
         const bool rival = best && meets == best->meets;
-        const long long count = PixelsBut(picture, p.covered, {PictureStyle().Plane, PictureStyle().Plate.Fill},
+        const TPictureStyle& style = PictureStyle();
+        const long long count = PixelsBut(picture, p.covered,
+                                          {style.Plane, style.Plate.Fill, style.Grid.Line, style.Grid.Axis, style.Grid.Numbers},
                                           rival ? best->count : std::numeric_limits<long long>::max());
         if (!rival || count < best->count) best = TBest{p, meets, count};
     }

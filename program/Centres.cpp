@@ -43,15 +43,14 @@ std::vector<TCaptionLine> CentresCaptionLines() {
     std::vector<TCaptionLine> lines;
     if (GShown()) {
         // The presentation view has put G's row out of the way: its caption shows G instead.
-        if (lesson.AverageShown || Presenting())
-            lines.push_back({"G 板の重心 " + PairText(Shown(PtG.X), Shown(PtG.Y)), g});
+        if (lesson.AverageShown || Presenting()) lines.push_back({"G 板の重心 " + PointText(PtG), g});
         if (lesson.ExactShown)
             if (const auto fractions = ExactCentroidText(Vertices()))
                 lines.push_back({"G = " + PairText((*fractions)[0], (*fractions)[1]), g});
     }
     if (lesson.AverageShown) {
         const TRealPoint m = Nearest(DecimalAverage(Vertices()));
-        lines.push_back({"M 頂点の平均 " + PairText(Shown(m.X), Shown(m.Y)), average});
+        lines.push_back({"M 頂点の平均 " + PointText(m), average});
     }
     return lines;
 }
@@ -92,6 +91,8 @@ void ShowSwitches() {
 }
 
 }  // namespace
+
+std::string PointText(const TRealPoint& p) { return PairText(Shown(p.X), Shown(p.Y)); }
 
 void StartCentres() { ShowSwitches(); }
 

@@ -31,5 +31,7 @@ void StartCentres();
 void ShowCentres(bool average, bool exact);
 void SwitchAverage();
 void SwitchExact();
+// A point as the captions write it: "(1.78, 1.56)".
+std::string PointText(const surface::TRealPoint& p);
 
 }  // namespace pondrel

@@ -4,6 +4,8 @@
 #include "program/Controls.h"
 #include "program/Focus.h"
 #include "program/GivenFigure.h"
+#include "program/Grid.h"
+#include "program/Snap.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
 #include "program/Zoom.h"
@@ -66,6 +68,9 @@ bool NotActual() {
     const TView& view = Lesson().View;
     return view.Zoom != kActualZoom || view.Shift != core::TPoint{0, 0};
 }
+bool GridOn() { return Lesson().View.Grid; }
+bool SnapOn() { return Lesson().View.Snap; }
+bool HalfUnitsOn() { return Lesson().View.HalfUnits; }
 
 const TCommandDesign kCommands[] = {
     {TCommand::SavePicture, "save-picture", "図を保存(&S)…", TMenu::File, false, {CtrlShift('S')}, TControl::Window, Always,
@@ -97,6 +102,11 @@ const TCommandDesign kCommands[] = {
      CanRun, PresentingOn, Present},
     {TCommand::LeavePresentation, "leave-presentation", "発表をやめる", TMenu::View, false,
      {Named(TKey::Escape, TKeyScope::Presenting)}, TControl::Window, KeyOnly, PresentingOn, nullptr, LeavePresentation},
+    {TCommand::Grid, "grid", "方眼(&M)", TMenu::View, true, {Ctrl('G')}, TControl::Window, Always, CanRun, GridOn, SwitchGrid},
+    {TCommand::Snap, "snap", "格子にそろえる(&S)", TMenu::View, false, {CtrlShift('G')}, TControl::Window, Always, CanRun, SnapOn,
+     SwitchSnap},
+    {TCommand::HalfUnits, "half-units", "半目盛りにそろえる(&H)", TMenu::View, false, {}, TControl::Window, Always, CanRun,
+     HalfUnitsOn, SwitchHalfUnits},
     {TCommand::Go, "go", "実行(&G)", TMenu::Lesson, false, {}, TControl::BitBtnGo, Always, ButtonTakes<TControl::BitBtnGo>, nullptr, Go},
     {TCommand::PrevStage, "prev-stage", "前の段階(&P)", TMenu::Lesson, true, {Key(8, true, true), Named(TKey::PageUp, TKeyScope::Presenting, true)}, TControl::BitBtnPrev, Always,
      ButtonTakes<TControl::BitBtnPrev>, nullptr, PrevStage},

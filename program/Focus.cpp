@@ -17,7 +17,11 @@ namespace pondrel {
 TControl FocusedControl() {
     for (TControl control : kTabOrder)
         if (Window().Focused(control)) return control;
-    return TControl::Window;
+    return Window().Focused(kPlane) ? kPlane : TControl::Window;
+}
+
+void FocusPlaneOnPress() {
+    if (FocusedControl() == TControl::Window) Window().SetFocus(kPlane);
 }
 
 bool TakesFocus(TControl control) { return Window().Visible(control) && Window().Enabled(control); }

@@ -7,6 +7,12 @@ namespace pondrel {
 
 // The control that has the focus; TControl::Window when none has.
 TControl FocusedControl();
+// A press on the plane while no control holds the focus (the window itself has it) gives the
+// plane the focus, where the arrow keys move the selected vertex (program/Nudge.h). A box or a
+// button keeps it, as before: a box's value is read when it is left, in the order the pupil
+// works, and the mend after an error goes back to it. Tab from the plane goes on as from the
+// window, whose part it is.
+void FocusPlaneOnPress();
 // A control takes the focus while it is shown and enabled.
 bool TakesFocus(TControl control);
 // Whether leaving the control does anything: the coordinate boxes but G's, and the note.

@@ -49,7 +49,11 @@ void TFormMain::FormCreate() {
 }
 
 void TFormMain::MivoImageMouseMove(int x, int y) { THandling h(*this); TrackMouse(x, y); }
-void TFormMain::MivoImageMouseDown(int, int) { THandling h(*this); History.Step([] { StartDrag(); PlaceVertex(); }); }
+void TFormMain::MivoImageMouseDown(int, int) {
+    THandling h(*this);
+    FocusPlaneOnPress();
+    History.Step([] { StartDrag(); PlaceVertex(); });
+}
 void TFormMain::MivoImageMouseDrag(int x, int y) { THandling h(*this); History.Continue([=] { DragVertex(x, y); }); }
 void TFormMain::MivoImageMouseUp() { THandling h(*this); History.Continue(EndDrag); }
 void TFormMain::MivoImageTouchDown(int finger, int x, int y) { THandling h(*this); History.Continue([=] { TouchDown(finger, x, y); }); }
@@ -79,6 +83,7 @@ void TFormMain::BitBtnExitClick() { THandling h(*this); window_.Close(); }
 void TFormMain::BitBtnAverageClick() { THandling h(*this); SwitchAverage(); }
 void TFormMain::BitBtnExactClick() { THandling h(*this); SwitchExact(); }
 void TFormMain::ShowCentres(bool average, bool exact) { THandling h(*this); pondrel::ShowCentres(average, exact); }
+void TFormMain::ShowView(bool grid, double snapStep) { THandling h(*this); ShowGivenView(grid, snapStep); }
 void TFormMain::BitBtnPrevClick() { THandling h(*this); StepStage(-1); }
 void TFormMain::BitBtnNextClick() { THandling h(*this); StepStage(+1); }
 void TFormMain::ControlExit(TControl control) { if (!handling_) { THandling h(*this); RunExit(control); } }

@@ -91,6 +91,9 @@ public:
     void BitBtnExactClick();
     // Asked for from outside (the command line, the page's address): both shown or hidden.
     void ShowCentres(bool average, bool exact);
+    // Asked for from outside (the command line): the grid shown, and the step clicks snap to (0
+    // for none; program/GivenFigure.h, ShowGivenView).
+    void ShowView(bool grid, double snapStep);
     // The step buttons ◀ and ▶ (program/Steps.h).
     void BitBtnPrevClick();
     void BitBtnNextClick();

@@ -6,7 +6,9 @@
 #include "program/Design.h"
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
+#include "program/Grid.h"
 #include "program/Lesson.h"
+#include "program/Snap.h"
 #include "program/Steps.h"
 #include "program/Zoom.h"
 #include "program/Vertices.h"
@@ -54,7 +56,7 @@ struct TAddressOption {
 };
 constexpr TAddressOption kAddressOptions[] = {
     {"vertices", true}, {"go", false}, {"stage", true}, {"average", false}, {"exact", false},
-    {"zoom", true}};
+    {"zoom", true},      {"grid", false},     {"snap", true}};
 
 // The item as the messages name it: "vertices=", "go".
 std::string Named(const TAddressOption& option) { return std::string(option.name) + (option.value ? "=" : ""); }
@@ -98,6 +100,22 @@ std::string GoIsOff(std::string_view option, TLanguage language) {
                                           : by + "この図形では実行できません（" + GoOffReason() + "）";
 }
 
+std::optional<std::string> ReadSnap(std::string_view text, double& step, std::string_view option, TLanguage language) {
+    if (text == "1" || text == "0.5") {
+        step = text == "1" ? 1.0 : 0.5;
+        return {};
+    }
+    const std::string given = "'" + std::string(text) + "'";
+    return language == TLanguage::English
+               ? std::string(option) + " must be 1 (whole units) or 0.5 (half units), not " + given + "."
+               : std::string(option) + ": そろえる目盛りは 1（1目盛り）か 0.5（半目盛り）です。" + given + " ではありません";
+}
+
+void ShowGivenView(bool grid, double snapStep) {
+    if (grid) ShowGrid(true);
+    if (snapStep != 0) ShowSnap(true, snapStep == 0.5);
+}
+
 bool OpenGivenGo() {
     if (!Window().Enabled(TControl::BitBtnGo)) return false;
     FormMain->BitBtnGoClick();
@@ -127,10 +145,14 @@ void OpenAddress(const TAddress& address) {
     int zoom = 0;
     if (const std::string* text = given("zoom"))
         if (auto wrong = ReadZoom(*text, zoom, Named(Option("zoom")), kJapanese)) throw core::EError(*wrong);
+    double snap = 0;
+    if (const std::string* text = given("snap"))
+        if (auto wrong = ReadSnap(*text, snap, Named(Option("snap")), kJapanese)) throw core::EError(*wrong);
 
     const bool average = given("average"), exact = given("exact"), go = given("go");
     if (average || exact) ShowCentres(average, exact);
     if (zoom) SetZoom(zoom);
+    ShowGivenView(given("grid"), snap);
     if (texts)
         if (auto wrong = ShowGivenFigure(*texts, Named(Option("vertices")), kJapanese)) throw core::EError(*wrong);
     if (!go && stage == kPlateOnly) return;
@@ -187,6 +209,8 @@ std::string FigureQuery() {
     if (lesson.ExactShown) query += "&exact";
     if (lesson.StageShown != kPlateOnly) query += "&stage=" + std::to_string(lesson.StageShown);
     if (lesson.View.Zoom != kActualZoom) query += "&zoom=" + std::to_string(lesson.View.Zoom);
+    if (lesson.View.Grid) query += "&grid";
+    if (lesson.View.Snap) query += lesson.View.HalfUnits ? "&snap=0.5" : "&snap=1";
     return query;
 }
 

@@ -28,6 +28,13 @@ std::string GivenTwice(std::string_view option, TLanguage language);
 // while Go is off for it: why.
 std::string GoIsOff(std::string_view option, TLanguage language);
 
+// The step to snap to asked for (--snap, snap=): "1" or "0.5", read into step; what is wrong
+// otherwise, naming the text given.
+std::optional<std::string> ReadSnap(std::string_view text, double& step, std::string_view option, TLanguage language);
+// The grid and the snap asked for from outside: each shown where asked for (a step of 0 asks for
+// no snap), neither hidden where not.
+void ShowGivenView(bool grid, double snapStep);
+
 // Go asked for from outside once the figure is open (the command line's --go): Go's picture,
 // shown when Go is on for the figure; returns whether it is. Raises as the construction does.
 bool OpenGivenGo();
@@ -35,12 +42,13 @@ bool OpenGivenGo();
 // The page's address, item by item as the browser decodes it: each name with its value.
 using TAddress = std::vector<std::pair<std::string, std::string>>;
 // Opens what the address asks for, as the desktop's options of the same names do: vertices=, go,
-// stage=, average, exact and zoom=, each at most once; other items are the browser's or a host's.
+// stage=, average, exact, zoom=, grid and snap=, each at most once; other items are the browser's or a host's.
 // What is refused raises, in Japanese, for the error box: a bad item before anything opens, so
 // that the window keeps the figure it shows; Go off for a figure once it is shown.
 void OpenAddress(const TAddress& address);
 // The figure shown, as the query of an address that opens it again: the boxes' texts as they stand,
-// and Go's picture, the centres and the stage shown ("vertices=0,0+4,0+4,2+0,4&go&stage=6"). The
+// and Go's picture, the centres, the stage shown, the grid and the snap
+// ("vertices=0,0+4,0+4,2+0,4&go&stage=6&grid&snap=1"). The
 // page's link to the figure, and every other copy of it, is made from this.
 std::string FigureQuery();
 

@@ -3,6 +3,7 @@
 #include "program/Controls.h"
 #include "program/Design.h"
 #include "program/Drag.h"
+#include "program/Nudge.h"
 #include "program/Lesson.h"
 #include "program/Vertices.h"
 #include "program/Steps.h"
@@ -67,7 +68,7 @@ TFigureStep THistory::Begin() {
 void THistory::End(const TFigureStep& before) {
     const TFigureStep now = Shown();
     if (states_.empty() || SameStep(now, before)) {
-        held_ = held_ && Dragging();
+        held_ = held_ && (Dragging() || Nudging());
         return;
     }
     if (held_) {
@@ -90,7 +91,7 @@ void THistory::End(const TFigureStep& before) {
         at_ = states_.size() - 1;
         held_ = true;
     }
-    held_ = held_ && Dragging();
+    held_ = held_ && (Dragging() || Nudging());
 }
 
 void THistory::Undo() {

@@ -4,7 +4,10 @@
 #include "program/Controls.h"
 #include "program/Focus.h"
 #include "program/FormMain.h"
+#include "program/Nudge.h"
 #include "program/Vertices.h"
+
+#include <optional>
 
 namespace pondrel {
 
@@ -41,6 +44,22 @@ const TCommandDesign* CommandOfKey(const TKeyPress& key) {
     return nullptr;
 }
 
+// An arrow key, as the direction it moves a vertex in; none for any other key.
+std::optional<TArrow> ArrowOf(const TKeyPress& key) {
+    switch (key.Key) {
+    case TKey::Left: return TArrow::Left;
+    case TKey::Right: return TArrow::Right;
+    case TKey::Up: return TArrow::Up;
+    case TKey::Down: return TArrow::Down;
+    default: return std::nullopt;
+    }
+}
+
+// An arrow key, alone or with Shift, on the plane with the focus.
+bool MovesVertex(const TKeyPress& key) {
+    return ArrowOf(key) && !key.Alt && !key.Ctrl && !key.Meta && FocusedControl() == kPlane;
+}
+
 bool Steps(const TCommandDesign& command) { return command.keys[0].Steps || command.keys[1].Steps; }
 
 // Undo and redo are the figure's, but a vertex box with the focus that holds typing not yet read
@@ -64,6 +83,7 @@ bool TakesKey(const TKeyPress& key) {
     if (const TCommandDesign* command = CommandOfKey(key))
         return !(key.Release && Steps(*command)) && !LeftToTheBox(*command);
     if (MenuOfLetter(key)) return false;
+    if (MovesVertex(key)) return true;
     if (key.Alt) return key.Key == TKey::Character || key.Key == TKey::Space;
     if (key.Ctrl || key.Meta) return false;
     if (key.Key == TKey::Tab) return !key.Release;
@@ -85,6 +105,17 @@ void KeyAction(const TKeyPress& key, TControl& spaceDownOn) {
         // At the press; held down, only a command that steps runs again.
         if (!key.Release && (!key.Repeat || Steps(*command)))
             FormMain->Command(command->command);
+        return;
+    }
+    if (MovesVertex(key)) {
+        const auto nudge = [&] { NudgeVertex(*ArrowOf(key), key.Shift, key.Repeat); };
+        // A system that repeats a held key as a release and a press marks both repeated: the key
+        // is still down.
+        if (key.Release) {
+            if (!key.Repeat) FormMain->History.Continue(EndNudge);
+        }
+        else if (key.Repeat && Nudging()) FormMain->History.Continue(nudge);
+        else FormMain->History.Step(nudge);
         return;
     }
     if (key.Key == TKey::Tab) {

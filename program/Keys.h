@@ -27,6 +27,8 @@
 // - Undo and redo are the figure's (program/History.h), except in a vertex box with the focus
 //   that holds typing not yet read: the box keeps their keys for its own undo and redo of that
 //   typing, as in every desktop program.
+// - The arrow keys, with or without Shift, move the selected vertex while the plane has the focus
+//   (program/Nudge.h), held down too; elsewhere they keep their meaning (a box's caret).
 #include "program/Window.h"
 
 #include <cstdint>
@@ -40,10 +42,15 @@ enum class TKey : std::uint8_t {
     Enter,      // main or keypad
     Space,
     Character,  // any other key that types a character: letters, digits, signs
-    Other,      // arrows, Backspace, function keys, …
+    Other,      // Backspace, function keys, …
     Escape,
     PageUp,     // and PageDown: what a presenter's clicker sends
     PageDown,
+    // The arrow keys, main or keypad.
+    Left,
+    Right,
+    Up,
+    Down,
 };
 
 struct TKeyPress {

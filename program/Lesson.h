@@ -8,6 +8,7 @@
 #include "program/Captions.h"
 #include "program/Construction.h"
 #include "program/Drag.h"
+#include "program/Nudge.h"
 #include "program/FormMain.h"
 #include "program/Steps.h"
 #include "program/Touch.h"
@@ -31,8 +32,10 @@ struct TLesson {
     TDrag Drag;
     TTouch Touch;
     TConstructionCache Construction;
-    // How the plane is viewed (program/View.h).
+    // How the plane is shown and takes its points (program/View.h), and an arrow key's run of
+    // steps (program/Nudge.h).
     TView View;
+    TNudge Nudge;
 };
 
 // The form's.

@@ -49,6 +49,14 @@ struct TCaptionStyle {
     int Pixels = 0;  // the face's size, in pixels; 0 for the face's own (program/Design.h)
 };
 
+// The grid under the figure (program/Grid.h): a light line every unit, the axes through the
+// origin, and each unit's number beside its axis in the picture's face.
+struct TGridStyle {
+    core::TColor Line, Axis, Numbers;
+    TFaceRole Face;
+    int NumberGap;  // from the axis to its numbers' cells, in pixels
+};
+
 struct TPictureStyle {
     core::TColor Plane;  // the plane outside the plate
     int Pen;             // the figure's pen: the outline and the construction's lines and marks
@@ -57,6 +65,7 @@ struct TPictureStyle {
     TConstructionStyle Construction;
     TAverageStyle Average;
     TCaptionStyle Caption;
+    TGridStyle Grid;
 };
 
 inline constexpr TPictureStyle kStyle{
@@ -67,6 +76,7 @@ inline constexpr TPictureStyle kStyle{
     .Construction = {.Cuts = {0xDD00FF, 0x00DDFF}, .G = core::clRed, .MarkRadius = 0.05},
     .Average = {.Colour = 0x008000, .CrossReach = 0.08, .CrossPen = 2},
     .Caption = {.Face = TFaceRole::Window, .Stage = core::clBlack, .Margin = 4, .LineGap = 2, .Band = 2, .Narrowest = 6},
+    .Grid = {.Line = 0xE8D8B8, .Axis = 0x606060, .Numbers = 0x606060, .Face = TFaceRole::Window, .NumberGap = 2},
 };
 
 // The presentation view (program/Presentation.h), for the back row of a classroom: the same
@@ -83,6 +93,7 @@ inline constexpr TPictureStyle kPresentationStyle{
     .Average = {.Colour = kStyle.Average.Colour, .CrossReach = kStyle.Average.CrossReach, .CrossPen = 4},
     .Caption = {.Face = kStyle.Caption.Face, .Stage = kStyle.Caption.Stage, .Margin = 12, .LineGap = 6, .Band = 4,
                 .Narrowest = kStyle.Caption.Narrowest, .Pixels = 40},
+    .Grid = kStyle.Grid,
 };
 // The rows of captions the presentation keeps free above the figure (a stage's caption, wrapped
 // in two) and below it (the centres' caption), so that neither needs to stand over the figure.

@@ -7,7 +7,9 @@
 #include "program/Design.h"
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
+#include "program/Grid.h"
 #include "program/Lesson.h"
+#include "program/Snap.h"
 #include "program/Steps.h"
 #include "program/Style.h"
 
@@ -176,7 +178,9 @@ void DrawQuadrilateral() {
     ForgetCaptions();
     TMivoImage& s = FormMain->MivoImage;
     s.SetFontColor(PictureStyle().Plate.Letters);
-    if (!RedrawPlateWhereChanged(s)) {
+    // The grid lies over the plane outside the frame, which a redraw of the frame alone would
+    // leave as it was.
+    if (Lesson().View.Grid || !RedrawPlateWhereChanged(s)) {
         s.FillBackground(PictureStyle().Plate.Fill);
         DrawOutline(s);
         // Everything reachable from the top-left pixel without crossing the outline is outside.
@@ -185,6 +189,7 @@ void DrawQuadrilateral() {
         TRealPoint corner;
         s.PixelToModelPt(0, 0, corner);
         s.MFloodFillPt(corner, PictureStyle().Plate.Fill, TFillStyle::fsSurface);
+        DrawGrid();
     }
     s.SetBrushColor(PictureStyle().Plate.Fill);
     s.MTextOutPt(PtA, "A");
@@ -217,7 +222,7 @@ void SelectVertex(std::uint8_t index) {
 void TrackMouse(int x, int y) {
     TRealPoint p;
     FormMain->MivoImage.PixelToModelPt(x, y, p);
-    PtMouse = p;
+    PtMouse = SnappedPoint(p);
     Window().SetText(TControl::EditXP, core::FormatFloat52(PtMouse.X));
     Window().SetText(TControl::EditYP, core::FormatFloat52(PtMouse.Y));
 }

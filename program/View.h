@@ -1,7 +1,9 @@
 #pragma once
-// How the plane is shown, apart from the figure on it: its scale, where its origin stands, and the
-// presentation view. The form keeps one (program/Lesson.h); a new window starts at today's 50
-// pixels a unit with the origin at the plane's centre, and none of it changes the figure.
+// How the plane is shown and how it takes a point, apart from the figure on it: its scale, where
+// its origin stands, the presentation view, the grid under the figure and the step that clicks,
+// drags and arrow keys keep to. The form keeps one (program/Lesson.h); a new window starts at
+// today's 50 pixels a unit with the origin at the plane's centre and everything else off, so
+// that the plane looks and answers as it always has, and none of it changes the figure.
 #include "core/Canvas.h"
 #include "program/Style.h"
 #include "program/Window.h"
@@ -30,6 +32,13 @@ struct TView {
     bool Presenting = false;
     TPictureStyle PresentationStyle = kPresentationStyle;
     TBeforePresentation Before;
+    // Axes through the origin with a number every unit, and a light line every unit
+    // (program/Grid.h).
+    bool Grid = false;
+    // Clicks, drags and the read-out land on whole units, or on half units where HalfUnits is
+    // chosen too; the choice of half units is kept while snapping is off.
+    bool Snap = false;
+    bool HalfUnits = false;
 };
 
 }  // namespace pondrel

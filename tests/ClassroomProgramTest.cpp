@@ -3,6 +3,8 @@
 #include "WindowFixture.h"
 
 #include "Files.h"
+#include "program/Design.h"
+#include "program/Style.h"
 #include "RunProgram.h"
 
 #include <QTemporaryDir>
@@ -137,6 +139,47 @@ TEST(ProgramClassroom, PrintsTheCentroidAsPlainDecimalsAndZeroWithoutASign) {
     }
 }
 
+// The grid follows the plane: the axes through the origin's pixel (314, 249) at design size, and a
+// light line every unit of 50 pixels, wherever the plane's colour shows between them.
+TEST_F(ProgramClassroomTest, ExportsTheGridUnderTheFigure) {
+    const QString file = folder.filePath(QStringLiteral("grid.png"));
+    ASSERT_EQ(RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--grid"), QStringLiteral("--export"),
+                           file})
+                  .exitCode,
+              0);
+    const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(kDesignSurfaceSize.Width, kDesignSurfaceSize.Height));
+    const auto is = [&](int x, int y, core::TColor colour) {
+        return (picture.pixel(x, y) & 0xFFFFFF) == (core::ToPixelOf(colour) & 0xFFFFFF);
+    };
+    const TGridStyle& grid = kStyle.Grid;
+    // The axes, left of the plate and below it, clear of A's outline and letter.
+    for (int x = 0; x < 310; ++x) EXPECT_TRUE(is(x, 249, grid.Axis)) << x;
+    for (int y = 270; y < picture.height(); ++y) EXPECT_TRUE(is(314, y, grid.Axis)) << y;
+    // A row and a column clear of the figure and the numbers: a line exactly every 50 pixels from
+    // the axes, the plane between.
+    for (int x = 0; x < picture.width(); ++x) {
+        const bool line = (x - 314) % 50 == 0;
+        EXPECT_TRUE(is(x, 450, x == 314 ? grid.Axis : line ? grid.Line : kStyle.Plane)) << x;
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        const bool line = (y - 249) % 50 == 0;
+        EXPECT_TRUE(is(600, y, y == 249 ? grid.Axis : line ? grid.Line : kStyle.Plane)) << y;
+    }
+    // The plate's fill closed over the grid: inside it no line shows, outside it the fill reached
+    // every cell.
+    EXPECT_TRUE(is(364, 199, kStyle.Plate.Fill));
+    EXPECT_TRUE(is(414, 249 - 50, kStyle.Plate.Fill));
+    EXPECT_TRUE(is(20, 20, kStyle.Plane));
+    EXPECT_TRUE(is(620, 480, kStyle.Plane));
+    // Without the grid, the picture is today's.
+    const QString plain = folder.filePath(QStringLiteral("plain.png"));
+    ASSERT_EQ(RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--export"), plain}).exitCode, 0);
+    const QImage without = QImage(plain).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(is(600, 199, grid.Line));
+    EXPECT_EQ(without.pixel(600, 199) & 0xFFFFFF, core::ToPixelOf(kStyle.Plane) & 0xFFFFFF);
+}
+
 TEST_F(ProgramClassroomTest, RefusesBadLinesAndFailuresWithAMessageAndNoFile) {
     const QString file = folder.filePath(QStringLiteral("never.png"));
     const struct {
@@ -176,6 +219,12 @@ TEST_F(ProgramClassroomTest, RefusesBadLinesAndFailuresWithAMessageAndNoFile) {
         {{"--vertices", "0,0 4,0 4,2 0,4", "--zoom", "2e2", "--export", file}, 2, "not '2e2'."},
         {{"--zoom", "200", "--zoom", "200", "--export", file}, 2, "--zoom is given more than once."},
         {{"--vertices", "0,0 4,0 4,2 0,4", "--exact", "--export", file}, 2, "--exact shows G as fractions after Go"},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--snap", "0.3", "--export", file}, 2,
+         "--snap must be 1 (whole units) or 0.5 (half units), not '0.3'."},
+        {{"--snap", "1", "--snap", "0.5", "--export", file}, 2, "--snap is given more than once."},
+        {{"--grid", "--grid", "--export", file}, 2, "--grid is given more than once."},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--grid", "--print-centroid"}, 2, "--grid changes only the picture"},
+        {{"--vertices", "0,0 4,0 4,2 0,4", "--snap", "1", "--print-centroid"}, 2, "--snap changes where clicks land"},
         // Without a display the window cannot open, but a bad list is refused first.
         {{"--vertices", "0,0"}, 2, "has 1."},
     };

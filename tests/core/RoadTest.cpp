@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "program/Centres.h"
 #include "program/Focus.h"
+#include "program/GivenFigure.h"
 #include "program/ShownTexts.h"
 #include "program/VertexList.h"
 
@@ -64,6 +65,23 @@ std::string ItemsWhere(const pondrel_test::TReferenceMenuBar& menus, Holds holds
     return names.empty() ? "none" : names;
 }
 
+// An arrow key by the roads' name of it, with or without Shift: "Right", "Shift+Up".
+std::optional<TKey> Arrow(std::string name) {
+    if (name.rfind("Shift+", 0) == 0) name.erase(0, 6);
+    if (name == "Left") return TKey::Left;
+    if (name == "Right") return TKey::Right;
+    if (name == "Up") return TKey::Up;
+    if (name == "Down") return TKey::Down;
+    return std::nullopt;
+}
+
+// The grid and the snap as the figure's link carries them: "on"/"off", and "1", "0.5" or "off".
+std::string GridInLink(const std::string& query) { return query.find("&grid") != std::string::npos ? "on" : "off"; }
+std::string SnapInLink(const std::string& query) {
+    const auto at = query.find("&snap=");
+    return at == std::string::npos ? "off" : query.substr(at + 6, query.find('&', at + 6) - at - 6);
+}
+
 // The error box's button, by the name the roads click it by.
 constexpr char kErrorOk[] = "OK";
 
@@ -87,7 +105,9 @@ struct Road : Form {
         else if (name == "Space") key.Key = TKey::Space;
         else if (name.rfind("Alt+", 0) == 0) key = {TKey::Character, name[4], true};
         else if (name == "Ctrl+A" || name == "Ctrl+Z" || name == "Ctrl+Y") key = {TKey::Character, name[5], false, true};
-        else if (name == "Ctrl+Shift+Z") key = {TKey::Character, 'Z', false, true, true};
+        else if (name == "Ctrl+Shift+Z" || name == "Ctrl+Shift+G") key = {TKey::Character, name.back(), false, true, true};
+        else if (name == "Ctrl+G") key = {TKey::Character, 'G', false, true};
+        else if (const auto arrow = Arrow(name)) key = {*arrow, 0, false, false, name.rfind("Shift+", 0) == 0};
         else if (name == "F9" || name == "F2") key.Function = static_cast<std::uint8_t>(name[1] - '0');
         if (name == "Backspace") own = [&] { window.Backspace(); };
         if (name == "Ctrl+A") own = [&] { window.SelectAllByKey(); };
@@ -213,7 +233,10 @@ struct Road : Form {
         else if (what == "selected")
             have = IsBox(window.focus) && window.State(window.focus).selected ? Trim(window.Text(window.focus)) : "none";
         else if (what == "mark")
-            have = window.focusMarked && (IsButton(window.focus) || window.focus == TControl::MemoSetsumei) ? "shown" : "none";
+            have = window.focusMarked && (IsButton(window.focus) || window.focus == TControl::MemoSetsumei || window.focus == kPlane)
+                       ? "shown" : "none";
+        else if (what == "grid") have = GridInLink(FigureQuery());
+        else if (what == "snap") have = SnapInLink(FigureQuery());
         else if (what == "go") have = window.Enabled(TControl::BitBtnGo) ? "on" : "off";
         else if (what == "prev" || what == "next")
             have = window.Enabled(what == "prev" ? TControl::BitBtnPrev : TControl::BitBtnNext) ? "on" : "off";

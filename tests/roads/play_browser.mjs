@@ -162,10 +162,10 @@ function parseCheck(text) {
     return {what, pair};
   }
   const allowed = {go: ["on", "off"], prev: ["on", "off"], next: ["on", "off"], mark: ["shown", "none"], note: ["shown", "hidden"],
-                   average: ["on", "off"], exact: ["on", "off"], presenting: ["on", "off"]};
+                   average: ["on", "off"], exact: ["on", "off"], presenting: ["on", "off"], grid: ["on", "off"], snap: ["1", "0.5", "off"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
   if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact", "menu", "item", "checked",
-         "disabled", "presenting"].includes(what))
+         "disabled", "presenting", "grid", "snap"].includes(what))
     throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
@@ -232,7 +232,8 @@ const READ_STATE = `() => {
           note: note ? !note.closest("[hidden]") : null,
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
           ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示"),
-          presenting: document.body.classList.contains("presenting")};
+          presenting: document.body.classList.contains("presenting"),
+          query: new URL(document.getElementById("FigureLink")?.href ?? location.href).search};
 }`;
 
 const unpadded = text => text.replace(/^ +/, "");
@@ -249,6 +250,8 @@ function holds(check, state) {
     case "stage": return state.stage === check.value;
     case "note": return state.note === (check.value === "shown");
     case "average": case "exact": case "presenting": return state[check.what] === (check.value === "on");
+    case "grid": return new URLSearchParams(state.query).has("grid") === (check.value === "on");
+    case "snap": return (new URLSearchParams(state.query).get("snap") ?? "off") === check.value;
     case "error": return check.value === "none" ? state.error === null : state.error === check.value;
     case "menu": case "item": return (state[check.what] ?? "none") === check.value;
     case "checked": case "disabled": return (state[check.what].join(",") || "none") === check.value;
@@ -573,8 +576,10 @@ async function at(session, fn, ...args) {
 // repeats a key held down, through xdotool, and the page says when a repeat has come.
 const DEVTOOLS_KEYS = {Tab: ["Tab", "Tab", 9], Enter: ["Enter", "Enter", 13, "\r"], Space: [" ", "Space", 32, " "],
                        Backspace: ["Backspace", "Backspace", 8], End: ["End", "End", 35], F2: ["F2", "F2", 113],
-                       F8: ["F8", "F8", 119], F9: ["F9", "F9", 120]};
-const X_KEYS = {Tab: "Tab", Enter: "Return", Space: "space", Backspace: "BackSpace", End: "End", F2: "F2", F8: "F8", F9: "F9"};
+                       F8: ["F8", "F8", 119], F9: ["F9", "F9", 120], Left: ["ArrowLeft", "ArrowLeft", 37],
+                       Up: ["ArrowUp", "ArrowUp", 38], Right: ["ArrowRight", "ArrowRight", 39], Down: ["ArrowDown", "ArrowDown", 40]};
+const X_KEYS = {Tab: "Tab", Enter: "Return", Space: "space", Backspace: "BackSpace", End: "End", F2: "F2", F8: "F8", F9: "F9",
+                Left: "Left", Up: "Up", Right: "Right", Down: "Down"};
 async function hold(session, step, down, up) {
   const engine = process.argv[2];
   const modifiers = step.name.split("+").slice(0, -1), key = step.name.split("+").pop();

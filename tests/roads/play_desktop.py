@@ -27,7 +27,8 @@ KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "spa
         "Right": "Right", "Home": "Home",
         "Ctrl+Z": "ctrl+z", "Ctrl+Y": "ctrl+y", "Ctrl+Shift+Z": "ctrl+shift+z",
         "Ctrl+plus": "ctrl+plus", "Ctrl+minus": "ctrl+minus", "Ctrl+0": "ctrl+0", "Ctrl+9": "ctrl+9",
-        "Shift+F5": "shift+F5", "PageUp": "Prior", "PageDown": "Next"}
+        "Shift+F5": "shift+F5", "PageUp": "Prior", "PageDown": "Next", "Ctrl+G": "ctrl+g", "Ctrl+Shift+G": "ctrl+shift+g",
+        **{f"Shift+{arrow}": f"shift+{arrow}" for arrow in ("Left", "Right", "Up", "Down")}}
 # A drag moves the pointer in this many steps between its press and its release.
 DRAG_STEPS = 5
 # The keys that type the characters the roads use, by their X names.
@@ -66,6 +67,12 @@ def in_roads_words(state):
     return state
 
 
+def link_switches(query):
+    """The grid and the snap as the figure's link carries them: on or off, and 1, 0.5 or off."""
+    items = dict(item.partition("=")[::2] for item in query.split("&"))
+    return {"grid": "on" if "grid" in items else "off", "snap": items.get("snap", "off")}
+
+
 def parse(path):
     """The road's steps: (line number, step, [checks])."""
     steps = []
@@ -83,10 +90,12 @@ def query_figure(query):
     for item in query.lstrip("?").split("&"):
         if item.startswith("vertices="):
             arguments += ["--vertices", item[len("vertices="):].replace("+", " ")]
-        elif item in ("go", "average", "exact"):
+        elif item in ("go", "average", "exact", "grid"):
             arguments.append("--" + item)
         elif item.startswith("zoom="):
             arguments += ["--zoom", item[len("zoom="):]]
+        elif item.startswith("snap="):
+            arguments += ["--snap", item[len("snap="):]]
     return arguments
 
 
@@ -340,6 +349,8 @@ def broken(check, state):
         have = state[what] if state[what] is not None else "none"
     elif what in ("checked", "disabled"):
         have = ",".join(state[what]) or "none"
+    elif what in ("grid", "snap"):
+        have = link_switches(state["query"])[what]
     elif what == "G" and not state["G"]:
         have = "hidden"
     elif what in state["rows"]:

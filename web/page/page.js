@@ -163,6 +163,8 @@
     } else if (kind === "plane") {
       element = plane = document.createElement("canvas");
       element.setAttribute("role", "img");
+      // The program gives it the focus (a press while no control has it), never the browser.
+      element.tabIndex = -1;
       surface = document.createElement("div");
       surface.className = "part";
       surface.append(plane);
@@ -264,14 +266,17 @@
       // Where nothing hovers (a touch screen), the line below the window shows why Go is off.
       if (controls[id].dataset.tipBelow) byId("GoWhy").textContent = text;
     },
-    // Held in a hidden element of its own that the control names as its description, which every
-    // engine's screen readers hear (the aria-description attribute is newer than some of them).
+    // Held in an element of its own, out of sight, that the control names as its description, which
+    // every engine's screen readers hear (the aria-description attribute is newer than some of
+    // them); a live region too, so that a change is said as it comes (a vertex moved by an arrow
+    // key, a stage stepped to), where a hidden element would be silent.
     setDescription(id, text) {
       const element = controls[id], said = element.id + "Description";
       let description = byId(said);
       if (!description) {
         description = document.createElement("span");
-        Object.assign(description, {id: said, hidden: true});
+        Object.assign(description, {id: said, className: "said"});
+        description.setAttribute("aria-live", "polite");
         element.after(description);
       }
       description.textContent = text;
@@ -527,7 +532,8 @@
   // a key it takes is kept from the browser, so that it neither types nor clicks.
   // The kinds of keys by TKey's numbers (program/Keys.h): any other key that types a character is
   // 3, any other at all 4.
-  const keyKinds = {Tab: 0, Enter: 1, " ": 2, Escape: 5, PageUp: 6, PageDown: 7};
+  const keyKinds = {Tab: 0, Enter: 1, " ": 2, Escape: 5, PageUp: 6, PageDown: 7,
+                    ArrowLeft: 8, ArrowRight: 9, ArrowUp: 10, ArrowDown: 11};
   function keyArguments(event, released) {
     // WebKitGTK names Shift+Tab's key "Unidentified"; its place on the keyboard is still Tab's.
     const name = event.code === "Tab" ? "Tab" : event.key;
