@@ -1,5 +1,6 @@
 #include "desktop/Classroom.h"
 
+#include "desktop/FigureFiles.h"
 #include "desktop/MainWindow.h"
 #include "desktop/PictureFile.h"
 #include "core/NumberText.h"
@@ -69,6 +70,16 @@ std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts) {
 }
 
 bool StartWithFigure(const TClassroom& classroom) {
+    if (!classroom.FigureFile.isEmpty()) {
+        // Painted first, as for the vertices: the figure is drawn about the surface's centre.
+        static_cast<core::TImage&>(MainWindow->Form().MivoImage).Paint();
+        try {
+            MainWindow->Form().OpenFigureFile([&] { return ReadFigureFile(classroom.FigureFile, TLanguage::English); });
+        } catch (const core::EError& e) {
+            Say(QString::fromStdString(e.Message()));
+            return false;
+        }
+    }
     if (classroom.Average || classroom.Exact) MainWindow->Form().ShowCentres(classroom.Average, classroom.Exact);
     if (!classroom.Vertices) return true;
     const auto refused = ShowStartFigure(*classroom.Vertices);
@@ -123,7 +134,12 @@ int RunWithoutWindow(const TClassroom& classroom) {
             return 1;
         }
     }
-    if (!classroom.Export.isEmpty()) {
+    if (classroom.ExportsFigureFile()) {
+        if (const auto failure = WriteFile(QByteArray::fromStdString(window.Form().FigureFileText()), classroom.Export)) {
+            Say(QStringLiteral("cannot write '%1': %2.").arg(classroom.Export, failure->English()));
+            return 1;
+        }
+    } else if (!classroom.Export.isEmpty()) {
         const QImage picture = ScalePicture(window.Picture(), classroom.ExportScale);
         const bool toOutput = classroom.Export == kStandardOutput;
         if (const auto failure = toOutput ? WritePngToStandardOutput(picture) : WritePng(picture, classroom.Export)) {

@@ -2,6 +2,7 @@
 
 #include "program/Centres.h"
 #include "program/Controls.h"
+#include "program/FigureFile.h"
 #include "program/Focus.h"
 #include "program/GivenFigure.h"
 #include "program/FormMain.h"
@@ -39,6 +40,8 @@ void PrevStage() { FormMain->BitBtnPrevClick(); }
 void NextStage() { FormMain->BitBtnNextClick(); }
 void CopyPicture() { Window().CopyPicture(); }
 void SavePicture() { Window().SavePicture(); }
+void OpenFile() { Window().ChooseFigureFile(); }
+void SaveFile() { Window().SaveFigureFile(FigureFileText()); }
 void CopyLink() { Window().CopyLink(FigureQuery()); }
 void Undo() { FormMain->History.Undo(); }
 void Redo() { FormMain->History.Redo(); }
@@ -48,7 +51,11 @@ bool AverageOn() { return Lesson().AverageShown; }
 bool ExactOn() { return Lesson().ExactShown; }
 
 const TCommandDesign kCommands[] = {
-    {TCommand::SavePicture, "save-picture", "図を保存(&S)…", TMenu::File, false, {CtrlShift('S')}, TControl::Window, Always,
+    {TCommand::OpenFile, "open", "開く(&O)…", TMenu::File, false, {Ctrl('O')}, TControl::Window, Always, CanRun, nullptr,
+     OpenFile},
+    {TCommand::SaveFile, "save", "保存(&S)…", TMenu::File, false, {Ctrl('S')}, TControl::Window, Always, CanRun, nullptr,
+     SaveFile},
+    {TCommand::SavePicture, "save-picture", "図を画像で保存(&P)…", TMenu::File, true, {CtrlShift('S')}, TControl::Window, Always,
      CanRun, nullptr, SavePicture},
     {TCommand::Exit, "exit", "終了(&X)", TMenu::File, true, {}, TControl::BitBtnExit, Always, ButtonTakes<TControl::BitBtnExit>, nullptr,
      Exit},

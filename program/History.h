@@ -67,6 +67,20 @@ public:
         }
         End(before);
     }
+    // A figure given whole (a figure file), which is shown only as a whole: one step when it
+    // opens, and none when any of it is refused, the figure shown before it then shown again.
+    template <class Change>
+    void Whole(Change&& change) {
+        held_ = false;
+        const TFigureStep before = Begin();
+        try {
+            change();
+        } catch (...) {
+            Restore(before);
+            throw;
+        }
+        End(before);
+    }
 
     // Whether undo has something to take back: a step, or a change that was none (typing not
     // yet read, a figure refused as too large to draw) on the figure of the last step.

@@ -12,13 +12,15 @@
 //   the focus mark; the controls as the table makes them (program/Controls.h), the first of the
 //   tab order with the focus; a box hidden with its row; the plane as its part of the window,
 //   which never scrolls; the error box's messages, the clipboard's and the downloads' contents and
-//   the window's closing, as lists and flags a test reads;
+//   the figure files chosen and saved, the window's closing, as lists and flags a test reads;
 //   what a box does by itself with the pupil's keys (typing, Backspace, Ctrl+A) and a click into it.
 // Leaves out:
 //   pixels on a screen (the picture is the surface's raster alone), the pointer (a test sets it),
 //   the keys and clicks themselves (the tests' reference platform hands them to the form,
 //   tests/core/ReferencePlatform.h), and the error box's holding off all other input.
+#include "core/Errors.h"
 #include "program/Controls.h"
+#include "program/FormMain.h"
 #include "program/Window.h"
 
 #include <map>
@@ -94,6 +96,14 @@ public:
     void Close() override { closed = true; }
     void CopyPicture() override { copied.push_back("picture"); }
     void SavePicture() override { copied.push_back("saved"); }
+    // The file chosen is the text in fileToOpen, or one that cannot be read for none.
+    void ChooseFigureFile() override {
+        FormMain->FigureFileChosen([this] {
+            if (!fileToOpen) throw core::EError("ファイルを読めません");
+            return *fileToOpen;
+        });
+    }
+    void SaveFigureFile(const std::string& text) override { saved.push_back(text); }
     bool HasAddress() const override { return true; }
     void CopyLink(const std::string& query) override { copied.push_back("?" + query); }
 
@@ -156,6 +166,10 @@ public:
     bool closed = false;
     // What the clipboard and the downloads were given: "picture", "saved", "?" and a link's query.
     std::vector<std::string> copied;
+    // The figure file the user would choose, none for one that cannot be read; the figure files
+    // saved, each as its text.
+    std::optional<std::string> fileToOpen;
+    std::vector<std::string> saved;
     // The focused control shows the focus mark.
     bool focusMarked = false;
 };

@@ -99,6 +99,12 @@ public:
     // must hear of raises, with its message.
     virtual void CopyPicture() = 0;
     virtual void SavePicture() = 0;
+    // The figure as a figure file (program/FigureFile.h): a file the user chooses, handed with the
+    // way to read it to TFormMain::FigureFileChosen (at once on a desktop, once chosen on a page);
+    // and the file's text, written where the user chooses (a download on a page). A failure the
+    // user must hear of raises, with its message.
+    virtual void ChooseFigureFile() = 0;
+    virtual void SaveFigureFile(const std::string& text) = 0;
     // Whether the window has an address that a link to the figure is made from (a page's); and
     // that link, its query given (program/GivenFigure.h, FigureQuery), copied to the clipboard.
     virtual bool HasAddress() const = 0;
