@@ -72,12 +72,20 @@ std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts) {
 bool StartWithFigure(const TClassroom& classroom) {
     if (!classroom.FigureFile.isEmpty()) {
         // Painted first, as for the vertices: the figure is drawn about the surface's centre.
-        static_cast<core::TImage&>(MainWindow->Form().MivoImage).Paint();
-        try {
-            MainWindow->Form().OpenFigureFile([&] { return ReadFigureFile(classroom.FigureFile, TLanguage::English); });
-        } catch (const core::EError& e) {
-            Say(QString::fromStdString(e.Message()));
-            return false;
+        TFormMain& form = MainWindow->Form();
+        static_cast<core::TImage&>(form.MivoImage).Paint();
+        const QString file = classroom.FigureFile;
+        // A file opened from the file manager says what is wrong with it in the window's error
+        // box, in Japanese, as one opened in the window does.
+        if (!classroom.WithoutWindow()) {
+            form.FigureFileChosen([&] { return ReadFigureFile(file, TLanguage::Japanese); });
+        } else {
+            try {
+                form.OpenFigureFile([&] { return ReadFigureFile(file, TLanguage::English); });
+            } catch (const core::EError& e) {
+                Say(QString::fromStdString(e.Message()));
+                return false;
+            }
         }
     }
     if (classroom.Average || classroom.Exact) MainWindow->Form().ShowCentres(classroom.Average, classroom.Exact);

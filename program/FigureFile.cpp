@@ -4,6 +4,7 @@
 #include "core/Utf8.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace pondrel {
 
@@ -48,13 +49,14 @@ void ReadHeading(std::string_view line) {
     if (line.substr(0, format.size() + 1) != std::string(format) + " ")
         Refuse(1, "ポンドレルの図のファイルではありません（1行目が「" + heading + "」ではありません）");
     const std::string_view version = Trimmed(line.substr(format.size() + 1));
-    int number = 0;
-    const bool whole = !version.empty() && version.size() <= 9 &&
-                       std::all_of(version.begin(), version.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (whole) number = std::stoi(std::string(version));
-    if (!whole || number < 1) Refuse(1, "図のファイルの版 " + Quoted(version) + "が読めません（「" + heading + "」のはずです）");
+    const bool digits = !version.empty() && std::all_of(version.begin(), version.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::string_view significant = version.substr(std::min(version.find_first_not_of('0'), version.size()));
+    // A version past any int is still a later one.
+    const bool whole = digits && significant.size() <= 9;
+    const int number = !digits ? 0 : whole ? std::atoi(std::string(significant).c_str()) : kFigureFileVersion + 1;
+    if (number < 1) Refuse(1, "図のファイルの版 " + Quoted(version) + "が読めません（「" + heading + "」のはずです）");
     if (number > kFigureFileVersion)
-        Refuse(1, "このファイルは図のファイルの版 " + std::to_string(number) + " で、このポンドレルが読めるのは版 " +
+        Refuse(1, "このファイルは図のファイルの版 " + std::string(whole ? std::to_string(number) : significant) + " で、このポンドレルが読めるのは版 " +
                       std::to_string(kFigureFileVersion) + " までです。新しいポンドレルで開いてください");
 }
 

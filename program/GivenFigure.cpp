@@ -16,8 +16,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <cmath>
 
@@ -193,6 +192,23 @@ std::string AddressValue(std::string_view text) {
     return encoded;
 }
 
+// The shortest decimal that reads back as the value, without an exponent, as a person writes it
+// (0.125, 500000000); -0 keeps its sign, which makes it another vertex than 0.
+std::string PlainDecimal(double value) {
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    const core::TDecimal decimal = core::ShortestDecimal(value);
+    const bool negative = decimal.Digits[0] == '-';
+    std::string digits = decimal.Digits.substr(negative ? 1 : 0);
+    if (decimal.Exponent >= 0) {
+        digits.append(static_cast<std::size_t>(decimal.Exponent), '0');
+    } else {
+        const auto fraction = static_cast<std::size_t>(-decimal.Exponent);
+        if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
+        digits.insert(digits.size() - fraction, ".");
+    }
+    return (negative ? "-" : "") + digits;
+}
+
 // A box's text as the pupil typed it; but where the box shows its stored value rounded (0.13 for
 // 0.125 typed), the shortest decimal that reads back as that value, so that the figure opened
 // again is the same figure, its fractions included.
@@ -200,11 +216,9 @@ std::string VertexText(int box) {
     const std::string text(Trimmed(Window().Text(kVertexBoxes[box])));
     const TRealPoint& vertex = *std::array{&PtA, &PtB, &PtC, &PtD}[static_cast<std::size_t>(box / 2)];
     const double stored = box % 2 ? vertex.Y : vertex.X;
-    if (text != Trimmed(core::FormatFloat52(stored)) || std::bit_cast<std::uint64_t>(core::StrToFloat(text)) ==
-                                                            std::bit_cast<std::uint64_t>(stored))
-        return text;
-    char shortest[32];
-    return {shortest, std::to_chars(shortest, shortest + sizeof shortest, stored).ptr};
+    if (text != Trimmed(core::FormatFloat52(stored))) return text;
+    const double shown = core::StrToFloat(text);
+    return std::memcmp(&shown, &stored, sizeof stored) == 0 ? text : PlainDecimal(stored);
 }
 
 std::optional<std::string> ShownVertices() {

@@ -11,7 +11,9 @@
 //   every key offered to the program first, every finger on the plane handed over (web/Events.cpp);
 //   the picture put on the canvas where it changed; the focus mark; tooltips, and descriptions
 //   that screen readers hear; the error box; the picture copied and downloaded as PNG; a link to
-//   the figure, the page's address with the program's query.
+//   the figure, the page's address with the program's query, which the address follows (without
+//   new entries in the history); figure files opened through a file input or dropped on the page,
+//   and saved as downloads.
 // Leaves out:
 //   closing a tab the page did not open (the page says the program has ended, and offers to start
 //   it again); the clipboard where the browser refuses it (the page goes on, and says so on the
@@ -52,6 +54,8 @@ public:
     void Close() override;
     void CopyPicture() override;
     void SavePicture() override;
+    void ChooseFigureFile() override;
+    void SaveFigureFile(const std::string& text) override;
     bool HasAddress() const override;
     void CopyLink(const std::string& query) override;
 
