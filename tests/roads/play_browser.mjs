@@ -109,6 +109,7 @@ function parseStep(text, first) {
     if (!first) throw new RoadError("open is for the first line only");
     return {kind: "open", query: argument};
   }
+  if (word === "reload" && !argument) return {kind: "reload"};
   if (word === "type") return {kind: "keys", chords: typed(argument)};
   if (word === "double") {
     const tap = /^tap\s+plane\s+(\S+)$/.exec(argument);
@@ -157,7 +158,7 @@ function parseCheck(text) {
   const allowed = {go: ["on", "off"], prev: ["on", "off"], next: ["on", "off"], mark: ["shown", "none"], note: ["shown", "hidden"],
                    average: ["on", "off"], exact: ["on", "off"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
-  if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact"].includes(what))
+  if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact", "address"].includes(what))
     throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
@@ -215,7 +216,8 @@ const READ_STATE = `() => {
   return {focus, selected, mark, rows, stage, go: go ? !go.disabled : null, prev: enabled("前の段階"), next: enabled("次の段階"),
           note: note ? !note.closest("[hidden]") : null,
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
-          ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示")};
+          ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示"),
+          address: location.search.slice(1)};
 }`;
 
 const unpadded = text => text.replace(/^ +/, "");
@@ -233,6 +235,7 @@ function holds(check, state) {
     case "note": return state.note === (check.value === "shown");
     case "average": case "exact": return state[check.what] === (check.value === "on");
     case "error": return check.value === "none" ? state.error === null : state.error === check.value;
+    case "address": return state.address === check.value;
     default: {
       const row = state.rows[check.what];
       if (!row) return false;
@@ -259,6 +262,7 @@ function describe(state) {
   parts.push(`error=${state.error === null ? "none" : state.error}`);
   for (const what of ["average", "exact"]) parts.push(`${what}=${state[what] === null ? "(no switch)" : state[what] ? "on" : "off"}`);
   parts.push(`stage=${state.stage}`);
+  parts.push(`address=${state.address}`);
   if (state.ended) parts.push("ended");
   return parts.join("; ");
 }
@@ -585,6 +589,13 @@ async function take(session, step, server) {
   switch (step.kind) {
     case "open": {
       const url = server.url + "index.html" + step.query;
+      await session.goto(url);
+      await waitReady(session, url);
+      return;
+    }
+    case "reload": {
+      // The address the page shows, loaded again as a reload or a bookmark loads it.
+      const url = await session.run("() => location.href");
       await session.goto(url);
       await waitReady(session, url);
       return;
