@@ -368,6 +368,71 @@ class Classroom(PageTest):
         self.assertNoConsoleErrors()
 
 
+    def wait_for_download(self, saved):
+        end = time.monotonic() + 30
+        while time.monotonic() < end:
+            if saved.exists() and not list(saved.parent.glob("*.crdownload")):
+                return
+            time.sleep(0.05)
+        self.fail(f"{saved.name} was not downloaded")
+
+    def test_the_address_follows_the_figure_without_new_history_entries(self):
+        self.open()
+        entries = self.driver.execute_script("return history.length")
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()  # the note goes
+        plane = self.control("座標平面")
+        for x, y in ((0, 0), (4, 0), (4, 2), (0, 4)):
+            # From the plane's centre, the origin, at 50 pixels a unit.
+            ActionChains(self.driver).move_to_element_with_offset(plane, 50 * x, -50 * y).click().perform()
+        query = "vertices=0.00,0.00+4.00,0.00+4.00,2.00+0.00,4.00"
+        self.wait_until(f"location.search === '?{query}'", "the address did not follow the figure")
+        self.assertEqual(self.driver.execute_script("return history.length"), entries, "no new entries in the history")
+        self.driver.refresh()
+        self.wait_until("document.body.dataset.ready === 'true'", "the page did not load again")
+        self.assertEqual([self.control(b).get_attribute("value").strip() for b in BOXES],
+                         ["0.00", "0.00", "4.00", "0.00", "4.00", "2.00", "0.00", "4.00"])
+        self.assertNoConsoleErrors()
+
+    def test_ctrl_s_downloads_the_figure_file_and_ctrl_o_opens_one(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+            self.open("?vertices=0,0+4,0+4,2+0,4&stage=6&average")
+            ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("s").key_up(Keys.CONTROL).perform()
+            saved = pathlib.Path(folder) / "figure.pondrel"
+            self.wait_for_download(saved)
+            self.assertEqual(saved.read_text(), "pondrel 1\nvertices 0.00,0.00 4.00,0.00 4.00,2.00 0.00,4.00\n"
+                                                "average\nstage 6\n")
+            shown = self.picture().tobytes()
+            self.open()
+            # The file input the program asks the browser to show for Ctrl+O, given the file.
+            chooser = self.driver.find_element(By.CSS_SELECTOR, "input[type=file]")
+            self.assertIn(".pondrel", chooser.get_attribute("accept"))
+            chooser.send_keys(str(saved))
+            self.wait_until("document.querySelector('[aria-label=\"頂点D y座標\"]').value === ' 4.00'", "the file did not open")
+            self.assertEqual(self.picture().tobytes(), shown, "the file opens the same picture")
+            # A bad file says its line and fault, and the figure stays.
+            bad = pathlib.Path(folder) / "bad.pondrel"
+            bad.write_text("pondrel 1\nvertices 1,1 4,0 4,2 0,4\nstage 99\n")
+            chooser.send_keys(str(bad))
+            self.wait_until("document.querySelector('dialog').open", "the bad file was not refused")
+            self.assertEqual(self.driver.find_element(By.ID, "ErrorText").text,
+                             "3行目 stage: 段階は1から13までの整数です。'99' ではありません.")
+            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+            self.assertEqual(self.picture().tobytes(), shown)
+        self.assertNoConsoleErrors()
+
+    def test_a_figure_file_dropped_on_the_page_opens(self):
+        self.open()
+        self.driver.execute_script(
+            "const data = new DataTransfer();"
+            "data.items.add(new File(['pondrel 1\\nvertices 0,0 4,0 4,2 0,4\\ngo\\n'], 'worked.pondrel'));"
+            "const plane = document.getElementById('MivoImage');"
+            "for (const type of ['dragenter', 'dragover', 'drop'])"
+            "  plane.dispatchEvent(new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));")
+        self.wait_until("document.querySelector('[aria-label=\"重心G x座標\"]').value === ' 1.78'", "the dropped file did not open")
+        self.assertNoConsoleErrors()
+
+
 @unittest.skipUnless(DESKTOP, "no desktop program to export with (PONDREL_DESKTOP)")
 class SamePixels(PageTest):
     FIGURES = ["0,0 4,0 4,2 0,4", "-3,-2 2.5,-3 4,3.5 -1,2", "0,0 3,0 3,3 0,3"]
