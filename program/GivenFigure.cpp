@@ -236,8 +236,13 @@ std::optional<std::string> ShownStage() {
 }
 
 const TFigureItem kFigureItems[] = {
-    {"vertices", true, ShownVertices}, {"go", false, ShownGo},         {"average", false, ShownAverage},
-    {"exact", false, ShownExact},      {"stage", true, ShownStage},
+    {"vertices", true, ShownVertices,
+     "The vertices A, B, C, D as four x,y pairs, as --vertices takes them: the boxes' texts, with every decimal of a "
+     "value typed beyond what its box shows."},
+    {"go", false, ShownGo, "Go's construction is shown (--go)."},
+    {"average", false, ShownAverage, "The vertices' average is marked (--average)."},
+    {"exact", false, ShownExact, "G is shown as fractions (--exact)."},
+    {"stage", true, ShownStage, "Stage <value> of the construction is shown (--stage)."},
 };
 
 }  // namespace

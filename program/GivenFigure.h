@@ -46,6 +46,8 @@ struct TFigureItem {
     // The item as the figure shown holds it: its value, empty for a switch that is on; none for a
     // switch that is off or a value not shown.
     std::optional<std::string> (*shown)();
+    // What it says, for the help and the manual page (English, as the command line's help).
+    const char* meaning;
 };
 std::span<const TFigureItem> FigureItems();
 // The item of that name, or null.
