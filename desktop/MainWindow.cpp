@@ -212,6 +212,7 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
 // picture.
 bool TMainWindow::HasAddress() const { return false; }
 void TMainWindow::CopyLink(const std::string&) {}
+void TMainWindow::ShowLinkCode(const std::string&) {}
 
 void TMainWindow::CreateControls() {
     setWindowTitle(WindowTitle(QGuiApplication::platformName()));

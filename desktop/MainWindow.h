@@ -85,6 +85,7 @@ public:
     void SaveFigureFile(const std::string& text) override;
     bool HasAddress() const override;
     void CopyLink(const std::string& query) override;
+    void ShowLinkCode(const std::string& query) override;
 
 protected:
     // A file dragged from the file manager onto any part of the window opens as a figure file,

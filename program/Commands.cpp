@@ -43,6 +43,8 @@ void SavePicture() { Window().SavePicture(); }
 void OpenFile() { Window().ChooseFigureFile(); }
 void SaveFile() { Window().SaveFigureFile(FigureFileText()); }
 void CopyLink() { Window().CopyLink(FigureQuery()); }
+void ShowLinkCode() { Window().ShowLinkCode(FigureQuery()); }
+bool AddressToShow() { return Window().HasAddress(); }
 void Undo() { FormMain->History.Undo(); }
 void Redo() { FormMain->History.Redo(); }
 bool CanUndo() { return FormMain->History.CanUndo(); }
@@ -70,6 +72,8 @@ const TCommandDesign kCommands[] = {
      ButtonTakes<TControl::BitBtnAverage>, AverageOn, Average},
     {TCommand::Exact, "exact", "重心を分数で(&F)", TMenu::View, false, {Key(2)}, TControl::BitBtnExact, Always,
      ButtonTakes<TControl::BitBtnExact>, ExactOn, Exact},
+    {TCommand::LinkCode, "qr-code", "QRコード(&Q)", TMenu::View, true, {CtrlShift('Q')}, TControl::Window, HasAddress,
+     AddressToShow, nullptr, ShowLinkCode},
     {TCommand::Go, "go", "実行(&G)", TMenu::Lesson, false, {}, TControl::BitBtnGo, Always, ButtonTakes<TControl::BitBtnGo>, nullptr, Go},
     {TCommand::PrevStage, "prev-stage", "前の段階(&P)", TMenu::Lesson, true, {Key(8, true, true)}, TControl::BitBtnPrev, Always,
      ButtonTakes<TControl::BitBtnPrev>, nullptr, PrevStage},

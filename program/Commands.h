@@ -15,7 +15,7 @@ namespace pondrel {
 // X(name) is applied to each command, in the order of the table.
 #define PONDREL_COMMANDS(X)                                                                       \
     X(Go) X(Help) X(Exit) X(Average) X(Exact) X(PrevStage) X(NextStage) X(CopyPicture)            \
-    X(SavePicture) X(CopyLink) X(Undo) X(Redo) X(OpenFile) X(SaveFile)
+    X(SavePicture) X(CopyLink) X(Undo) X(Redo) X(OpenFile) X(SaveFile) X(LinkCode)
 
 enum class TCommand : std::uint8_t {
     None,

@@ -106,6 +106,7 @@ public:
     void SaveFigureFile(const std::string& text) override { saved.push_back(text); }
     bool HasAddress() const override { return true; }
     void CopyLink(const std::string& query) override { copied.push_back("?" + query); }
+    void ShowLinkCode(const std::string& query) override { copied.push_back("QR ?" + query); }
 
     // What a box does by itself with the user's keys: a character replaces the selection or goes
     // at the end (the caret is taken to stay at the end), Backspace takes back the last one or
@@ -164,7 +165,8 @@ public:
     std::optional<core::TPoint> pointer;
     std::vector<std::string> errors;
     bool closed = false;
-    // What the clipboard and the downloads were given: "picture", "saved", "?" and a link's query.
+    // What the clipboard and the downloads were given: "picture", "saved", "?" and a link's query;
+    // and "QR ?" and the query of a link shown as a QR code.
     std::vector<std::string> copied;
     // The figure file the user would choose, none for one that cannot be read; the figure files
     // saved, each as its text.

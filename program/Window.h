@@ -109,6 +109,9 @@ public:
     // that link, its query given (program/GivenFigure.h, FigureQuery), copied to the clipboard.
     virtual bool HasAddress() const = 0;
     virtual void CopyLink(const std::string& query) = 0;
+    // That link shown as a QR code, large over the plane, for a tablet's camera across the room,
+    // until Esc or a click closes it; a window without an address shows none.
+    virtual void ShowLinkCode(const std::string& query) = 0;
 };
 
 }  // namespace pondrel

@@ -13,7 +13,7 @@
 //   that screen readers hear; the error box; the picture copied and downloaded as PNG; a link to
 //   the figure, the page's address with the program's query, which the address follows (without
 //   new entries in the history); figure files opened through a file input or dropped on the page,
-//   and saved as downloads.
+//   and saved as downloads; the link as a QR code over the plane (web/LinkCode.cpp).
 // Leaves out:
 //   closing a tab the page did not open (the page says the program has ended, and offers to start
 //   it again); the clipboard where the browser refuses it (the page goes on, and says so on the
@@ -58,6 +58,7 @@ public:
     void SaveFigureFile(const std::string& text) override;
     bool HasAddress() const override;
     void CopyLink(const std::string& query) override;
+    void ShowLinkCode(const std::string& query) override;
 
     // The picture's parts changed since the page last put them on its canvas, apart (a caption
     // along an edge, the figure in the middle), so that the page puts only those; then none.

@@ -433,6 +433,36 @@ class Classroom(PageTest):
         self.assertNoConsoleErrors()
 
 
+    def test_ctrl_shift_q_shows_the_address_as_a_qr_code_that_reads_back(self):
+        self.open("?vertices=0,0+4,0+4,2+0,4&stage=6&average")
+        def ctrl_shift_q():
+            ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("q") \
+                .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        ctrl_shift_q()
+        self.wait_until("document.getElementById('LinkCode').open", "Ctrl+Shift+Q showed no QR code")
+        png = self.driver.execute_script("return document.querySelector('#LinkCode canvas').toDataURL('image/png')")
+        width, plane = self.driver.execute_script(
+            "return [document.querySelector('#LinkCode canvas').width, document.getElementById('MivoImage').clientHeight]")
+        self.assertGreaterEqual(width, plane * 0.8, "large over the plane")
+        with tempfile.TemporaryDirectory() as folder:
+            shot = pathlib.Path(folder) / "code.png"
+            shot.write_bytes(base64.b64decode(png.split(",", 1)[1]))
+            read = subprocess.run(["zbarimg", "--quiet", "--raw", str(shot)], capture_output=True, text=True, check=True)
+        self.assertEqual(read.stdout.strip(), self.driver.execute_script("return location.href"))
+        self.assertTrue(read.stdout.strip().endswith("?vertices=0.00,0.00+4.00,0.00+4.00,2.00+0.00,4.00&average&stage=6"))
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.wait_until("!document.getElementById('LinkCode').open", "Esc left the QR code open")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('MivoImage').getAttribute('aria-describedby') "
+                                                    "&& document.getElementById(document.getElementById('MivoImage')"
+                                                    ".getAttribute('aria-describedby')).textContent.split('.')[0]"), "6",
+                         "Esc reached the window: the stage stays")
+        ctrl_shift_q()
+        self.wait_until("document.getElementById('LinkCode').open", "the QR code did not show again")
+        self.driver.find_element(By.CSS_SELECTOR, "#LinkCode canvas").click()
+        self.wait_until("!document.getElementById('LinkCode').open", "a click left the QR code open")
+        self.assertNoConsoleErrors()
+
+
 @unittest.skipUnless(DESKTOP, "no desktop program to export with (PONDREL_DESKTOP)")
 class SamePixels(PageTest):
     FIGURES = ["0,0 4,0 4,2 0,4", "-3,-2 2.5,-3 4,3.5 -1,2", "0,0 3,0 3,3 0,3"]

@@ -283,6 +283,7 @@
     savePicture() { savePicture(); },
     copyLink(query) { copyLink(query); },
     chooseFigureFile() { figureInput.click(); },
+    showLinkCode(query) { showLinkCode(query); },
     saveFigureFile(text, name, type) { download(new Blob([text], {type}), name); },
     close() {
       ended = true;
@@ -505,7 +506,7 @@
   }
   for (const [type, released] of [["keydown", 0], ["keyup", 1]]) {
     document.addEventListener(type, event => {
-      if (!module || ended || errorBox.open || event.isComposing) return;
+      if (!module || ended || errorBox.open || linkCode.open || event.isComposing) return;
       // The page's own links below the window keep the browser's keys.
       if (event.target.closest?.("footer")) return;
       const key = keyArguments(event, released);
@@ -574,6 +575,39 @@
     }
     addressFollows = true;
     handle("open_address");
+  }
+
+  // ---- The figure's address as a QR code, large over the plane, so that a tablet at the back of
+  // the room opens the figure: Nayuki's encoder in the module (web/LinkCode.cpp), each module a
+  // square of whole pixels inside the code's quiet zone. Esc or a click closes it.
+  const QUIET = 4;
+  const linkCode = Object.assign(document.createElement("dialog"), {id: "LinkCode"});
+  linkCode.setAttribute("aria-label", "この図へのリンクのQRコード");
+  const codeCanvas = document.createElement("canvas");
+  linkCode.append(codeCanvas);
+  document.body.append(linkCode);
+  linkCode.addEventListener("click", () => linkCode.close());
+  function showLinkCode(query) {
+    const address = figureAddress(query), text = utf8(address);
+    const answer = module._pondrel_link_code(...text);
+    module._free(text[0]);
+    const size = module.HEAP32[answer >> 2];
+    if (!size) return console.warn("The address is too long for a QR code:", address.length, "bytes");
+    const modules = new Int32Array(module.HEAPU8.buffer, answer + 4, size * size);
+    // As large as the plane in view allows, in whole pixels a module.
+    const view = surface.getBoundingClientRect();
+    const room = Math.min(Math.min(view.width, innerWidth), Math.min(view.height, innerHeight)) * 0.9;
+    const scale = Math.max(2, Math.floor(room / (size + 2 * QUIET)));
+    codeCanvas.width = codeCanvas.height = (size + 2 * QUIET) * scale;
+    const context = codeCanvas.getContext("2d");
+    context.fillStyle = "#fff";
+    context.fillRect(0, 0, codeCanvas.width, codeCanvas.height);
+    context.fillStyle = "#000";
+    for (let y = 0; y < size; ++y)
+      for (let x = 0; x < size; ++x)
+        if (modules[y * size + x]) context.fillRect((x + QUIET) * scale, (y + QUIET) * scale, scale, scale);
+    linkCode.dataset.address = address;
+    linkCode.showModal();
   }
 
   // ---- Figure files (program/FigureFile.h): 開く picks one, 保存 downloads it, and one dropped on
