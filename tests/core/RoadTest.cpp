@@ -146,6 +146,13 @@ struct Road : Form {
         Open(query);
     }
 
+    // A figure file dropped on the window, its lines apart by "\n" in the road; none while the
+    // error box, which is modal, is open.
+    void Drop(std::string text) {
+        for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+        if (!platform.ErrorOpen()) form.FigureFileChosen([&] { return text; });
+    }
+
     // Taps in two lines of a road are apart in time; the two of a double tap a tenth of a second.
     static constexpr double kBetweenLines = 10000, kDoubleTapApart = 100;
     double now = 0;
@@ -153,6 +160,7 @@ struct Road : Form {
         now += kBetweenLines;
         if (step.rfind("open ", 0) == 0) Open(step.substr(5));
         else if (step == "reload") Reload();
+        else if (step.rfind("drop ", 0) == 0) Drop(step.substr(5));
         else if (step.rfind("type ", 0) == 0) Type(step.substr(5));
         else if (step.rfind("click plane ", 0) == 0) platform.PressPlane(PlanePixel(step.substr(12)));
         else if (step.rfind("tap plane ", 0) == 0) platform.TapPlane(PlanePixel(step.substr(10)), now);

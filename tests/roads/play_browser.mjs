@@ -110,6 +110,7 @@ function parseStep(text, first) {
     return {kind: "open", query: argument};
   }
   if (word === "reload" && !argument) return {kind: "reload"};
+  if (word === "drop") return {kind: "drop", text: argument.replaceAll("\\n", "\n")};
   if (word === "type") return {kind: "keys", chords: typed(argument)};
   if (word === "double") {
     const tap = /^tap\s+plane\s+(\S+)$/.exec(argument);
@@ -600,6 +601,14 @@ async function take(session, step, server) {
       await waitReady(session, url);
       return;
     }
+    case "drop":
+      // A file dragged from the file manager onto the plane, as the browser hands it to the page.
+      return session.run(`(text) => {
+        const data = new DataTransfer();
+        data.items.add(new File([text], "figure.pondrel", {type: "application/x-pondrel"}));
+        for (const type of ["dragenter", "dragover", "drop"])
+          document.getElementById("MivoImage").dispatchEvent(new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));
+      }`, step.text);
     case "keys":
       if (process.argv[2] === "webkit" && step.name in EDITING_KEYS) return editingKey(session, step);
       return perform(session, keyActions(step.chords), "press the keys");
