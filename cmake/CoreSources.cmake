@@ -26,6 +26,7 @@ set(PONDREL_CORE_SOURCES
   program/Commands.cpp
   program/Keys.cpp
   program/VertexList.cpp
+  program/FigureFile.cpp
   program/GivenFigure.cpp
   program/SetsumeiText.cpp
   program/Vertices.cpp

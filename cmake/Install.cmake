@@ -15,6 +15,10 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PONDREL_APP_ID}.desktop
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PONDREL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
+# The figure file's type; Debian's shared-mime-info and desktop-file-utils update their databases
+# from these by their triggers.
+install(FILES data/pondrel.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages RENAME ${PONDREL_APP_ID}.xml)
+
 install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons)
 install(FILES data/icons/pondrel.svg DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
 

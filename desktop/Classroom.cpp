@@ -1,5 +1,6 @@
 #include "desktop/Classroom.h"
 
+#include "desktop/FigureFiles.h"
 #include "desktop/MainWindow.h"
 #include "desktop/PictureFile.h"
 #include "core/NumberText.h"
@@ -69,6 +70,24 @@ std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts) {
 }
 
 bool StartWithFigure(const TClassroom& classroom) {
+    if (!classroom.FigureFile.isEmpty()) {
+        // Painted first, as for the vertices: the figure is drawn about the surface's centre.
+        TFormMain& form = MainWindow->Form();
+        static_cast<core::TImage&>(form.MivoImage).Paint();
+        const QString file = classroom.FigureFile;
+        // A file opened from the file manager says what is wrong with it in the window's error
+        // box, in Japanese, as one opened in the window does.
+        if (!classroom.WithoutWindow()) {
+            form.FigureFileChosen([&] { return ReadFigureFile(file, TLanguage::Japanese); });
+        } else {
+            try {
+                form.OpenFigureFile([&] { return ReadFigureFile(file, TLanguage::English); });
+            } catch (const core::EError& e) {
+                Say(QString::fromStdString(e.Message()));
+                return false;
+            }
+        }
+    }
     if (classroom.Average || classroom.Exact) MainWindow->Form().ShowCentres(classroom.Average, classroom.Exact);
     if (classroom.Zoom) {
         // About the centre the first paint puts the origin at, as for the figure below.
@@ -129,7 +148,12 @@ int RunWithoutWindow(const TClassroom& classroom) {
             return 1;
         }
     }
-    if (!classroom.Export.isEmpty()) {
+    if (classroom.ExportsFigureFile()) {
+        if (const auto failure = WriteFile(QByteArray::fromStdString(window.Form().FigureFileText()), classroom.Export)) {
+            Say(QStringLiteral("cannot write '%1': %2.").arg(classroom.Export, failure->English()));
+            return 1;
+        }
+    } else if (!classroom.Export.isEmpty()) {
         const QImage picture = ScalePicture(window.Picture(), classroom.ExportScale);
         const bool toOutput = classroom.Export == kStandardOutput;
         if (const auto failure = toOutput ? WritePngToStandardOutput(picture) : WritePng(picture, classroom.Export)) {

@@ -21,7 +21,7 @@ struct TClassroom {
     std::optional<TCoordinateTexts> Vertices;
     bool Go = false;
     // A PNG to write instead of opening the window, enlarged ExportScale times: a file whose
-    // name ends in .png, or kStandardOutput.
+    // name ends in .png, or kStandardOutput; or a figure file, whose name ends in .pondrel.
     QString Export;
     int ExportScale = 1;
     bool PrintCentroid = false;
@@ -34,7 +34,10 @@ struct TClassroom {
     int Stage = 0;
     // The plane's scale in percent (program/Zoom.h); 0 for the scale at start.
     int Zoom = 0;
+    // A figure file to open (program/FigureFile.h), instead of the vertices.
+    QString FigureFile = {};
 
+    bool ExportsFigureFile() const;
     // Export and the centroid's print need no window and no display.
     bool WithoutWindow() const { return !Export.isEmpty() || PrintCentroid; }
     bool WritesToStandardOutput() const { return Export == kStandardOutput || PrintCentroid; }
@@ -53,9 +56,9 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
 // to draw is refused, and what is wrong returned; the window then shows the figure it showed.
 std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts);
 
-// For the window on screen: shows the centres asked for and the figure given, if any, before the
-// window is shown;
-// false after saying on stderr that it is too large to draw.
+// For the window on screen: opens the figure file given, then shows the centres asked for and the
+// figure given, if any, before the window is shown;
+// false after saying on stderr that it is too large to draw, or what is wrong with the file.
 bool StartWithFigure(const TClassroom& classroom);
 // Presses Go, or shows the stage, when asked, once the window is up; says on stderr why Go is off
 // instead.

@@ -1,5 +1,7 @@
 #include "desktop/Classroom.h"
+#include "desktop/FigureFiles.h"
 #include "program/Design.h"
+#include "program/FigureFile.h"
 #include "program/GivenFigure.h"
 #include "program/Steps.h"
 #include "program/VertexList.h"
@@ -61,7 +63,9 @@ QList<QCommandLineOption> ClassroomOptions() {
              .arg(kDesignSurfaceSize.Height)
              .arg(OriginOf(kDesignSurfaceSize).X)
              .arg(OriginOf(kDesignSurfaceSize).Y)
-             .arg(kDots),
+             .arg(kDots)
+             .append(QStringLiteral(" A <file> whose name ends in %1 is the figure file instead (see Figure files below).")
+                         .arg(QString::fromLatin1(kFigureFileExtension))),
          QStringLiteral("file")},
         {QStringLiteral("zoom"),
          QStringLiteral("Shows the plane at <percent> of %1 pixels a unit (%2 to %3; default %4), about its centre, "
@@ -96,6 +100,8 @@ QList<QCommandLineOption> ClassroomOptions() {
 
 }  // namespace
 
+bool TClassroom::ExportsFigureFile() const { return IsFigureFileName(Export); }
+
 void AddClassroomOptions(QCommandLineParser& parser) { parser.addOptions(ClassroomOptions()); }
 
 std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TClassroom& classroom) {
@@ -106,6 +112,17 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
             return QString::fromStdString(GivenTwice(("--" + name).toStdString(), TLanguage::English));
     }
     TClassroom read;
+    // One figure file to open, named as its kind; any other argument is a slip.
+    const QStringList files = parser.positionalArguments();
+    for (const QString& file : files)
+        if (!IsFigureFileName(file)) return QStringLiteral("unexpected argument '%1'.").arg(file);
+    if (files.size() > 1)
+        return QStringLiteral("one figure file opens at a time, not '%1' and '%2'.").arg(files[0], files[1]);
+    if (!files.isEmpty()) {
+        if (parser.isSet(QStringLiteral("vertices")))
+            return QStringLiteral("--vertices and the figure file '%1' would both give the figure.").arg(files[0]);
+        read.FigureFile = files[0];
+    }
     if (parser.isSet(QStringLiteral("vertices"))) {
         read.Vertices.emplace();
         if (auto error = ReadVertexList(parser.value(QStringLiteral("vertices")), *read.Vertices)) return error;
@@ -119,7 +136,7 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
         if (auto error = ReadSnap(parser.value(QStringLiteral("snap")).toStdString(), read.Snap, "--snap", TLanguage::English))
             return QString::fromStdString(*error);
     if (parser.isSet(QStringLiteral("stage"))) {
-        if (!read.Vertices) return QStringLiteral("--stage needs --vertices.");
+        if (!read.Vertices && read.FigureFile.isEmpty()) return QStringLiteral("--stage needs --vertices.");
         if (auto error = ReadStage(parser.value(QStringLiteral("stage")).toStdString(), read.Stage, "--stage"))
             return QString::fromStdString(*error);
     }
@@ -131,15 +148,18 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
         if (read.Export.isEmpty()) return QStringLiteral("--export needs a file name.");
         // Refused rather than written with a warning: "--export notes.txt" would have replaced
         // the teacher's notes with a picture by the time the warning is read.
-        if (read.Export != kStandardOutput && !read.Export.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-            return QStringLiteral("--export writes PNG: the file name must end in .png (or be - for standard "
-                                  "output), not '%1'.")
-                .arg(read.Export);
+        if (read.Export != kStandardOutput && !read.Export.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+            !read.ExportsFigureFile())
+            return QStringLiteral("--export writes PNG or the figure file: the file name must end in .png (or be - "
+                                  "for standard output) or in %1, not '%2'.")
+                .arg(QString::fromLatin1(kFigureFileExtension), read.Export);
         if (read.Export == kStandardOutput && read.PrintCentroid)
             return QStringLiteral("--export - and --print-centroid would both write to standard output.");
     }
     if (parser.isSet(QStringLiteral("export-scale"))) {
         if (read.Export.isEmpty()) return QStringLiteral("--export-scale needs --export.");
+        if (read.ExportsFigureFile())
+            return QStringLiteral("--export-scale enlarges a picture; '%1' is a figure file.").arg(read.Export);
         const QString scale = parser.value(QStringLiteral("export-scale"));
         if (!QRegularExpression(QStringLiteral("^[1-8]$")).match(scale).hasMatch())
             return QStringLiteral("--export-scale must be a whole number from 1 to 8, not '%1'.").arg(scale);
@@ -155,7 +175,7 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
                     .arg(QString::fromLatin1(name));
     if (read.Snap != 0 && read.PrintCentroid && read.Export.isEmpty())
         return QStringLiteral("--snap changes where clicks land in the window, and --print-centroid opens none.");
-    if (read.Exact && !read.Export.isEmpty() && !read.Go && !read.Stage && !read.PrintCentroid)
+    if (read.Exact && !read.Export.isEmpty() && !read.ExportsFigureFile() && read.FigureFile.isEmpty() && !read.Go && !read.Stage && !read.PrintCentroid)
         return QStringLiteral("--exact shows G as fractions after Go: with --export it needs --go or --stage.");
     classroom = read;
     return {};

@@ -81,8 +81,6 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         return {TCommandLine::TAction::Help, HelpText(parser, program), {}};
     if (parser.isSet(version))
         return {TCommandLine::TAction::Version, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(PONDREL_VERSION)), {}};
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     TCommandLine run;
     if (const auto error = ReadClassroomOptions(parser, run.Classroom)) return usageError(*error);
     return run;

@@ -1,6 +1,7 @@
 #include "desktop/Help.h"
 
 #include "program/Design.h"
+#include "program/FigureFile.h"
 
 #include <QStringList>
 
@@ -66,6 +67,11 @@ QString WindowRows() {
          Utf8("Undoes the last step: a vertex placed, a value read from a box, a drag, a figure opened. In a box "
               "holding typing not yet read, undoes that typing.")},
         {Utf8("Ctrl+Y, Ctrl+Shift+Z"), Utf8("Redoes the step undone last.")},
+        {Utf8("Ctrl+O"),
+         Utf8("Opens a figure file (.pondrel) through the file dialog, as one step that Ctrl+Z takes back; a file "
+              "dropped on the window opens the same way. A file that cannot be read, or holds a bad figure, is "
+              "refused whole, naming the line and what is wrong, and the figure shown stays.")},
+        {Utf8("Ctrl+S"), Utf8("Saves the figure shown as a figure file, whole or not at all, as --export does.")},
         {Utf8("Ctrl+Shift+C"), Utf8("Copies the plane's picture to the clipboard.")},
         {Utf8("Ctrl+Shift+S"),
          Utf8("Saves the plane's picture as PNG, only to a regular file and whole or not at all, as --export does.")},
@@ -79,6 +85,21 @@ QString WindowRows() {
     });
 }
 
+// The figure file's format, from its definition (program/FigureFile.h), for the help and the
+// manual page.
+QString FigureFileRows() {
+    const QString heading = QStringLiteral("%1 %2").arg(QString::fromLatin1(kFigureFileFormat)).arg(kFigureFileVersion);
+    TRows rows{{heading, QStringLiteral("The first line: the format and its version. A later version is refused, not misread.")}};
+    for (const TFigureItem& item : FigureItems())
+        rows.emplace_back(QString::fromLatin1(item.name) + (item.value ? QStringLiteral(" <value>") : QString()),
+                          QString::fromUtf8(item.meaning));
+    rows.emplace_back(QStringLiteral("# …"), QStringLiteral("A note, as is a blank line. The items are those of the page's "
+                                                          "address, in the same order."));
+    return Rows(QStringLiteral("Figure files (%1, %2), one item a line:")
+                    .arg(QString::fromLatin1(kFigureFileExtension), QString::fromLatin1(kFigureFileType)),
+                rows);
+}
+
 QString ExitStatusRows() {
     return Rows(QStringLiteral("Exit status:"), {
         {QStringLiteral("0"), QStringLiteral("The window was closed, the picture written or G printed; --help, --version.")},
@@ -89,7 +110,8 @@ QString ExitStatusRows() {
         {QStringLiteral("2"),
          QStringLiteral("An unknown option or an unexpected argument, an option given twice or with nothing to act "
                         "on, a bad --vertices list or a figure too large to draw, an --export name that does not end "
-                        "in .png, a bad --stage or --export-scale.")},
+                        "in .png or .pondrel, a bad --stage or --export-scale, a figure file that cannot be read or "
+                        "holds a bad figure.")},
     });
 }
 
@@ -124,6 +146,9 @@ QString ExampleRows() {
                         "16/9 14/9.")},
         {figure + QStringLiteral(" --go --average --exact --export two-centres.png"),
          QStringLiteral("Draws G and the vertices' average M side by side, with G as fractions.")},
+        {figure + QStringLiteral(" --go --export monday.pondrel"),
+         QStringLiteral("Writes the figure file, to open in the window before the lesson.")},
+        {QStringLiteral("pondrel monday.pondrel --print-centroid"), QStringLiteral("Prints the G of the figure file.")},
         {QStringLiteral("QT_SCALE_FACTOR=2 pondrel"), QStringLiteral("Opens the window at twice its size, for a projector.")},
     });
 }
@@ -133,14 +158,15 @@ QString ExampleRows() {
 QString UsageLines(const QString& program) {
     return QStringLiteral("Usage: %1 [options]\n"
                           "  or:  %1 --vertices <pairs> [options] --export <file>\n"
-                          "  or:  %1 --vertices <pairs> --print-centroid\n")
+                          "  or:  %1 --vertices <pairs> --print-centroid\n"
+                          "  or:  %1 <figure.pondrel> [options]\n")
         .arg(program);
 }
 
 QString HelpAfterOptions() {
     return QStringLiteral("\nQt's own options (-platform, -display, -style, -reverse, …) are accepted too.\n"
                           "Each option may be given once.\n") +
-           WindowRows() + ExitStatusRows() + EnvironmentRows() + ExampleRows();
+           WindowRows() + FigureFileRows() + ExitStatusRows() + EnvironmentRows() + ExampleRows();
 }
 
 }  // namespace pondrel

@@ -1,6 +1,7 @@
 #include "desktop/MainWindow.h"
 
 #include "desktop/MenuBar.h"
+#include "desktop/FigureFiles.h"
 #include "desktop/Picture.h"
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
@@ -10,6 +11,8 @@
 #include "program/Style.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -210,10 +213,37 @@ void TMainWindow::SetFullScreen(bool on) {
     }
 }
 
+void TMainWindow::ChooseFigureFile() { pondrel::ChooseFigureFile(); }
+void TMainWindow::SaveFigureFile(const std::string& text) { SaveFigureFileAs(text); }
+
+namespace {
+
+// The one local file a drag carries, or none.
+std::optional<QString> DraggedFile(const QMimeData* data) {
+    if (!data || data->urls().size() != 1 || !data->urls().first().isLocalFile()) return std::nullopt;
+    return data->urls().first().toLocalFile();
+}
+
+}  // namespace
+
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QWidget::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const std::optional<QString> path = DraggedFile(drop->mimeData());
+    if (!path) return QWidget::eventFilter(watched, event);
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop)
+        form_.FigureFileChosen([file = *path] { return ReadFigureFile(file, TLanguage::Japanese); });
+    return true;
+}
 // A desktop program has no address to link to; its figure goes to others as a command line or a
 // picture.
 bool TMainWindow::HasAddress() const { return false; }
 void TMainWindow::CopyLink(const std::string&) {}
+void TMainWindow::ShowLinkCode(const std::string&) {}
 
 void TMainWindow::CreateControls() {
     setWindowTitle(WindowTitle(QGuiApplication::platformName()));
@@ -290,6 +320,11 @@ void TMainWindow::ConnectHandlers() {
                 connect(static_cast<TBitBtn*>(w), &TBitBtn::clicked, this, [&f, command] { f.Command(command); });
             break;
         }
+    }
+    setAcceptDrops(true);
+    for (QWidget* w : controls_) {
+        w->setAcceptDrops(true);
+        w->installEventFilter(this);
     }
 }
 

@@ -10,7 +10,8 @@
 //   the buttons' clicks as their commands, the other controls' clicks, exits, the plane's mouse
 //   and every key of the window handed to the program first (platform/Keyboard.h);
 //   the plane as the core's raster, repainted only where it changed; the focus mark; tooltips and
-//   descriptions; the error box; the picture copied, and saved as PNG.
+//   descriptions; the error box; the picture copied, and saved as PNG; figure files opened through
+//   the file dialog or dropped on the window, and saved through the file dialog.
 // Leaves out:
 //   fingers on the plane (no touch screen is handled on the desktop), a link to the figure (a
 //   desktop program has no address), a plane larger than its part of the window (it never
@@ -86,10 +87,16 @@ public:
     void CopyPicture() override;
     void SavePicture() override;
     void SetFullScreen(bool on) override;
+    void ChooseFigureFile() override;
+    void SaveFigureFile(const std::string& text) override;
     bool HasAddress() const override;
     void CopyLink(const std::string& query) override;
+    void ShowLinkCode(const std::string& query) override;
 
 protected:
+    // A file dragged from the file manager onto any part of the window opens as a figure file,
+    // a box's own taking of dropped text included.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // A window moved under a still pointer (by the window manager, as when it maximises and moves
     // the window apart from resizing it) has the plane move under the pointer too.

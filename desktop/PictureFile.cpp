@@ -49,12 +49,18 @@ std::optional<TWriteFailure> WritePng(const QImage& picture, const QString& path
     if (auto failure = CannotWriteExisting(path)) return failure;
     QByteArray png;
     if (auto failure = Encode(picture, png)) return failure;
+    return WriteFile(png, path);
+}
+
+std::optional<TWriteFailure> WriteFile(const QByteArray& bytes, const QString& path) {
+    if (IsThereButNotARegularFile(path)) return TWriteFailure::NotARegularFile();
+    if (auto failure = CannotWriteExisting(path)) return failure;
     // Unless committed, the temporary file goes with the object and the old file stays.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return TWriteFailure(file.errorString()).At(path);
     // Through the descriptor: Qt 6.4's QSaveFile::commit() reports success after its final flush
     // failed, leaving a cut-off file in place of the old one.
-    if (auto failure = WriteAll(file.handle(), png)) return failure;
+    if (auto failure = WriteAll(file.handle(), bytes)) return failure;
     // Some file systems (NFS, quotas) report the lack of space only here; commit() ignores it.
     if (::fsync(file.handle()) != 0) return TWriteFailure(errno);
     if (!file.commit()) return TWriteFailure(file.errorString()).At(path);

@@ -17,6 +17,8 @@ QImage ScalePicture(const QImage& picture, int scale);
 
 // Writes the picture to the file; a link to a regular file writes the file it points to.
 std::optional<TWriteFailure> WritePng(const QImage& picture, const QString& path);
+// Writes the bytes to the file in the same way: a figure file (program/FigureFile.h), say.
+std::optional<TWriteFailure> WriteFile(const QByteArray& bytes, const QString& path);
 // Writes the picture to standard output, for a pipe or a redirection.
 std::optional<TWriteFailure> WritePngToStandardOutput(const QImage& picture);
 

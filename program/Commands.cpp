@@ -2,6 +2,7 @@
 
 #include "program/Centres.h"
 #include "program/Controls.h"
+#include "program/FigureFile.h"
 #include "program/Focus.h"
 #include "program/GivenFigure.h"
 #include "program/Grid.h"
@@ -54,7 +55,11 @@ void PrevStage() { FormMain->BitBtnPrevClick(); }
 void NextStage() { FormMain->BitBtnNextClick(); }
 void CopyPicture() { Window().CopyPicture(); }
 void SavePicture() { Window().SavePicture(); }
+void OpenFile() { Window().ChooseFigureFile(); }
+void SaveFile() { Window().SaveFigureFile(FigureFileText()); }
 void CopyLink() { Window().CopyLink(FigureQuery()); }
+void ShowLinkCode() { Window().ShowLinkCode(FigureQuery()); }
+bool AddressToShow() { return Window().HasAddress(); }
 void Undo() { FormMain->History.Undo(); }
 void Redo() { FormMain->History.Redo(); }
 void Present() { SwitchPresentation(); }
@@ -73,7 +78,11 @@ bool SnapOn() { return Lesson().View.Snap; }
 bool HalfUnitsOn() { return Lesson().View.HalfUnits; }
 
 const TCommandDesign kCommands[] = {
-    {TCommand::SavePicture, "save-picture", "図を保存(&S)…", TMenu::File, false, {CtrlShift('S')}, TControl::Window, Always,
+    {TCommand::OpenFile, "open", "開く(&O)…", TMenu::File, false, {Ctrl('O')}, TControl::Window, Always, CanRun, nullptr,
+     OpenFile},
+    {TCommand::SaveFile, "save", "保存(&S)…", TMenu::File, false, {Ctrl('S')}, TControl::Window, Always, CanRun, nullptr,
+     SaveFile},
+    {TCommand::SavePicture, "save-picture", "図を画像で保存(&P)…", TMenu::File, true, {CtrlShift('S')}, TControl::Window, Always,
      CanRun, nullptr, SavePicture},
     {TCommand::Exit, "exit", "終了(&X)", TMenu::File, true, {}, TControl::BitBtnExit, Always, ButtonTakes<TControl::BitBtnExit>, nullptr,
      Exit},
@@ -107,6 +116,8 @@ const TCommandDesign kCommands[] = {
      SwitchSnap},
     {TCommand::HalfUnits, "half-units", "半目盛りにそろえる(&H)", TMenu::View, false, {}, TControl::Window, Always, CanRun,
      HalfUnitsOn, SwitchHalfUnits},
+    {TCommand::LinkCode, "qr-code", "QRコード(&Q)", TMenu::View, true, {CtrlShift('Q')}, TControl::Window, HasAddress,
+     AddressToShow, nullptr, ShowLinkCode},
     {TCommand::Go, "go", "実行(&G)", TMenu::Lesson, false, {}, TControl::BitBtnGo, Always, ButtonTakes<TControl::BitBtnGo>, nullptr, Go},
     {TCommand::PrevStage, "prev-stage", "前の段階(&P)", TMenu::Lesson, true, {Key(8, true, true), Named(TKey::PageUp, TKeyScope::Presenting, true)}, TControl::BitBtnPrev, Always,
      ButtonTakes<TControl::BitBtnPrev>, nullptr, PrevStage},

@@ -17,7 +17,7 @@ namespace pondrel {
 #define PONDREL_COMMANDS(X)                                                                       \
     X(Go) X(Help) X(Exit) X(Average) X(Exact) X(PrevStage) X(NextStage) X(CopyPicture)            \
     X(SavePicture) X(CopyLink) X(Undo) X(Redo) X(ZoomIn) X(ZoomOut) X(ZoomActual) X(ZoomFit) X(Present)      \
-    X(LeavePresentation) X(Grid) X(Snap) X(HalfUnits)
+    X(LeavePresentation) X(Grid) X(Snap) X(HalfUnits) X(OpenFile) X(SaveFile) X(LinkCode)
 
 enum class TCommand : std::uint8_t {
     None,

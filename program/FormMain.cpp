@@ -8,6 +8,7 @@
 #include "program/Controls.h"
 #include "program/Design.h"
 #include "program/Drag.h"
+#include "program/FigureFile.h"
 #include "program/Focus.h"
 #include "program/Guard.h"
 #include "program/Layout.h"
@@ -96,6 +97,16 @@ std::optional<std::string> TFormMain::OpenFigure(const TVertexTexts& texts, std:
     History.Open([&] { refused = ShowGivenFigure(texts, option, language); });
     return refused;
 }
+void TFormMain::OpenFigureFile(const std::function<std::string()>& read) {
+    THandling h(*this);
+    History.Whole([&] { pondrel::OpenFigureFile(read()); });
+}
+// Guarded where it is the handler itself (a file dropped, a page's file chosen); run from inside
+// Command (a desktop's dialog), that one's guard takes what it raises.
+void TFormMain::FigureFileChosen(const std::function<std::string()>& read) {
+    if (handling_ == 0) Guard(window_, [&] { OpenFigureFile(read); });
+    else OpenFigureFile(read);
+}
 bool TFormMain::OpenStage(int stage) { THandling h(*this); return OpenGivenStage(stage); }
 bool TFormMain::OpenGo() { THandling h(*this); return OpenGivenGo(); }
 bool TFormMain::TakesKey(const TKeyPress& key) const { return pondrel::TakesKey(key); }
@@ -132,6 +143,7 @@ void TFormMain::PlaneInView(TBounds view) {
     KeepCaptionsInView(view);
 }
 std::string TFormMain::FigureQuery() const { return pondrel::FigureQuery(); }
+std::string TFormMain::FigureFileText() const { return pondrel::FigureFileText(); }
 std::optional<std::string> TFormMain::GoRefusal(std::string_view option, TLanguage language) {
     if (window_.Enabled(TControl::BitBtnGo)) return {};
     return GoIsOff(option, language);

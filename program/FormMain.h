@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +112,12 @@ public:
     // The figure of the command line's vertex list, opened as if typed (program/GivenFigure.h,
     // ShowGivenFigure): the refusal, or nothing.
     std::optional<std::string> OpenFigure(const TVertexTexts& texts, std::string_view option, TLanguage language);
+    // A figure file (program/FigureFile.h), by the way to read its text, which raises what keeps it
+    // from being read: opened as one undo step, or refused whole, the figure shown left as it was.
+    // From the command line it raises the refusal; chosen in the window or dropped on it, the
+    // refusal shows in the error box, guarded as Command is.
+    void OpenFigureFile(const std::function<std::string()>& read);
+    void FigureFileChosen(const std::function<std::string()>& read);
     // A stage of the construction asked for from outside, once the figure is open: shown when
     // stepping is possible, which it returns (program/Steps.h).
     bool OpenStage(int stage);
@@ -140,6 +147,8 @@ public:
     void PlaneInView(TBounds view);
     // The figure shown, as the query of an address that opens it again (program/GivenFigure.h).
     std::string FigureQuery() const;
+    // The figure shown, as a figure file's text (program/FigureFile.h).
+    std::string FigureFileText() const;
     // Why Go is off for the figure shown, naming the option that asked for Go (none for a command
     // that needs Go itself), in the language asked for; nothing while Go is on.
     std::optional<std::string> GoRefusal(std::string_view option, TLanguage language);

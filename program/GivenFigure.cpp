@@ -4,6 +4,7 @@
 #include "program/ConstructionPicture.h"
 #include "program/Controls.h"
 #include "program/Design.h"
+#include "program/FigureFile.h"
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
 #include "program/Grid.h"
@@ -17,6 +18,9 @@
 #include "core/NumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <cstdint>
 #include <cmath>
 
 namespace pondrel {
@@ -49,22 +53,11 @@ std::string TooLargeToDraw(const TVertexTexts& texts, const std::string& failure
                      " の " + coordinate + " です";
 }
 
-// The address's items, each as the desktop's option of its name, and whether it takes a value.
-struct TAddressOption {
-    const char* name;
-    bool value;
-};
-constexpr TAddressOption kAddressOptions[] = {
-    {"vertices", true}, {"go", false}, {"stage", true}, {"average", false}, {"exact", false},
-    {"zoom", true},      {"grid", false},     {"snap", true}};
+// An item as the messages name it: the address's "vertices=", "go"; a file's "3行目 vertices".
+using TLabel = std::string (*)(const TFigureItem& item, std::size_t at);
 
-// The item as the messages name it: "vertices=", "go".
-std::string Named(const TAddressOption& option) { return std::string(option.name) + (option.value ? "=" : ""); }
-
-const TAddressOption& Option(std::string_view name) {
-    return *std::find_if(std::begin(kAddressOptions), std::end(kAddressOptions),
-                         [&](const TAddressOption& option) { return name == option.name; });
-}
+std::string AddressLabel(const TFigureItem& item, std::size_t) { return std::string(item.name) + (item.value ? "=" : ""); }
+std::string FileLabel(const TFigureItem& item, std::size_t line) { return std::to_string(line) + "行目 " + item.name; }
 
 }  // namespace
 
@@ -122,47 +115,77 @@ bool OpenGivenGo() {
     return true;
 }
 
-void OpenAddress(const TAddress& address) {
+namespace {
+
+// Opens the items as the desktop's options of the same names do, each at most once, at[i] being
+// the place of address[i] that the messages name (a file's line). Whole, the items say the
+// switches exactly, off where they are not given; otherwise they only switch on.
+void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLabel label, bool whole) {
     constexpr TLanguage kJapanese = TLanguage::Japanese;
-    for (const TAddressOption& option : kAddressOptions)
-        if (std::count_if(address.begin(), address.end(), [&](const auto& item) { return item.first == option.name; }) >
-            1)
-            throw core::EError(GivenTwice(Named(option), kJapanese));
-    const auto given = [&](std::string_view name) -> const std::string* {
+    const auto place = [&](const auto& item) { return at.empty() ? 0 : at[static_cast<std::size_t>(&item - address.data())]; };
+    for (const auto& item : address) {
+        const TFigureItem* known = FigureItemNamed(item.first);
+        if (known && std::count_if(address.data(), &item, [&](const auto& before) { return before.first == item.first; }))
+            throw core::EError(GivenTwice(label(*known, place(item)), kJapanese));
+    }
+    const auto given = [&](std::string_view name) -> const std::pair<std::string, std::string>* {
         const auto item =
             std::find_if(address.begin(), address.end(), [&](const auto& item) { return item.first == name; });
-        return item == address.end() ? nullptr : &item->second;
+        return item == address.end() ? nullptr : &*item;
     };
+    const auto named = [&](std::string_view name) { return label(*FigureItemNamed(name), given(name) ? place(*given(name)) : 0); };
     std::optional<TVertexTexts> texts;
-    if (const std::string* list = given("vertices")) {
+    if (const auto* list = given("vertices")) {
         texts.emplace();
-        if (auto wrong = ReadVertexList(*list, *texts, Named(Option("vertices")), kJapanese)) throw core::EError(*wrong);
+        if (auto wrong = ReadVertexList(list->second, *texts, named("vertices"), kJapanese)) throw core::EError(*wrong);
     }
     int stage = kPlateOnly;
-    if (const std::string* text = given("stage"))
-        if (auto wrong = ReadStage(*text, stage, Named(Option("stage")), kJapanese)) throw core::EError(*wrong);
+    if (const auto* text = given("stage"))
+        if (auto wrong = ReadStage(text->second, stage, named("stage"), kJapanese)) throw core::EError(*wrong);
 
     int zoom = 0;
-    if (const std::string* text = given("zoom"))
-        if (auto wrong = ReadZoom(*text, zoom, Named(Option("zoom")), kJapanese)) throw core::EError(*wrong);
+    if (const auto* text = given("zoom"))
+        if (auto wrong = ReadZoom(text->second, zoom, named("zoom"), kJapanese)) throw core::EError(*wrong);
     double snap = 0;
-    if (const std::string* text = given("snap"))
-        if (auto wrong = ReadSnap(*text, snap, Named(Option("snap")), kJapanese)) throw core::EError(*wrong);
+    if (const auto* text = given("snap"))
+        if (auto wrong = ReadSnap(text->second, snap, named("snap"), kJapanese)) throw core::EError(*wrong);
 
     const bool average = given("average"), exact = given("exact"), go = given("go");
-    if (average || exact) ShowCentres(average, exact);
-    if (zoom) SetZoom(zoom);
-    ShowGivenView(given("grid"), snap);
+    if (whole ? average != Lesson().AverageShown || exact != Lesson().ExactShown : average || exact)
+        ShowCentres(average, exact);
     if (texts)
-        if (auto wrong = ShowGivenFigure(*texts, Named(Option("vertices")), kJapanese)) throw core::EError(*wrong);
+        if (auto wrong = ShowGivenFigure(*texts, named("vertices"), kJapanese)) throw core::EError(*wrong);
+    // The view once the figure is shown: a figure refused leaves the view as it was too.
+    if (whole) {
+        ShowGrid(given("grid"));
+        ShowSnap(snap != 0, snap == 0.5);
+    } else {
+        ShowGivenView(given("grid"), snap);
+    }
+    if (zoom || (whole && Lesson().View.Zoom != kActualZoom)) SetZoom(zoom ? zoom : kActualZoom);
     if (!go && stage == kPlateOnly) return;
-    if (!Window().Enabled(TControl::BitBtnGo))
-        throw core::EError(GoIsOff(Named(Option(stage != kPlateOnly ? "stage" : "go")), kJapanese));
+    if (!Window().Enabled(TControl::BitBtnGo)) throw core::EError(GoIsOff(named(stage != kPlateOnly ? "stage" : "go"), kJapanese));
     if (stage != kPlateOnly) {
         OpenGivenStage(stage);
     } else {
         ConstructCentroid();
         ShowCentroid();
+    }
+}
+
+}  // namespace
+
+void OpenAddress(const TAddress& address) { OpenItems(address, {}, AddressLabel, false); }
+
+void OpenFigureFile(std::string_view text) {
+    std::vector<std::size_t> lines;
+    const TAddress items = ReadFigureFile(text, lines);
+    const bool average = Lesson().AverageShown, exact = Lesson().ExactShown;
+    try {
+        OpenItems(items, lines, FileLabel, true);
+    } catch (...) {
+        if (average != Lesson().AverageShown || exact != Lesson().ExactShown) ShowCentres(average, exact);
+        throw;
     }
 }
 
@@ -195,22 +218,96 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\n\v\f\r") - first + 1);
 }
 
+// A value in an address: as encodeURIComponent writes it, but the commas and spaces of a vertex
+// list as a person reads them, "0,0+4,0+4,2+0,4" (the browser decodes "+" as a space).
+std::string AddressValue(std::string_view text) {
+    std::string encoded;
+    for (const char c : text) encoded += c == ' ' ? std::string("+") : c == ',' ? std::string(",") : UriComponent({&c, 1});
+    return encoded;
+}
+
+// The shortest decimal that reads back as the value, without an exponent, as a person writes it
+// (0.125, 500000000); -0 keeps its sign, which makes it another vertex than 0.
+std::string PlainDecimal(double value) {
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    const core::TDecimal decimal = core::ShortestDecimal(value);
+    const bool negative = decimal.Digits[0] == '-';
+    std::string digits = decimal.Digits.substr(negative ? 1 : 0);
+    if (decimal.Exponent >= 0) {
+        digits.append(static_cast<std::size_t>(decimal.Exponent), '0');
+    } else {
+        const auto fraction = static_cast<std::size_t>(-decimal.Exponent);
+        if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
+        digits.insert(digits.size() - fraction, ".");
+    }
+    return (negative ? "-" : "") + digits;
+}
+
+// A box's text as the pupil typed it; but where the box shows its stored value rounded (0.13 for
+// 0.125 typed), the shortest decimal that reads back as that value, so that the figure opened
+// again is the same figure, its fractions included.
+std::string VertexText(int box) {
+    const std::string text(Trimmed(Window().Text(kVertexBoxes[box])));
+    const TRealPoint& vertex = *std::array{&PtA, &PtB, &PtC, &PtD}[static_cast<std::size_t>(box / 2)];
+    const double stored = box % 2 ? vertex.Y : vertex.X;
+    if (text != Trimmed(core::FormatFloat52(stored))) return text;
+    const double shown = core::StrToFloat(text);
+    return std::memcmp(&shown, &stored, sizeof stored) == 0 ? text : PlainDecimal(stored);
+}
+
+std::optional<std::string> ShownVertices() {
+    std::string list;
+    for (int i = 0; i < kVertexBoxCount; ++i) list += (i == 0 ? "" : i % 2 ? "," : " ") + VertexText(i);
+    return list;
+}
+std::optional<std::string> On(bool on) { return on ? std::optional<std::string>("") : std::nullopt; }
+std::optional<std::string> ShownGo() { return On(Window().Visible(TControl::PanelG)); }
+std::optional<std::string> ShownAverage() { return On(Lesson().AverageShown); }
+std::optional<std::string> ShownExact() { return On(Lesson().ExactShown); }
+std::optional<std::string> ShownZoom() {
+    const int zoom = Lesson().View.Zoom;
+    return zoom == kActualZoom ? std::nullopt : std::optional<std::string>(std::to_string(zoom));
+}
+std::optional<std::string> ShownGrid() { return On(Lesson().View.Grid); }
+std::optional<std::string> ShownSnap() {
+    const TView& view = Lesson().View;
+    return view.Snap ? std::optional<std::string>(view.HalfUnits ? "0.5" : "1") : std::nullopt;
+}
+std::optional<std::string> ShownStage() {
+    const int stage = Lesson().StageShown;
+    return stage == kPlateOnly ? std::nullopt : std::optional<std::string>(std::to_string(stage));
+}
+
+const TFigureItem kFigureItems[] = {
+    {"vertices", true, ShownVertices,
+     "The vertices A, B, C, D as four x,y pairs, as --vertices takes them: the boxes' texts, with every decimal of a "
+     "value typed beyond what its box shows."},
+    {"go", false, ShownGo, "Go's construction is shown (--go)."},
+    {"average", false, ShownAverage, "The vertices' average is marked (--average)."},
+    {"exact", false, ShownExact, "G is shown as fractions (--exact)."},
+    {"stage", true, ShownStage, "Stage <value> of the construction is shown (--stage)."},
+    {"zoom", true, ShownZoom, "The plane's scale, in percent of 50 pixels a unit (--zoom)."},
+    {"grid", false, ShownGrid, "The grid and the axes are shown under the figure (--grid)."},
+    {"snap", true, ShownSnap, "Clicks and drags land on whole units (1) or half units (0.5) (--snap)."},
+};
+
 }  // namespace
 
+std::span<const TFigureItem> FigureItems() { return kFigureItems; }
+
+const TFigureItem* FigureItemNamed(std::string_view name) {
+    for (const TFigureItem& item : kFigureItems)
+        if (name == item.name) return &item;
+    return nullptr;
+}
+
 std::string FigureQuery() {
-    std::string query = "vertices=";
-    for (int i = 0; i < kVertexBoxCount; ++i) {
-        if (i > 0) query += i % 2 ? "," : "+";
-        query += UriComponent(Trimmed(Window().Text(kVertexBoxes[i])));
-    }
-    if (Window().Visible(TControl::PanelG)) query += "&go";
-    const TLesson& lesson = Lesson();
-    if (lesson.AverageShown) query += "&average";
-    if (lesson.ExactShown) query += "&exact";
-    if (lesson.StageShown != kPlateOnly) query += "&stage=" + std::to_string(lesson.StageShown);
-    if (lesson.View.Zoom != kActualZoom) query += "&zoom=" + std::to_string(lesson.View.Zoom);
-    if (lesson.View.Grid) query += "&grid";
-    if (lesson.View.Snap) query += lesson.View.HalfUnits ? "&snap=0.5" : "&snap=1";
+    std::string query;
+    for (const TFigureItem& item : FigureItems())
+        if (const auto value = item.shown()) {
+            query += (query.empty() ? "" : "&") + std::string(item.name);
+            if (item.value) query += "=" + AddressValue(*value);
+        }
     return query;
 }
 

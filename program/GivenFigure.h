@@ -7,6 +7,7 @@
 #include "program/VertexList.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,10 +40,28 @@ void ShowGivenView(bool grid, double snapStep);
 // shown when Go is on for the figure; returns whether it is. Raises as the construction does.
 bool OpenGivenGo();
 
-// The page's address, item by item as the browser decodes it: each name with its value.
+// The page's address, item by item as the browser decodes it: each name with its value. A figure
+// file's lines are read into the same (program/FigureFile.h).
 using TAddress = std::vector<std::pair<std::string, std::string>>;
-// Opens what the address asks for, as the desktop's options of the same names do: vertices=, go,
-// stage=, average, exact, zoom=, grid and snap=, each at most once; other items are the browser's or a host's.
+
+// The figure's items, each once, in the order an address and a figure file write them: what both
+// hold of the figure shown, and what both open. An item is named as the desktop's option of the
+// same name, and either takes a value (vertices=0,0+4,0+4,2+0,4, stage=6) or is a switch (go).
+struct TFigureItem {
+    const char* name;
+    bool value;
+    // The item as the figure shown holds it: its value, empty for a switch that is on; none for a
+    // switch that is off or a value not shown.
+    std::optional<std::string> (*shown)();
+    // What it says, for the help and the manual page (English, as the command line's help).
+    const char* meaning;
+};
+std::span<const TFigureItem> FigureItems();
+// The item of that name, or null.
+const TFigureItem* FigureItemNamed(std::string_view name);
+
+// Opens what the address asks for, as the desktop's options of the same names do: the figure's
+// items (FigureItems), each at most once; other items are the browser's or a host's.
 // What is refused raises, in Japanese, for the error box: a bad item before anything opens, so
 // that the window keeps the figure it shows; Go off for a figure once it is shown.
 void OpenAddress(const TAddress& address);
@@ -51,5 +70,11 @@ void OpenAddress(const TAddress& address);
 // ("vertices=0,0+4,0+4,2+0,4&go&stage=6&grid&snap=1"). The
 // page's link to the figure, and every other copy of it, is made from this.
 std::string FigureQuery();
+// Opens a figure file's text (program/FigureFile.h) as an address, each item named by its line in
+// what is refused; the switches become what the file says, off where it does not name them. A
+// file refused whole raises before anything opens; its figure refused once shown (too large to
+// draw, Go off for it) raises after the switches are back: the caller brings back the figure
+// (THistory::Whole).
+void OpenFigureFile(std::string_view text);
 
 }  // namespace pondrel

@@ -57,15 +57,13 @@ public:
     // refused (Go asked for where it is off): a step even when the rest is refused.
     template <class Change>
     void Open(Change&& change) {
-        held_ = false;
-        const TFigureStep before = Begin();
-        try {
-            change();
-        } catch (...) {
-            End(before);
-            throw;
-        }
-        End(before);
+        Given(std::forward<Change>(change), false);
+    }
+    // A figure given whole (a figure file), which is shown only as a whole: one step when it
+    // opens, and none when any of it is refused, the figure shown before it then shown again.
+    template <class Change>
+    void Whole(Change&& change) {
+        Given(std::forward<Change>(change), true);
     }
 
     // Whether undo has something to take back: a step, or a change that was none (typing not
@@ -77,6 +75,19 @@ public:
     void Redo();
 
 private:
+    template <class Change>
+    void Given(Change&& change, bool whole) {
+        held_ = false;
+        const TFigureStep before = Begin();
+        try {
+            change();
+        } catch (...) {
+            if (whole) Restore(before);
+            else End(before);
+            throw;
+        }
+        End(before);
+    }
     // The state shown as a change begins; what the change did, recorded as it ends. Only what the
     // change itself did counts: a figure left by a change that raised before it is no step.
     TFigureStep Begin();

@@ -12,13 +12,15 @@
 //   the focus mark; the controls as the table makes them (program/Controls.h), the first of the
 //   tab order with the focus; a box hidden with its row; the plane as its part of the window,
 //   which never scrolls; the error box's messages, the clipboard's and the downloads' contents and
-//   the window's closing and its full screen, as lists and flags a test reads;
+//   the figure files chosen and saved, the window's closing and its full screen, as lists and flags a test reads;
 //   what a box does by itself with the pupil's keys (typing, Backspace, Ctrl+A) and a click into it.
 // Leaves out:
 //   pixels on a screen (the picture is the surface's raster alone), the pointer (a test sets it),
 //   the keys and clicks themselves (the tests' reference platform hands them to the form,
 //   tests/core/ReferencePlatform.h), and the error box's holding off all other input.
+#include "core/Errors.h"
 #include "program/Controls.h"
+#include "program/FormMain.h"
 #include "program/Window.h"
 
 #include <map>
@@ -96,9 +98,18 @@ public:
     void SavePicture() override { copied.push_back("saved"); }
     // Full screen is a flag a test reads; the test gives the window the screen's size.
     void SetFullScreen(bool on) override { fullScreen = on; }
+    // The file chosen is the text in fileToOpen, or one that cannot be read for none.
+    void ChooseFigureFile() override {
+        FormMain->FigureFileChosen([this] {
+            if (!fileToOpen) throw core::EError("ファイルを読めません");
+            return *fileToOpen;
+        });
+    }
+    void SaveFigureFile(const std::string& text) override { saved.push_back(text); }
     bool HasAddress() const override { return true; }
     bool KeepsBrowserKeys() const override { return inBrowser; }
     void CopyLink(const std::string& query) override { copied.push_back("?" + query); }
+    void ShowLinkCode(const std::string& query) override { copied.push_back("QR ?" + query); }
 
     // What a box does by itself with the user's keys: a character replaces the selection or goes
     // at the end (the caret is taken to stay at the end), Backspace takes back the last one or
@@ -159,8 +170,13 @@ public:
     bool closed = false;
     // Plays a browser's page, which keeps Ctrl with plus, minus and 0 for its own zoom.
     bool inBrowser = false;
-    // What the clipboard and the downloads were given: "picture", "saved", "?" and a link's query.
+    // What the clipboard and the downloads were given: "picture", "saved", "?" and a link's query;
+    // and "QR ?" and the query of a link shown as a QR code.
     std::vector<std::string> copied;
+    // The figure file the user would choose, none for one that cannot be read; the figure files
+    // saved, each as its text.
+    std::optional<std::string> fileToOpen;
+    std::vector<std::string> saved;
     // The focused control shows the focus mark.
     bool focusMarked = false;
     bool fullScreen = false;

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "program/Centres.h"
 #include "program/Commands.h"
+#include "program/FigureFile.h"
 #include "program/FormMain.h"
 #include "program/Guard.h"
 #include "program/MemoryWindow.h"
@@ -42,6 +43,19 @@ const TAddress kRefusedAddresses[] = {
     {{"vertices", kWorkedExample}, {"stage", "14"}},
     {{"vertices", kWorkedExample}, {"go", ""}, {"go", ""}},
     {{"vertices", "0,0 4,4 4,0 0,4"}, {"go", ""}},
+};
+
+// A figure file refused for each of its faults (program/FigureFile.h), each said in the error box.
+const char* const kRefusedFigureFiles[] = {
+    "",
+    "\x89PNG",
+    "pondrel one",
+    "pondrel 2",
+    "pondrel 1\ncolour red",
+    "pondrel 1\ngo yes",
+    "pondrel 1\nstage",
+    "pondrel 1\nvertices 0,0 4,0 4,2\nstage 14",
+    "pondrel 1\nvertices 0,0 4,4 4,0 0,4\ngo",
 };
 
 // The reference window, keeping every text the form writes with the face it shows in.
@@ -103,6 +117,10 @@ std::vector<TFaceTexts> ShownTexts() {
             for (int i = 0; i < 2; ++i) form.Command(c.command);
     for (int stage = kDiagonalBD; stage <= kStageCount; ++stage) Guard(window, [&] { form.OpenStage(stage); });
     for (const TAddress& address : kRefusedAddresses) open(address);
+    for (const char* file : kRefusedFigureFiles) form.FigureFileChosen([&] { return std::string(file); });
+    form.FigureFileChosen([] { return std::string(kFigureFileLargest + 1, '#'); });
+    // What the page says of a file the browser could not read (web/Events.cpp), its name as given.
+    window.Keep(WindowFamily(), core::ErrorBoxText("figure.pondrel を開けません"));
     // A box that does not hold a number, left.
     window.SetText(kVertexBoxes[0], "x");
     Guard(window, [&] { form.ControlExit(kVertexBoxes[0]); });

@@ -104,6 +104,12 @@ public:
     // after any change of size (TFormMain::FormResize). A platform that cannot fill the screen fills
     // what it can (a page refused the full screen: the browser's view).
     virtual void SetFullScreen(bool on) = 0;
+    // The figure as a figure file (program/FigureFile.h): a file the user chooses, handed with the
+    // way to read it to TFormMain::FigureFileChosen (at once on a desktop, once chosen on a page);
+    // and the file's text, written where the user chooses (a download on a page). A failure the
+    // user must hear of raises, with its message.
+    virtual void ChooseFigureFile() = 0;
+    virtual void SaveFigureFile(const std::string& text) = 0;
     // Whether the window has an address that a link to the figure is made from (a page's); and
     // that link, its query given (program/GivenFigure.h, FigureQuery), copied to the clipboard.
     virtual bool HasAddress() const = 0;
@@ -112,6 +118,9 @@ public:
     // reload (program/Commands.h, TKeyScope::Desktop).
     virtual bool KeepsBrowserKeys() const { return false; }
     virtual void CopyLink(const std::string& query) = 0;
+    // That link shown as a QR code, large over the plane, for a tablet's camera across the room,
+    // until Esc or a click closes it; a window without an address shows none.
+    virtual void ShowLinkCode(const std::string& query) = 0;
 };
 
 }  // namespace pondrel

@@ -105,6 +105,48 @@ TEST_F(ProgramClassroomTest, ExportIsTheSameUnderAProjectorsScaleFactor) {
     EXPECT_TRUE(QImage(file).convertToFormat(QImage::Format_RGB32) == Picture());
 }
 
+// A teacher prepares the figure file before the lesson; opened again without a window, it gives
+// the same G and the same picture.
+TEST_F(ProgramClassroomTest, ExportsTheFigureFileThatOpensTheSameFigure) {
+    const QString file = folder.filePath(QStringLiteral("worked example.pondrel"));
+    const TRun written = RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--go"),
+                                      QStringLiteral("--export"), file});
+    EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_EQ(FileBytes(file), QByteArray("pondrel 1\nvertices 0.00,0.00 4.00,0.00 4.00,2.00 0.00,4.00\ngo\n"));
+    const TRun run = RunHeadless({file, QStringLiteral("--print-centroid")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("1.7777777777777775 1.5555555555555556\n 1.78  1.56\n16/9 14/9\n"));
+    const QString picture = folder.filePath(QStringLiteral("from the file.png"));
+    EXPECT_EQ(RunHeadless({file, QStringLiteral("--export"), picture}).exitCode, 0);
+    EXPECT_TRUE(QImage(picture).convertToFormat(QImage::Format_RGB32) == Picture());
+}
+
+// What cannot be read, or is no figure, is said naming the file or the line, with exit code 2.
+TEST_F(ProgramClassroomTest, ABadFigureFileIsRefused) {
+    const QString bad = folder.filePath(QStringLiteral("bad.pondrel"));
+    QFile write(bad);
+    ASSERT_TRUE(write.open(QIODevice::WriteOnly));
+    write.write("pondrel 1\nvertices 0,0 4,0 4,2 0,4\ngo\ngo\n");
+    write.close();
+    const struct {
+        QString file;
+        QString says;
+    } rows[] = {
+        {bad, QStringLiteral("pondrel: 4行目 go が2回以上指定されています\n")},
+        {folder.filePath(QStringLiteral("none.pondrel")),
+         QStringLiteral("pondrel: cannot read '%1': no such file\n").arg(folder.filePath(QStringLiteral("none.pondrel")))},
+    };
+    QDir(folder.path()).mkdir(QStringLiteral("folder.pondrel"));
+    for (const auto& row : rows) {
+        const TRun run = RunHeadless({row.file, QStringLiteral("--print-centroid")});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, row.says);
+        EXPECT_EQ(run.out, QString());
+    }
+    const TRun folderRun = RunHeadless({folder.filePath(QStringLiteral("folder.pondrel")), QStringLiteral("--print-centroid")});
+    EXPECT_EQ(folderRun.err, QStringLiteral("pondrel: cannot read '%1': it is a folder\n").arg(folder.filePath(QStringLiteral("folder.pondrel"))));
+}
+
 TEST_F(ProgramClassroomTest, PrintsTheCentroidInFullAsTheRowShowsItAndExactly) {
     const TRun run = RunHeadless({QStringLiteral("--vertices"), kWorkedExample, QStringLiteral("--print-centroid")});
     EXPECT_EQ(run.exitCode, 0);

@@ -171,8 +171,8 @@ TEST(CommandLine, ClassroomOptions) {
         {{"--exact", "--print-centroid"}, "--exact changes only the picture"},
         {{"--vertices", "0,0 4,0 4,2 0,4", "--stage", "6", "--print-centroid"}, "--stage changes only the picture"},
         // A PNG written over a teacher's notes is refused before anything is written.
-        {{"--export", "notes.txt"}, "--export writes PNG: the file name must end in .png (or be - for standard output), "
-                                    "not 'notes.txt'."},
+        {{"--export", "notes.txt"}, "--export writes PNG or the figure file: the file name must end in .png (or be - "
+                                    "for standard output) or in .pondrel, not 'notes.txt'."},
         {{"--export", "figure"}, "not 'figure'."},
         {{"--export", "figure.png.bak"}, "not 'figure.png.bak'."},
         {{"--export", "./-"}, "not './-'."},

@@ -4,6 +4,10 @@
 #include "desktop/PictureFile.h"
 
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -15,6 +19,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <unistd.h>
 
 using namespace pondrel;
 
@@ -70,7 +75,9 @@ struct PictureTest : WindowTest {
     }
     // Ctrl+Shift+S, answering the file dialog with the file (and yes, should it ask whether to
     // replace what is there); returns the dialog's title.
-    QString SaveAs(const QString& file) {
+    QString SaveAs(const QString& file) { return AnswerFileDialog(Qt::CTRL | Qt::SHIFT | Qt::Key_S, file); }
+    // The key that opens a file dialog, and the dialog answered with the file.
+    QString AnswerFileDialog(QKeyCombination key, const QString& file) {
         QString title;
         QTimer answer, replace;  // gone with the call, should the dialog or its question never open
         answer.setSingleShot(true);
@@ -91,10 +98,14 @@ struct PictureTest : WindowTest {
         f().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         answer.start(0);
-        Press(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        Press(key);
         return title;
     }
-    void Press(QKeyCombination key) { QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers()); }
+    // To the focused control, or to the window where a closed dialog left none the focus.
+    void Press(QKeyCombination key) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : form.get(), key.key(), key.keyboardModifiers());
+    }
 };
 
 TEST_F(PictureTest, CtrlShiftCCopiesThePictureWhateverHasTheFocusAndChangesNothing) {
@@ -339,4 +350,61 @@ TEST(Picture, NoSuchFolderOnlyWhereTheFolderIsMissing) {
     EXPECT_EQ(there.Japanese(), QStringLiteral("そのようなファイルやディレクトリはありません"));
     EXPECT_EQ(TWriteFailure(EACCES).At(folder.filePath(QStringLiteral("a.png"))).English(),
               QStringLiteral("permission denied"));
+}
+
+// The figure files through the same dialog: Ctrl+S saves the figure shown, Ctrl+O opens one as
+// one undo step, and a file dropped on any part of the window opens the same way.
+TEST_F(PictureTest, CtrlSSavesTheFigureFileAndCtrlOOpensIt) {
+    WorkedExample();
+    QTemporaryDir folder;
+    EXPECT_EQ(AnswerFileDialog(Qt::CTRL | Qt::Key_S, folder.filePath(QStringLiteral("monday"))), QStringLiteral("図を保存"));
+    const QString saved = folder.filePath(QStringLiteral("monday.pondrel"));
+    EXPECT_EQ(FileBytes(saved), QByteArray("pondrel 1\nvertices 0.00,0.00 4.00,0.00 4.00,2.00 0.00,4.00\ngo\n"))
+        << "the ending added";
+    const TWindowState shown = State();
+    // The headless platform gives the window no activation back after the dialog.
+    f().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TypeVertices({{{1, 1}, {3, 0}, {4, 2}, {0, 3}}});
+    const QStringList other = BoxTexts();
+    EXPECT_EQ(AnswerFileDialog(Qt::CTRL | Qt::Key_O, saved), QStringLiteral("図を開く"));
+    EXPECT_EQ(BoxTexts(), shown.boxes);
+    EXPECT_EQ(Picture(), shown.picture);
+    Press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(BoxTexts(), other) << "one undo step";
+
+    // Dropped from a file manager onto a box, which would otherwise take the file's name as text.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(saved)});
+    data.setText(saved);
+    QDragEnterEvent enter({5, 5}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f().EditXA, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop({5, 5}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f().EditXA, &drop);
+    EXPECT_EQ(BoxTexts(), shown.boxes);
+    EXPECT_TRUE(f().PanelG->isVisible());
+    EXPECT_EQ(errors, QStringList());
+}
+
+TEST_F(PictureTest, AFigureFileThatCannotBeOpenedIsSaidAndTheFigureStays) {
+    WorkedExample();
+    QTemporaryDir folder;
+    const QString bad = folder.filePath(QStringLiteral("bad.pondrel"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("pondrel 1\nvertices 0,0 4,4 4,0 0,4\ngo\n");
+    file.close();
+    const TWindowState before = State();
+    AnswerFileDialog(Qt::CTRL | Qt::Key_O, bad);
+    EXPECT_EQ(errors, QStringList(QStringLiteral("3行目 go: この図形では実行できません（辺ABと辺CDが交わっています）.")));
+    EXPECT_EQ(BoxTexts(), before.boxes);
+    EXPECT_EQ(Picture(), before.picture);
+    errors.clear();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::WriteOwner));
+    AnswerFileDialog(Qt::CTRL | Qt::Key_O, bad);
+    if (::geteuid() != 0) {  // root reads every file
+        EXPECT_EQ(errors, QStringList(QStringLiteral("%1 を開けません: 読む権限がありません.").arg(bad)));
+    }
+    EXPECT_EQ(BoxTexts(), before.boxes);
 }

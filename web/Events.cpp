@@ -2,6 +2,8 @@
 // the desktop's events do, and the page's script calls them (page.js).
 #include "core/Canvas.h"
 #include "core/Font.h"
+#include "core/Errors.h"
+#include "program/FigureFile.h"
 #include "program/FormMain.h"
 #include "program/GivenFigure.h"
 #include "program/Guard.h"
@@ -172,6 +174,18 @@ EMSCRIPTEN_KEEPALIVE const char* pondrel_figure_query() {
     static std::string query;
     query = program ? program->form.FigureQuery() : std::string();
     return query.c_str();
+}
+
+// A figure file chosen or dropped on the page: its name, and its first bytes (as many as a figure
+// file can have, and one more) or none where the browser could not read it. It guards itself, as
+// Command does.
+EMSCRIPTEN_KEEPALIVE int pondrel_figure_file_largest() { return static_cast<int>(pondrel::kFigureFileLargest); }
+EMSCRIPTEN_KEEPALIVE void pondrel_figure_file(const char* name, const char* bytes, int count, int read) {
+    if (!program) return;
+    program->form.FigureFileChosen([&] {
+        if (!read) throw core::EError(std::string(name) + " を開けません");
+        return std::string(bytes, static_cast<std::size_t>(count));
+    });
 }
 
 // A command of the table (program/Commands.h), by its number.

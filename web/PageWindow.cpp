@@ -4,6 +4,7 @@
 #include "program/Commands.h"
 #include "program/Controls.h"
 #include "program/Design.h"
+#include "program/FigureFile.h"
 #include "program/Guard.h"
 #include "program/SetsumeiText.h"
 #include "program/Style.h"
@@ -96,6 +97,10 @@ EM_JS(void, page_copy_picture, (), { Module.page.copyPicture(); });
 EM_JS(void, page_save_picture, (), { Module.page.savePicture(); });
 EM_JS(void, page_full_screen, (int on), { Module.page.fullScreen(on !== 0); });
 EM_JS(void, page_copy_link, (const char* query), { Module.page.copyLink(UTF8ToString(query)); });
+EM_JS(void, page_show_link_code, (const char* query), { Module.page.showLinkCode(UTF8ToString(query)); });
+EM_JS(void, page_choose_figure_file, (), { Module.page.chooseFigureFile(); });
+EM_JS(void, page_save_figure_file, (const char* text, const char* name, const char* type),
+      { Module.page.saveFigureFile(UTF8ToString(text), UTF8ToString(name), UTF8ToString(type)); });
 
 namespace web {
 
@@ -189,7 +194,12 @@ void TPageWindow::Close() { page_close(); }
 void TPageWindow::CopyPicture() { page_copy_picture(); }
 void TPageWindow::SavePicture() { page_save_picture(); }
 void TPageWindow::SetFullScreen(bool on) { page_full_screen(on); }
+void TPageWindow::ChooseFigureFile() { page_choose_figure_file(); }
+void TPageWindow::SaveFigureFile(const std::string& text) {
+    page_save_figure_file(text.c_str(), pondrel::kFigureFileName, pondrel::kFigureFileType);
+}
 bool TPageWindow::HasAddress() const { return true; }
 void TPageWindow::CopyLink(const std::string& query) { page_copy_link(query.c_str()); }
+void TPageWindow::ShowLinkCode(const std::string& query) { page_show_link_code(query.c_str()); }
 
 }  // namespace web

@@ -11,9 +11,11 @@
 //   every key offered to the program first, every finger on the plane handed over (web/Events.cpp);
 //   the picture put on the canvas where it changed; the focus mark; tooltips, and descriptions
 //   that screen readers hear; the error box; the picture copied and downloaded as PNG; a link to
-//   the figure, the page's address with the program's query; the menu bar above the window, the
-//   WAI-ARIA menubar pattern built from the table of commands (web/MenuBar.h, page/menubar.js),
-//   opened by Alt with a menu's letter, by a click or a tap.
+//   the figure, the page's address with the program's query, which the address follows (without
+//   new entries in the history); figure files opened through a file input or dropped on the page,
+//   and saved as downloads; the link as a QR code over the plane (web/LinkCode.cpp); the menu bar
+//   above the window, the WAI-ARIA menubar pattern built from the table of commands
+//   (web/MenuBar.h, page/menubar.js), opened by Alt with a menu's letter, by a click or a tap.
 // Leaves out:
 //   closing a tab the page did not open (the page says the program has ended, and offers to start
 //   it again); the clipboard where the browser refuses it (the page goes on, and says so on the
@@ -55,10 +57,13 @@ public:
     void CopyPicture() override;
     void SavePicture() override;
     void SetFullScreen(bool on) override;
+    void ChooseFigureFile() override;
+    void SaveFigureFile(const std::string& text) override;
     bool HasAddress() const override;
     // Ctrl with plus, minus and 0 stays the browser's zoom of the page.
     bool KeepsBrowserKeys() const override { return true; }
     void CopyLink(const std::string& query) override;
+    void ShowLinkCode(const std::string& query) override;
 
     // The picture's parts changed since the page last put them on its canvas, apart (a caption
     // along an edge, the figure in the middle), so that the page puts only those; then none.

@@ -20,7 +20,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
 # What the module is built from beside the program's own code: FreeType (from Debian's source
 # package of the desktop's version) and Emscripten's runtime with its C and C++ libraries.
-COMPILED_IN = ["/usr/share/doc/libfreetype6/copyright", "/usr/share/doc/emscripten/copyright"]
+COMPILED_IN = ["/usr/share/doc/libfreetype6/copyright", "/usr/share/doc/emscripten/copyright",
+               "/usr/share/doc/libqrcodegencpp1/copyright"]
 # The page that stands alone, beside the folder; the folder is served without it.
 ALONE = "pondrel.html"
 

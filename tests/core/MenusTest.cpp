@@ -94,7 +94,7 @@ TEST(MenuItems, ReadWithTheirLetterAndKeyAndAreNamedWithout) {
         {TCommand::Exit, "終了(&X)\tAlt+X", "終了"},
         {TCommand::Average, "頂点の平均(&A)\tF9", "頂点の平均"},
         {TCommand::PrevStage, "前の段階(&P)\tShift+F8", "前の段階"},
-        {TCommand::SavePicture, "図を保存(&S)…\tCtrl+Shift+S", "図を保存…"},
+        {TCommand::SavePicture, "図を画像で保存(&P)…\tCtrl+Shift+S", "図を画像で保存…"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MenuItemText(c.command), c.text);
@@ -120,7 +120,7 @@ struct TWindowWithoutAddress : TMemoryWindow {
 TEST(MenuItems, AMenuShowsWhatTheWindowOffersWithLinesBetweenGroups) {
     TMemoryWindow page;
     TFormMain onPage{page};
-    EXPECT_EQ(Shown(onPage, TMenu::File), "図を保存…|終了");
+    EXPECT_EQ(Shown(onPage, TMenu::File), "開く…,保存…|図を画像で保存…|終了");
     EXPECT_EQ(Shown(onPage, TMenu::Edit), "元に戻す,やり直し|図をコピー,この図へのリンクをコピー");
     EXPECT_EQ(Shown(onPage, TMenu::Lesson), "実行|前の段階,次の段階");
     TWindowWithoutAddress desktop;

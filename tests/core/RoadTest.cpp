@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <new>
 #include <set>
 #include <sstream>
 
@@ -199,6 +200,26 @@ struct Road : Form {
         Guard(window, [&] { form.OpenAddress(address); });
     }
 
+    // The page loaded again at the address it shows (a reload, a bookmark): a new window and form,
+    // in the same places, opening the query the old form's figure gave the address.
+    void Reload() {
+        const std::string query = "?" + form.FigureQuery();
+        form.~TFormMain();
+        window.~TMemoryWindow();
+        new (&window) TMemoryWindow();
+        new (&form) TFormMain(window);
+        pondrel_test::StartForm(form);
+        platform.closedErrors = 0;
+        Open(query);
+    }
+
+    // A figure file dropped on the window, its lines apart by "\n" in the road; none while the
+    // error box, which is modal, is open.
+    void Drop(std::string text) {
+        for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+        if (!platform.ErrorOpen()) form.FigureFileChosen([&] { return text; });
+    }
+
     // Taps in two lines of a road are apart in time; the two of a double tap a tenth of a second.
     static constexpr double kBetweenLines = 10000, kDoubleTapApart = 100;
     double now = 0;
@@ -206,6 +227,8 @@ struct Road : Form {
         now += kBetweenLines;
         if (step.rfind("open ", 0) == 0) Open(step.substr(5));
         else if (step.rfind("menu ", 0) == 0 || step.rfind("tap menu ", 0) == 0) Menu(step.substr(step.find("menu ") + 5));
+        else if (step == "reload") Reload();
+        else if (step.rfind("drop ", 0) == 0) Drop(step.substr(5));
         else if (step.rfind("type ", 0) == 0) Type(step.substr(5));
         else if (step.rfind("click plane ", 0) == 0) platform.PressPlane(PlanePixel(step.substr(12)));
         else if (step.rfind("tap plane ", 0) == 0) platform.TapPlane(PlanePixel(step.substr(10)), now);
@@ -247,6 +270,7 @@ struct Road : Form {
                        ? "on" : "off";
         else if (what == "error")
             have = platform.ErrorOpen() ? core::ErrorBoxText(window.errors[platform.closedErrors]) : "none";
+        else if (what == "address") have = form.FigureQuery();
         else if (what == "ended") return window.closed ? std::nullopt : std::optional<std::string>("not ended");
         else if (what == "G" && !window.Visible(TControl::PanelG)) have = "hidden";
         else if (what == "stage") have = StageOfCaption(window.controls[TControl::MivoImage].description);

@@ -110,6 +110,8 @@ function parseStep(text, first) {
     if (!first) throw new RoadError("open is for the first line only");
     return {kind: "open", query: argument};
   }
+  if (word === "reload" && !argument) return {kind: "reload"};
+  if (word === "drop") return {kind: "drop", text: argument.replaceAll("\\n", "\n")};
   if (word === "type") return {kind: "keys", chords: typed(argument)};
   if (word === "double") {
     const tap = /^tap\s+plane\s+(\S+)$/.exec(argument);
@@ -165,7 +167,7 @@ function parseCheck(text) {
                    average: ["on", "off"], exact: ["on", "off"], presenting: ["on", "off"], grid: ["on", "off"], snap: ["1", "0.5", "off"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
   if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact", "menu", "item", "checked",
-         "disabled", "presenting", "grid", "snap"].includes(what))
+         "disabled", "presenting", "grid", "snap", "address"].includes(what))
     throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
@@ -233,7 +235,8 @@ const READ_STATE = `() => {
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
           ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示"),
           presenting: document.body.classList.contains("presenting"),
-          query: new URL(document.getElementById("FigureLink")?.href ?? location.href).search};
+          query: new URL(document.getElementById("FigureLink")?.href ?? location.href).search,
+          address: location.search.slice(1)};
 }`;
 
 const unpadded = text => text.replace(/^ +/, "");
@@ -255,6 +258,7 @@ function holds(check, state) {
     case "error": return check.value === "none" ? state.error === null : state.error === check.value;
     case "menu": case "item": return (state[check.what] ?? "none") === check.value;
     case "checked": case "disabled": return (state[check.what].join(",") || "none") === check.value;
+    case "address": return state.address === check.value;
     default: {
       const row = state.rows[check.what];
       if (!row) return false;
@@ -284,6 +288,7 @@ function describe(state) {
   parts.push(`menu=${state.menu ?? "none"}`, `item=${state.item ?? "none"}`);
   for (const what of ["checked", "disabled"]) parts.push(`${what}=${state[what].join(",") || "none"}`);
   parts.push(`presenting=${state.presenting ? "on" : "off"}`);
+  parts.push(`address=${state.address}`);
   if (state.ended) parts.push("ended");
   return parts.join("; ");
 }
@@ -635,6 +640,21 @@ async function take(session, step, server) {
       await waitReady(session, url);
       return;
     }
+    case "reload": {
+      // The address the page shows, loaded again as a reload or a bookmark loads it.
+      const url = await session.run("() => location.href");
+      await session.goto(url);
+      await waitReady(session, url);
+      return;
+    }
+    case "drop":
+      // A file dragged from the file manager onto the plane, as the browser hands it to the page.
+      return session.run(`(text) => {
+        const data = new DataTransfer();
+        data.items.add(new File([text], "figure.pondrel", {type: "application/x-pondrel"}));
+        for (const type of ["dragenter", "dragover", "drop"])
+          document.getElementById("MivoImage").dispatchEvent(new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));
+      }`, step.text);
     case "keys":
       if (process.argv[2] === "webkit" && step.name in EDITING_KEYS) return editingKey(session, step);
       return perform(session, keyActions(step.chords), "press the keys");

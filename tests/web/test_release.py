@@ -69,7 +69,8 @@ class Release(PageTest):
         licences = {p.name: p.read_text(encoding="utf-8") for p in (self.top / "licences").iterdir()}
         self.assertEqual(licences["pondrel.txt"], (ROOT / "LICENSE").read_text(encoding="utf-8"))
         for name, says in [("fonts-ipafont-gothic.txt", "IPA Font License"), ("fonts-reggae.txt", "License: OFL-1.1"),
-                           ("libfreetype6.txt", "FreeType"), ("emscripten.txt", "Emscripten")]:
+                           ("libfreetype6.txt", "FreeType"), ("emscripten.txt", "Emscripten"),
+                           ("libqrcodegencpp1.txt", "Project Nayuki")]:
             self.assertTrue(says in licences[name], f"{name} says {says}")
 
     def test_the_page_alone_opens_from_the_disk(self):

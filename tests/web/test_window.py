@@ -402,6 +402,101 @@ class Classroom(PageTest):
         self.assertNoConsoleErrors()
 
 
+    def wait_for_download(self, saved):
+        end = time.monotonic() + 30
+        while time.monotonic() < end:
+            if saved.exists() and not list(saved.parent.glob("*.crdownload")):
+                return
+            time.sleep(0.05)
+        self.fail(f"{saved.name} was not downloaded")
+
+    def test_the_address_follows_the_figure_without_new_history_entries(self):
+        self.open()
+        entries = self.driver.execute_script("return history.length")
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()  # the note goes
+        plane = self.control("座標平面")
+        for x, y in ((0, 0), (4, 0), (4, 2), (0, 4)):
+            # From the plane's centre, the origin, at 50 pixels a unit.
+            ActionChains(self.driver).move_to_element_with_offset(plane, 50 * x, -50 * y).click().perform()
+        query = "vertices=0.00,0.00+4.00,0.00+4.00,2.00+0.00,4.00"
+        self.wait_until(f"location.search === '?{query}'", "the address did not follow the figure")
+        self.assertEqual(self.driver.execute_script("return history.length"), entries, "no new entries in the history")
+        self.driver.refresh()
+        self.wait_until("document.body.dataset.ready === 'true'", "the page did not load again")
+        self.assertEqual([self.control(b).get_attribute("value").strip() for b in BOXES],
+                         ["0.00", "0.00", "4.00", "0.00", "4.00", "2.00", "0.00", "4.00"])
+        self.assertNoConsoleErrors()
+
+    def test_ctrl_s_downloads_the_figure_file_and_ctrl_o_opens_one(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+            self.open("?vertices=0,0+4,0+4,2+0,4&stage=6&average")
+            ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("s").key_up(Keys.CONTROL).perform()
+            saved = pathlib.Path(folder) / "figure.pondrel"
+            self.wait_for_download(saved)
+            self.assertEqual(saved.read_text(), "pondrel 1\nvertices 0.00,0.00 4.00,0.00 4.00,2.00 0.00,4.00\n"
+                                                "average\nstage 6\n")
+            shown = self.picture().tobytes()
+            self.open()
+            # The file input the program asks the browser to show for Ctrl+O, given the file.
+            chooser = self.driver.find_element(By.CSS_SELECTOR, "input[type=file]")
+            self.assertIn(".pondrel", chooser.get_attribute("accept"))
+            chooser.send_keys(str(saved))
+            self.wait_until("document.querySelector('[aria-label=\"頂点D y座標\"]').value === ' 4.00'", "the file did not open")
+            self.assertEqual(self.picture().tobytes(), shown, "the file opens the same picture")
+            # A bad file says its line and fault, and the figure stays.
+            bad = pathlib.Path(folder) / "bad.pondrel"
+            bad.write_text("pondrel 1\nvertices 1,1 4,0 4,2 0,4\nstage 99\n")
+            chooser.send_keys(str(bad))
+            self.wait_until("document.querySelector('dialog').open", "the bad file was not refused")
+            self.assertEqual(self.driver.find_element(By.ID, "ErrorText").text,
+                             "3行目 stage: 段階は1から13までの整数です。'99' ではありません.")
+            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+            self.assertEqual(self.picture().tobytes(), shown)
+        self.assertNoConsoleErrors()
+
+    def test_a_figure_file_dropped_on_the_page_opens(self):
+        self.open()
+        self.driver.execute_script(
+            "const data = new DataTransfer();"
+            "data.items.add(new File(['pondrel 1\\nvertices 0,0 4,0 4,2 0,4\\ngo\\n'], 'worked.pondrel'));"
+            "const plane = document.getElementById('MivoImage');"
+            "for (const type of ['dragenter', 'dragover', 'drop'])"
+            "  plane.dispatchEvent(new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));")
+        self.wait_until("document.querySelector('[aria-label=\"重心G x座標\"]').value === ' 1.78'", "the dropped file did not open")
+        self.assertNoConsoleErrors()
+
+
+    def test_ctrl_shift_q_shows_the_address_as_a_qr_code_that_reads_back(self):
+        self.open("?vertices=0,0+4,0+4,2+0,4&stage=6&average")
+        def ctrl_shift_q():
+            ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("q") \
+                .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        ctrl_shift_q()
+        self.wait_until("document.getElementById('LinkCode').open", "Ctrl+Shift+Q showed no QR code")
+        png = self.driver.execute_script("return document.querySelector('#LinkCode canvas').toDataURL('image/png')")
+        width, plane = self.driver.execute_script(
+            "return [document.querySelector('#LinkCode canvas').width, document.getElementById('MivoImage').clientHeight]")
+        self.assertGreaterEqual(width, plane * 0.8, "large over the plane")
+        with tempfile.TemporaryDirectory() as folder:
+            shot = pathlib.Path(folder) / "code.png"
+            shot.write_bytes(base64.b64decode(png.split(",", 1)[1]))
+            read = subprocess.run(["zbarimg", "--quiet", "--raw", str(shot)], capture_output=True, text=True, check=True)
+        self.assertEqual(read.stdout.strip(), self.driver.execute_script("return location.href"))
+        self.assertTrue(read.stdout.strip().endswith("?vertices=0.00,0.00+4.00,0.00+4.00,2.00+0.00,4.00&average&stage=6"))
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.wait_until("!document.getElementById('LinkCode').open", "Esc left the QR code open")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('MivoImage').getAttribute('aria-describedby') "
+                                                    "&& document.getElementById(document.getElementById('MivoImage')"
+                                                    ".getAttribute('aria-describedby')).textContent.split('.')[0]"), "6",
+                         "Esc reached the window: the stage stays")
+        ctrl_shift_q()
+        self.wait_until("document.getElementById('LinkCode').open", "the QR code did not show again")
+        self.driver.find_element(By.CSS_SELECTOR, "#LinkCode canvas").click()
+        self.wait_until("!document.getElementById('LinkCode').open", "a click left the QR code open")
+        self.assertNoConsoleErrors()
+
+
 @unittest.skipUnless(DESKTOP, "no desktop program to export with (PONDREL_DESKTOP)")
 class SamePixels(PageTest):
     FIGURES = ["0,0 4,0 4,2 0,4", "-3,-2 2.5,-3 4,3.5 -1,2", "0,0 3,0 3,3 0,3"]

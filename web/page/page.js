@@ -310,6 +310,9 @@
       if (on && !document.fullscreenElement) form.requestFullscreen?.().catch(error => console.info(error.message));
       if (!on && document.fullscreenElement) document.exitFullscreen().catch(error => console.info(error.message));
     },
+    chooseFigureFile() { figureInput.click(); },
+    showLinkCode(query) { showLinkCode(query); },
+    saveFigureFile(text, name, type) { download(new Blob([text], {type}), name); },
     close() {
       ended = true;
       window.close();
@@ -549,7 +552,7 @@
   }
   for (const [type, released] of [["keydown", 0], ["keyup", 1]]) {
     document.addEventListener(type, event => {
-      if (!module || ended || errorBox.open || event.isComposing) return;
+      if (!module || ended || errorBox.open || linkCode.open || event.isComposing) return;
       // The page's own links beside the menu bar keep the browser's keys; the menu bar takes its own.
       if (event.target.closest?.("footer") || menuBar.owns(event.target)) return;
       const key = keyArguments(event, released);
@@ -582,17 +585,26 @@
       console.warn("The picture was not copied:", error.message);
     }
   }
-  async function savePicture() {
+  function download(blob, name) {
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(await pictureBlob());
-    link.download = "pondrel.png";
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
-  // The figure's address: this page's own, with the program's query for the figure shown.
+  async function savePicture() { download(await pictureBlob(), "pondrel.png"); }
+  // The figure's address: this page's own, with the program's query for the figure shown. Once the
+  // figure the address asked for is open, the address follows the figure, so that a reload, a
+  // bookmark or the address shared opens it again, without an entry in the history for each edit
+  // (Back still leaves the page). A page opened from a disk may be refused the change.
   const figureAddress = query => location.href.split(/[?#]/)[0] + "?" + query;
+  let addressFollows = false;
   function updateLink() {
-    if (module) byId("FigureLink").href = figureAddress(module.UTF8ToString(module._pondrel_figure_query()));
+    if (!module) return;
+    const address = figureAddress(module.UTF8ToString(module._pondrel_figure_query()));
+    byId("FigureLink").href = address;
+    if (!addressFollows || address === location.href) return;
+    try { history.replaceState(history.state, "", address); } catch (error) { addressFollows = false; }
   }
   async function copyLink(query) {
     try { await navigator.clipboard.writeText(figureAddress(query)); } catch (error) { console.warn(error.message); }
@@ -601,21 +613,92 @@
   // The figure in the address, as on the desktop's command line: ?vertices=0,0+4,0+4,2+0,4&go,
   // &stage=N, &average and &exact, each item as the browser decodes it, handed over whole
   // (program/GivenFigure.h). What the program refuses shows in the error box.
+  // Bytes in the module's memory, with their length, for the program; freed by the caller.
+  const inMemory = bytes => {
+    const address = module._malloc(bytes.length + 1);
+    module.HEAPU8.set(bytes, address);
+    module.HEAPU8[address + bytes.length] = 0;
+    return [address, bytes.length];
+  };
+  const utf8 = text => inMemory(new TextEncoder().encode(text));
   function figureFromAddress() {
-    const utf8 = text => {
-      const bytes = new TextEncoder().encode(text);
-      const address = module._malloc(bytes.length + 1);
-      module.HEAPU8.set(bytes, address);
-      return [address, bytes.length];
-    };
     for (const [name, value] of new URLSearchParams(location.search)) {
       const [n, v] = [utf8(name), utf8(value)];
       module._pondrel_address_item(...n, ...v);
       module._free(n[0]);
       module._free(v[0]);
     }
+    addressFollows = true;
     handle("open_address");
   }
+
+  // ---- The figure's address as a QR code, large over the plane, so that a tablet at the back of
+  // the room opens the figure: Nayuki's encoder in the module (web/LinkCode.cpp), each module a
+  // square of whole pixels inside the code's quiet zone. Esc or a click closes it.
+  const QUIET = 4;
+  const linkCode = Object.assign(document.createElement("dialog"), {id: "LinkCode"});
+  linkCode.setAttribute("aria-label", "この図へのリンクのQRコード");
+  const codeCanvas = document.createElement("canvas");
+  linkCode.append(codeCanvas);
+  document.body.append(linkCode);
+  linkCode.addEventListener("click", () => linkCode.close());
+  function showLinkCode(query) {
+    const address = figureAddress(query), text = utf8(address);
+    const answer = module._pondrel_link_code(...text);
+    module._free(text[0]);
+    const size = module.HEAP32[answer >> 2];
+    if (!size) return console.warn("The address is too long for a QR code:", address.length, "bytes");
+    const modules = new Int32Array(module.HEAPU8.buffer, answer + 4, size * size);
+    // As large as the plane in view allows, in whole pixels a module.
+    const view = surface.getBoundingClientRect();
+    const room = Math.min(Math.min(view.width, innerWidth), Math.min(view.height, innerHeight)) * 0.9;
+    const scale = Math.max(2, Math.floor(room / (size + 2 * QUIET)));
+    codeCanvas.width = codeCanvas.height = (size + 2 * QUIET) * scale;
+    const context = codeCanvas.getContext("2d");
+    context.fillStyle = "#fff";
+    context.fillRect(0, 0, codeCanvas.width, codeCanvas.height);
+    context.fillStyle = "#000";
+    for (let y = 0; y < size; ++y)
+      for (let x = 0; x < size; ++x)
+        if (modules[y * size + x]) context.fillRect((x + QUIET) * scale, (y + QUIET) * scale, scale, scale);
+    linkCode.dataset.address = address;
+    linkCode.showModal();
+  }
+
+  // ---- Figure files (program/FigureFile.h): 開く picks one, 保存 downloads it, and one dropped on
+  // the page opens. Only as many bytes as a figure file can have are read, and one more: a film
+  // chosen by mistake is refused as too large without being read whole.
+  const figureInput = Object.assign(document.createElement("input"), {type: "file", hidden: true,
+                                                                     accept: ".pondrel,application/x-pondrel"});
+  document.body.append(figureInput);
+  async function openFigureFile(file) {
+    let bytes = null;
+    try {
+      bytes = new Uint8Array(await file.slice(0, module._pondrel_figure_file_largest() + 1).arrayBuffer());
+    } catch (error) {
+      console.warn("The file was not read:", error.message);
+    }
+    const name = utf8(file.name), read = inMemory(bytes || new Uint8Array());
+    handle("figure_file", name[0], read[0], read[1], bytes ? 1 : 0);
+    module._free(name[0]);
+    module._free(read[0]);
+  }
+  figureInput.addEventListener("change", () => {
+    const file = figureInput.files[0];
+    figureInput.value = "";
+    if (file && module) openFigureFile(file);
+  });
+  const carriesFiles = event => event.dataTransfer?.types.includes("Files");
+  document.addEventListener("dragover", event => {
+    if (!carriesFiles(event)) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = "copy";
+  });
+  document.addEventListener("drop", event => {
+    if (!carriesFiles(event)) return;
+    event.preventDefault();
+    if (event.dataTransfer.files.length && module && !ended && !errorBox.open) openFigureFile(event.dataTransfer.files[0]);
+  });
 
   // ---- The window follows the page's size, as the desktop's follows its window: the program
   // lays it out for the form's size (program/Layout.h), and the plane fills the room in its part
