@@ -119,7 +119,14 @@ class Window(PageTest):
         self.assertNotIn("menu", [role for role, _, _ in said], "no menu is open")
         for keys, menu, items in (
                 ("v", "表示", [("menuitemcheckbox", "頂点の平均", "F9", "true", None),
-                              ("menuitemcheckbox", "重心を分数で", "F2", "false", None)]),
+                              ("menuitemcheckbox", "重心を分数で", "F2", "false", None),
+                              ("menuitem", "拡大", "+", None, None), ("menuitem", "縮小", "-", None, None),
+                              ("menuitem", "実寸", "0", None, True), ("menuitem", "図に合わせる", "9", None, None),
+                              ("menuitemcheckbox", "発表", "Shift+F5", "false", None),
+                              ("menuitemcheckbox", "方眼", "Control+G", "false", None),
+                              ("menuitemcheckbox", "格子にそろえる", "Control+Shift+G", "false", None),
+                              ("menuitemcheckbox", "半目盛りにそろえる", None, "false", None),
+                              ("menuitem", "QRコード", "Control+Shift+Q", None, None)]),
                 ("l", "授業", [("menuitem", "実行", "Alt+G", None, None), ("menuitem", "前の段階", "Shift+F8", None, True),
                               ("menuitem", "次の段階", "F8", None, None)])):
             with self.subTest(menu=menu):
@@ -128,6 +135,7 @@ class Window(PageTest):
                 self.assertIn(("menu", menu), [(role, name) for role, name, _ in said])
                 shown = [(role, name, states.get("keyshortcuts"), states.get("checked"), states.get("disabled"))
                          for role, name, states in said if role in ("menuitem", "menuitemcheckbox") and not states.get("hasPopup")]
+                self.maxDiff = None
                 self.assertEqual(shown, items)
                 ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
                 self.assertNotIn("menu", [role for role, _, _ in heard()])
