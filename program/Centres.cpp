@@ -7,6 +7,7 @@
 #include "program/Exact.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
+#include "program/Mechanics.h"
 #include "program/Style.h"
 #include "program/Vertices.h"
 
@@ -23,10 +24,6 @@ std::string Shown(double value) {
 }
 
 std::string PairText(const std::string& x, const std::string& y) { return "(" + x + ", " + y + ")"; }
-
-TRealPoint Nearest(const TExactPoint& p) {
-    return {static_cast<double>(p[0]), static_cast<double>(p[1])};
-}
 
 }  // namespace
 
@@ -47,7 +44,7 @@ std::vector<TCaptionLine> CentresCaptionLines() {
                 lines.push_back({"G = " + PairText((*fractions)[0], (*fractions)[1]), g});
     }
     if (lesson.AverageShown) {
-        const TRealPoint m = Nearest(DecimalAverage(Vertices()));
+        const TRealPoint m = AverageCentre(Vertices());
         lines.push_back({"M 頂点の平均 " + PairText(Shown(m.X), Shown(m.Y)), average});
     }
     return lines;
@@ -65,7 +62,7 @@ void MarkAverage() {
     core::TCanvas& canvas = s.Canvas();
     const TAverageStyle& style = kStyle.Average;
     const double reach = style.CrossReach;
-    const TRealPoint m = Nearest(DecimalAverage(Vertices()));
+    const TRealPoint m = AverageCentre(Vertices());
     s.SetPenColor(style.Colour);
     s.SetPenWidth(style.CrossPen);
     s.MMoveTo(core::FSub(m.X, reach), core::FSub(m.Y, reach));
