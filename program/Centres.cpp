@@ -33,6 +33,13 @@ std::optional<std::array<std::string, 2>> ExactCentroidText(const std::array<TRe
     return std::array<std::string, 2>{FractionText((*g)[0]), FractionText((*g)[1])};
 }
 
+TThreeCentres ThreeCentres(std::optional<TRealPoint> pin) {
+    TThreeCentres centres{PtG, AverageCentre(Vertices()), FrameCentre(Vertices()), std::nullopt};
+    if (pin)
+        if (const auto plate = PlateOf(Vertices())) centres.Hang = RestAngleDegrees(*plate, *pin);
+    return centres;
+}
+
 std::vector<TCaptionLine> CentresCaptionLines() {
     const TLesson& lesson = Lesson();
     const core::TColor g = kStyle.Construction.G, average = kStyle.Average.Colour;
