@@ -81,6 +81,18 @@ std::vector<TRealPoint> Pins(const TQuadrilateral& v, TRealPoint g) {
 // A pin at G, which the figures' M is for a parallelogram.
 bool AtG(TRealPoint pin, TRealPoint g) { return pin.X == g.X && pin.Y == g.Y; }
 
+// Each figure hung from each of its pins but G: the check has the figure, its plate, G as the
+// test's own arithmetic finds it, and the pin.
+template <typename TCheck>
+void ForEachPin(const TCheck& check) {
+    for (const TFigureText& figure : kFigures) {
+        const TPlate plate = Plate(figure);
+        const TRealPoint g = Nearest(ExactCentroid(figure));
+        for (const TRealPoint& pin : Pins(plate.Vertices, g))
+            if (!AtG(pin, g)) check(figure, plate, g, pin);
+    }
+}
+
 // G turned by the angle about the pin.
 TRealPoint Turned(TRealPoint g, TRealPoint pin, double degrees) {
     const double c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
@@ -95,25 +107,20 @@ TEST(Mechanics, TheWorkedExampleHungAtATurnsMinus131Degrees) {
 }
 
 TEST(Mechanics, TheRestAngleBringsGStraightBelowThePin) {
-    for (const TFigureText& figure : kFigures) {
-        const TPlate plate = Plate(figure);
-        const TRealPoint g = Nearest(ExactCentroid(figure));
-        for (const TRealPoint& pin : Pins(plate.Vertices, g)) {
-            if (AtG(pin, g)) continue;
-            const double theta = RestAngleDegrees(plate, pin);
-            const double d = std::hypot(g.X - pin.X, g.Y - pin.Y);
-            // atan2 of G - pin is -90° once turned: the turn is -90° less that angle, the
-            // shortest way round.
-            double expected = -90 - std::atan2(g.Y - pin.Y, g.X - pin.X) * 180 / kPi;
-            if (expected <= -180) expected += 360;
-            EXPECT_NEAR(theta, expected, 1e-9) << Describe(figure) << " pin " << pin.X << "," << pin.Y;
-            EXPECT_GT(theta, -180);
-            EXPECT_LE(theta, 180);
-            const TRealPoint below = Turned(g, pin, theta);
-            EXPECT_NEAR(below.X, pin.X, 1e-12 * d) << Describe(figure);
-            EXPECT_NEAR(below.Y, pin.Y - d, 1e-12 * d) << Describe(figure);
-        }
-    }
+    ForEachPin([](const TFigureText& figure, const TPlate& plate, TRealPoint g, TRealPoint pin) {
+        const double theta = RestAngleDegrees(plate, pin);
+        const double d = std::hypot(g.X - pin.X, g.Y - pin.Y);
+        // atan2 of G - pin is -90° once turned: the turn is -90° less that angle, the
+        // shortest way round.
+        double expected = -90 - std::atan2(g.Y - pin.Y, g.X - pin.X) * 180 / kPi;
+        if (expected <= -180) expected += 360;
+        EXPECT_NEAR(theta, expected, 1e-9) << Describe(figure) << " pin " << pin.X << "," << pin.Y;
+        EXPECT_GT(theta, -180);
+        EXPECT_LE(theta, 180);
+        const TRealPoint below = Turned(g, pin, theta);
+        EXPECT_NEAR(below.X, pin.X, 1e-12 * d) << Describe(figure);
+        EXPECT_NEAR(below.Y, pin.Y - d, 1e-12 * d) << Describe(figure);
+    });
 }
 
 TEST(Mechanics, StraightBelowTurnsNothingAndStraightAboveTurnsHalfRound) {
@@ -126,6 +133,7 @@ TEST(Mechanics, APinAtGHoldsThePlateAsItIs) {
     for (const TFigureText& figure : kFigures) {
         const TPlate plate = Plate(figure);
         EXPECT_EQ(RestAngleDegrees(plate, plate.G), 0) << Describe(figure);
+        EXPECT_EQ(TurningEffect(plate, plate.G).Strength, 0) << Describe(figure) << ": level on a pin at G";
         const TPendulum pendulum(plate, plate.G);
         EXPECT_FALSE(pendulum.Period());
         const TSwing still = pendulum.Step(pendulum.Start(), 10);
@@ -179,60 +187,50 @@ std::vector<double> UpwardCrossings(const TPendulum& pendulum, TSwing swing, dou
 }
 
 TEST(Mechanics, ASmallSwingKeepsTheCompoundPendulumsPeriod) {
-    for (const TFigureText& figure : kFigures) {
-        const TPlate plate = Plate(figure);
-        const TRealPoint g = Nearest(ExactCentroid(figure));
-        for (const TRealPoint& pin : Pins(plate.Vertices, g)) {
-            if (AtG(pin, g)) continue;
-            const double d = std::hypot(g.X - pin.X, g.Y - pin.Y);
-            const double area = std::fabs(PolygonArea(plate.Vertices));
-            const double expected = 2 * kPi * std::sqrt(TrianglesMoment(plate.Vertices, pin) / (area * kGravity * d));
-            const TPendulum pendulum(plate, pin, kGravity, 0);
-            ASSERT_TRUE(pendulum.Period());
-            EXPECT_NEAR(*pendulum.Period(), expected, 1e-9 * expected) << Describe(figure);
-            // Half a degree off rest, let go: a swing of half a degree is slower than the small
-            // swing's by a part in 200 000. Frames of a tenth of a period and of three periods,
-            // stepped ten periods.
-            for (const double frame : {expected / 10, 3 * expected}) {
-                const TSwing start{pendulum.RestAngle() + 0.5 * kPi / 180, 0};
-                const auto crossings = UpwardCrossings(pendulum, start, frame, static_cast<int>(10 * expected / frame));
-                if (frame > expected) {
-                    // Seen every three periods, it is where it started.
-                    const TSwing later = pendulum.Step(start, frame);
-                    EXPECT_NEAR(later.Angle, start.Angle, 1e-3 * kPi / 180) << Describe(figure);
-                    continue;
-                }
-                ASSERT_GE(crossings.size(), 8u) << Describe(figure);
-                const double measured = (crossings.back() - crossings.front()) / (crossings.size() - 1);
-                EXPECT_NEAR(measured, expected, 2e-4 * expected) << Describe(figure) << " pin " << pin.X << "," << pin.Y;
+    ForEachPin([](const TFigureText& figure, const TPlate& plate, TRealPoint g, TRealPoint pin) {
+        const double d = std::hypot(g.X - pin.X, g.Y - pin.Y);
+        const double area = std::fabs(PolygonArea(plate.Vertices));
+        const double expected = 2 * kPi * std::sqrt(TrianglesMoment(plate.Vertices, pin) / (area * kGravity * d));
+        const TPendulum pendulum(plate, pin, kGravity, 0);
+        ASSERT_TRUE(pendulum.Period());
+        EXPECT_NEAR(*pendulum.Period(), expected, 1e-9 * expected) << Describe(figure);
+        // Half a degree off rest, let go: a swing of half a degree is slower than the small
+        // swing's by a part in 200 000. Frames of a tenth of a period and of three periods,
+        // stepped ten periods.
+        for (const double frame : {expected / 10, 3 * expected}) {
+            const TSwing start{pendulum.RestAngle() + 0.5 * kPi / 180, 0};
+            const auto crossings = UpwardCrossings(pendulum, start, frame, static_cast<int>(10 * expected / frame));
+            if (frame > expected) {
+                // Seen every three periods, it is where it started.
+                const TSwing later = pendulum.Step(start, frame);
+                EXPECT_NEAR(later.Angle, start.Angle, 1e-3 * kPi / 180) << Describe(figure);
+                continue;
             }
+            ASSERT_GE(crossings.size(), 8u) << Describe(figure);
+            const double measured = (crossings.back() - crossings.front()) / (crossings.size() - 1);
+            EXPECT_NEAR(measured, expected, 2e-4 * expected) << Describe(figure) << " pin " << pin.X << "," << pin.Y;
         }
-    }
+    });
 }
 
 TEST(Mechanics, ADampedSwingComesToRestAtTheRestAngle) {
-    for (const TFigureText& figure : kFigures) {
-        const TPlate plate = Plate(figure);
-        const TRealPoint g = Nearest(ExactCentroid(figure));
-        for (const TRealPoint& pin : Pins(plate.Vertices, g)) {
-            if (AtG(pin, g)) continue;
-            const TPendulum pendulum(plate, pin);
-            const double period = *pendulum.Period();
-            TSwing swing = pendulum.Start();
-            int frames = 0;
-            // Sixty frames a period, for at most two hundred periods.
-            while (!pendulum.AtRest(swing) && frames < 12000) swing = pendulum.Step(swing, period / 60), ++frames;
-            ASSERT_TRUE(pendulum.AtRest(swing)) << Describe(figure) << " pin " << pin.X << "," << pin.Y;
-            if (std::fabs(RestAngleDegrees(plate, pin)) > 1) {
-                EXPECT_GT(frames, 60) << "a swing of some periods, not a jump";
-            }
-            const double off = std::remainder(swing.Angle * 180 / kPi - RestAngleDegrees(plate, pin), 360);
-            EXPECT_LE(std::fabs(off), kRestDegrees) << Describe(figure);
-            // And it stays there.
-            const TSwing later = pendulum.Step(swing, 5 * period);
-            EXPECT_TRUE(pendulum.AtRest(later));
+    ForEachPin([](const TFigureText& figure, const TPlate& plate, TRealPoint, TRealPoint pin) {
+        const TPendulum pendulum(plate, pin);
+        const double period = *pendulum.Period();
+        TSwing swing = pendulum.Start();
+        int frames = 0;
+        // Sixty frames a period, for at most two hundred periods.
+        while (!pendulum.AtRest(swing) && frames < 12000) swing = pendulum.Step(swing, period / 60), ++frames;
+        ASSERT_TRUE(pendulum.AtRest(swing)) << Describe(figure) << " pin " << pin.X << "," << pin.Y;
+        if (std::fabs(RestAngleDegrees(plate, pin)) > 1) {
+            EXPECT_GT(frames, 60) << "a swing of some periods, not a jump";
         }
-    }
+        const double off = std::remainder(swing.Angle * 180 / kPi - RestAngleDegrees(plate, pin), 360);
+        EXPECT_LE(std::fabs(off), kRestDegrees) << Describe(figure);
+        // And it stays there.
+        const TSwing later = pendulum.Step(swing, 5 * period);
+        EXPECT_TRUE(pendulum.AtRest(later));
+    });
 }
 
 TEST(Mechanics, AtRestNeedsBothTheAngleAndTheSpeed) {
@@ -260,22 +258,16 @@ TEST(Mechanics, APlateBalancedUpsideDownTipsTheWayItsRestAngleTurns) {
 // ---- Held on a pin ----
 
 TEST(Mechanics, TheTurningEffectIsWeightTimesDistanceDownOnGsSide) {
-    for (const TFigureText& figure : kFigures) {
-        const TPlate plate = Plate(figure);
-        const TRealPoint g = Nearest(ExactCentroid(figure));
+    ForEachPin([](const TFigureText& figure, const TPlate& plate, TRealPoint g, TRealPoint q) {
         const double weight = std::fabs(PolygonArea(plate.Vertices)) * kGravity;
-        EXPECT_EQ(TurningEffect(plate, plate.G).Strength, 0) << Describe(figure);
-        for (const TRealPoint& q : Pins(plate.Vertices, g)) {
-            if (AtG(q, g)) continue;
-            const TTip tip = TurningEffect(plate, q);
-            const double d = std::hypot(g.X - q.X, g.Y - q.Y);
-            EXPECT_NEAR(tip.Strength, weight * d, 1e-12 * weight * Size(plate.Vertices)) << Describe(figure);
-            EXPECT_GT(tip.Strength, 0);
-            // Down where G is: on the side of G's x and y from the pin.
-            EXPECT_EQ(tip.Moment.X > 0, g.X > q.X) << Describe(figure);
-            EXPECT_EQ(tip.Moment.Y > 0, g.Y > q.Y) << Describe(figure);
-        }
-    }
+        const TTip tip = TurningEffect(plate, q);
+        const double d = std::hypot(g.X - q.X, g.Y - q.Y);
+        EXPECT_NEAR(tip.Strength, weight * d, 1e-12 * weight * Size(plate.Vertices)) << Describe(figure);
+        EXPECT_GT(tip.Strength, 0);
+        // Down where G is: on the side of G's x and y from the pin.
+        EXPECT_EQ(tip.Moment.X > 0, g.X > q.X) << Describe(figure);
+        EXPECT_EQ(tip.Moment.Y > 0, g.Y > q.Y) << Describe(figure);
+    });
 }
 
 // ---- The three centres ----

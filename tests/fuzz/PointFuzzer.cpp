@@ -3,7 +3,7 @@
 // boxes read (Reference.h) and that is not too large. The texts are set exactly when the point
 // reads, to its two coordinates as written; otherwise they are left as they were and the message
 // names the option and what is wrong.
-#include "Reference.h"
+#include "PairReference.h"
 #include "program/VertexList.h"
 
 #include <cstdint>
@@ -15,29 +15,6 @@ using namespace pondrel_fuzz;
 
 constexpr char kOption[] = "--hang";
 
-// As the vertex list's fuzzer says it: a coordinate beyond every double.
-bool TooLarge(const TWritten& w) {
-    const TValue v = ValueOf(w);
-    if (v.beyond) return v.beyond > 0;
-    const Rational top = Exact(DBL_MAX) + Exact(DBL_MAX - std::nextafter(DBL_MAX, 0)) / 2;
-    return abs(v.exact) >= top;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : text) {
-        if (std::string_view(" \t\n\v\f\r").find(c) == std::string_view::npos) {
-            word += c;
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    if (!word.empty()) words.push_back(word);
-    return words;
-}
-
 // What the reader finds: the two coordinates, or the item it names as wrong.
 struct TVerdict {
     std::optional<pondrel::TPointTexts> texts;
@@ -45,23 +22,17 @@ struct TVerdict {
 };
 
 TVerdict Read(const std::string& text) {
-    const auto words = Words(text);
+    const auto words = Split(text, kSpaces);
     if (words.size() != 1) return {std::nullopt, text};
     const std::string& word = words[0];
-    const auto comma = word.find(',');
-    if (comma == std::string::npos || word.find(',', comma + 1) != std::string::npos) return {std::nullopt, word};
-    const pondrel::TPointTexts xy{word.substr(0, comma), word.substr(comma + 1)};
+    const auto parts = Split(word, ",");
+    if (parts.size() != 2) return {std::nullopt, word};
+    const pondrel::TPointTexts xy{parts[0], parts[1]};
     for (const std::string& coordinate : xy) {
         const auto written = coordinate.find('\0') == std::string::npos ? ReadWritten(coordinate) : std::nullopt;
         if (!written || TooLarge(*written)) return {std::nullopt, coordinate};
     }
     return {xy, {}};
-}
-
-std::string Quoted(const std::string& item) {
-    std::string quoted = "'";
-    for (const char c : item) quoted += c ? std::string(1, c) : std::string("\\0");
-    return quoted + "'";
 }
 
 }  // namespace
