@@ -32,6 +32,7 @@ set(PONDREL_CORE_SOURCES
   program/Vertices.cpp
   program/GoVerdict.cpp
   program/Exact.cpp
+  program/Mechanics.cpp
   program/Construction.cpp
   program/ConstructionPicture.cpp
   program/Centres.cpp

@@ -36,6 +36,17 @@ QString Exact(double value) {
         text, std::to_chars(text, text + sizeof text, unsigned_zero, std::chars_format::fixed).ptr - text);
 }
 
+// "G x y", "M x y" and "F x y", and "hang x y angle" for a pin, each number as Exact writes it.
+QString CentresText(const TFormMain& form, const std::optional<TRealPoint>& pin) {
+    const TThreeCentres centres = form.Centres(pin);
+    const auto line = [](const char* name, const TRealPoint& p) {
+        return QStringLiteral("%1 %2 %3\n").arg(QString::fromLatin1(name), Exact(p.X), Exact(p.Y));
+    };
+    QString text = line("G", centres.G) + line("M", centres.M) + line("F", centres.F);
+    if (pin && centres.Hang) text += QStringLiteral("hang %1 %2 %3\n").arg(Exact(pin->X), Exact(pin->Y), Exact(*centres.Hang));
+    return text;
+}
+
 // The argument as a terminal would show it: its UTF-8 characters, and each byte that is not part
 // of one as \xHH.
 QString Shown(const QByteArray& argument) {
@@ -124,8 +135,9 @@ std::optional<int> RefuseAtStart(int argc, char** argv, const TClassroom& classr
         return 2;
     }
     if (!outputOpen && classroom.WritesToStandardOutput()) {
-        Say(classroom.PrintCentroid ? QStringLiteral("standard output is closed: --print-centroid has nowhere to print G.")
-                                    : QStringLiteral("standard output is closed: --export - has nowhere to write the picture."));
+        Say(classroom.PrintCentroid  ? QStringLiteral("standard output is closed: --print-centroid has nowhere to print G.")
+            : classroom.PrintCentres ? QStringLiteral("standard output is closed: --print-centres has nowhere to print the centres.")
+                                     : QStringLiteral("standard output is closed: --export - has nowhere to write the picture."));
         return 1;
     }
     return {};
@@ -134,17 +146,18 @@ std::optional<int> RefuseAtStart(int argc, char** argv, const TClassroom& classr
 int RunWithoutWindow(const TClassroom& classroom) {
     TMainWindow window;
     if (!StartWithFigure(classroom)) return 2;
-    if (classroom.Go || classroom.PrintCentroid || classroom.Stage) {
+    if (classroom.Go || classroom.Prints() || classroom.Stage || classroom.Hang) {
         bool on = true;
         try {
-            if (classroom.Go || classroom.PrintCentroid) on = window.Form().OpenGo();
+            if (classroom.Go || classroom.Prints() || classroom.Hang) on = window.Form().OpenGo();
             if (on && classroom.Stage) on = window.Form().OpenStage(classroom.Stage);
         } catch (const core::EError& e) {
             Say(QStringLiteral("the construction failed: %1.").arg(QString::fromStdString(e.Message())));
             return 1;
         }
         if (!on) {
-            if (const auto refused = window.Form().GoRefusal("", TLanguage::English)) Say(QString::fromStdString(*refused));
+            if (const auto refused = window.Form().GoRefusal(classroom.Hang ? "--hang" : "", TLanguage::English))
+                Say(QString::fromStdString(*refused));
             return 1;
         }
     }
@@ -177,6 +190,11 @@ int RunWithoutWindow(const TClassroom& classroom) {
             return 1;
         }
     }
+    if (classroom.PrintCentres)
+        if (const auto failure = WriteToStandardOutput(CentresText(window.Form(), classroom.Hang).toLocal8Bit())) {
+            Say(QStringLiteral("cannot print the centres to standard output: %1.").arg(failure->English()));
+            return 1;
+        }
     return 0;
 }
 

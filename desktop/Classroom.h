@@ -2,6 +2,8 @@
 // For the classroom: starting with a figure, drawing it without a window for worksheets and
 // slides, and printing its centre of gravity. The command line's options for these are read
 // here, next to what they do.
+#include "surface/RealPoint.h"
+
 #include <QString>
 
 #include <array>
@@ -36,11 +38,16 @@ struct TClassroom {
     int Zoom = 0;
     // A figure file to open (program/FigureFile.h), instead of the vertices.
     QString FigureFile = {};
+    // G, M and F printed, and the pin the plate hangs from (--hang): the turn to rest printed
+    // with them, and the picture of the plate at rest for the window and the export to show.
+    bool PrintCentres = false;
+    std::optional<surface::TRealPoint> Hang = std::nullopt;
 
     bool ExportsFigureFile() const;
     // Export and the centroid's print need no window and no display.
-    bool WithoutWindow() const { return !Export.isEmpty() || PrintCentroid; }
-    bool WritesToStandardOutput() const { return Export == kStandardOutput || PrintCentroid; }
+    bool WithoutWindow() const { return !Export.isEmpty() || Prints(); }
+    bool WritesToStandardOutput() const { return Export == kStandardOutput || Prints(); }
+    bool Prints() const { return PrintCentroid || PrintCentres; }
 };
 
 // Reads "0,0 4,0 4,2 0,4": four x,y pairs separated by spaces, each number by the boxes'

@@ -95,6 +95,16 @@ QList<QCommandLineOption> ClassroomOptions() {
          QStringLiteral("Makes clicks and drags land on whole units (1) or half units (0.5), and the arrow keys move a "
                         "vertex by that step (Ctrl+Shift+G, 表示 → 格子にそろえる)."),
          QStringLiteral("step")},
+        {QStringLiteral("print-centres"),
+         QStringLiteral("Prints the three centres, each on its own line in full precision: \"G x y\", the plate's "
+                        "centre of gravity; \"M x y\", the vertices' average; \"F x y\", the wire frame's centre "
+                        "(the perimeter's, each edge weighted by its length); and exits. Needs no display.")},
+        {QStringLiteral("hang"),
+         QStringLiteral("Hangs the plate from a pin at <x,y> (inside, on or outside it, on a weightless rod), e.g. "
+                        "%1: with --print-centres, adds the line \"hang x y angle\", the angle in degrees "
+                        "(counter-clockwise positive, above -180 and at most 180) the plate turns through to rest with G "
+                        "straight below the pin. Needs --vertices.").arg(QString::fromLatin1(kPointExample)),
+         QStringLiteral("x,y")},
     };
 }
 
@@ -135,6 +145,14 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     if (parser.isSet(QStringLiteral("snap")))
         if (auto error = ReadSnap(parser.value(QStringLiteral("snap")).toStdString(), read.Snap, "--snap", TLanguage::English))
             return QString::fromStdString(*error);
+    read.PrintCentres = parser.isSet(QStringLiteral("print-centres"));
+    if (parser.isSet(QStringLiteral("hang"))) {
+        if (!read.Vertices) return QStringLiteral("--hang needs --vertices.");
+        TPointTexts pin;
+        if (auto error = ReadPoint(parser.value(QStringLiteral("hang")).toStdString(), pin, "--hang"))
+            return QString::fromStdString(*error);
+        read.Hang = {core::ToDouble(core::StrToFloat(pin[0])), core::ToDouble(core::StrToFloat(pin[1]))};
+    }
     if (parser.isSet(QStringLiteral("stage"))) {
         if (!read.Vertices && read.FigureFile.isEmpty()) return QStringLiteral("--stage needs --vertices.");
         if (auto error = ReadStage(parser.value(QStringLiteral("stage")).toStdString(), read.Stage, "--stage"))
@@ -153,8 +171,9 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
             return QStringLiteral("--export writes PNG or the figure file: the file name must end in .png (or be - "
                                   "for standard output) or in %1, not '%2'.")
                 .arg(QString::fromLatin1(kFigureFileExtension), read.Export);
-        if (read.Export == kStandardOutput && read.PrintCentroid)
-            return QStringLiteral("--export - and --print-centroid would both write to standard output.");
+        if (read.Export == kStandardOutput && read.Prints())
+            return QStringLiteral("--export - and --%1 would both write to standard output.")
+                .arg(read.PrintCentroid ? QStringLiteral("print-centroid") : QStringLiteral("print-centres"));
     }
     if (parser.isSet(QStringLiteral("export-scale"))) {
         if (read.Export.isEmpty()) return QStringLiteral("--export-scale needs --export.");
@@ -168,14 +187,20 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     // What changes only the picture means nothing where no picture is made; and drawn without a
     // window, G is there to be shown as fractions only once Go has run. In the window each of
     // these sets how the pupil's figure will be shown.
-    if (read.PrintCentroid && read.Export.isEmpty())
+    if (read.Prints() && read.Export.isEmpty()) {
+        const QString printer = read.PrintCentroid ? QStringLiteral("print-centroid") : QStringLiteral("print-centres");
         for (const char* name : {"average", "exact", "stage", "zoom", "grid"})
             if (parser.isSet(QString::fromLatin1(name)))
-                return QStringLiteral("--%1 changes only the picture, and --print-centroid draws none without --export.")
-                    .arg(QString::fromLatin1(name));
-    if (read.Snap != 0 && read.PrintCentroid && read.Export.isEmpty())
-        return QStringLiteral("--snap changes where clicks land in the window, and --print-centroid opens none.");
-    if (read.Exact && !read.Export.isEmpty() && !read.ExportsFigureFile() && read.FigureFile.isEmpty() && !read.Go && !read.Stage && !read.PrintCentroid)
+                return QStringLiteral("--%1 changes only the picture, and --%2 draws none without --export.")
+                    .arg(QString::fromLatin1(name), printer);
+        if (read.Snap != 0)
+            return QStringLiteral("--snap changes where clicks land in the window, and --%1 opens none.").arg(printer);
+        if (read.Hang && !read.PrintCentres)
+            return QStringLiteral("--hang turns the picture and adds a line to --print-centres; --print-centroid alone "
+                                  "does neither.");
+    }
+    if (read.Exact && !read.Export.isEmpty() && !read.ExportsFigureFile() && read.FigureFile.isEmpty() && !read.Go && !read.Stage &&
+        !read.Prints() && !read.Hang)
         return QStringLiteral("--exact shows G as fractions after Go: with --export it needs --go or --stage.");
     classroom = read;
     return {};

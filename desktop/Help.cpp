@@ -123,7 +123,8 @@ QString EnvironmentRows() {
                         "a desktop's fractional scale is rounded to a whole one for the window (125 % draws at "
                         "1, 150 % and 175 % at 2).")},
         {QStringLiteral("DISPLAY, WAYLAND_DISPLAY"),
-         QStringLiteral("The graphical session the window opens on; --export and --print-centroid need none.")},
+         QStringLiteral("The graphical session the window opens on; --export, --print-centroid and --print-centres "
+                        "need none.")},
         {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("Qt's window system plugin, e.g. offscreen to run without a screen.")},
     });
 }
@@ -144,6 +145,9 @@ QString ExampleRows() {
         {figure + QStringLiteral(" --print-centroid"),
          QStringLiteral("Prints G: 1.7777777777777775 1.5555555555555556, then 1.78 1.56 as the G row shows it, then "
                         "16/9 14/9.")},
+        {figure + QStringLiteral(" --print-centres --hang 0,0"),
+         QStringLiteral("Prints G, M and the wire frame's F, each on its own line, then \"hang 0 0 -131.18592516570965\": "
+                        "hung at A, the plate turns 131.19 degrees clockwise to rest.")},
         {figure + QStringLiteral(" --go --average --exact --export two-centres.png"),
          QStringLiteral("Draws G and the vertices' average M side by side, with G as fractions.")},
         {figure + QStringLiteral(" --go --export monday.pondrel"),

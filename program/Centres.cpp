@@ -8,6 +8,7 @@
 #include "program/FormMain.h"
 #include "program/Lesson.h"
 #include "program/Presentation.h"
+#include "program/Mechanics.h"
 #include "program/Style.h"
 #include "program/Vertices.h"
 
@@ -25,16 +26,19 @@ std::string Shown(double value) {
 
 std::string PairText(const std::string& x, const std::string& y) { return "(" + x + ", " + y + ")"; }
 
-TRealPoint Nearest(const TExactPoint& p) {
-    return {static_cast<double>(p[0]), static_cast<double>(p[1])};
-}
-
 }  // namespace
 
 std::optional<std::array<std::string, 2>> ExactCentroidText(const std::array<TRealPoint, 4>& v) {
     const auto g = DecimalCentroid(v);
     if (!g) return std::nullopt;
     return std::array<std::string, 2>{FractionText((*g)[0]), FractionText((*g)[1])};
+}
+
+TThreeCentres ThreeCentres(std::optional<TRealPoint> pin) {
+    TThreeCentres centres{PtG, AverageCentre(Vertices()), FrameCentre(Vertices()), std::nullopt};
+    if (pin)
+        if (const auto plate = PlateOf(Vertices())) centres.Hang = RestAngleDegrees(*plate, *pin);
+    return centres;
 }
 
 std::vector<TCaptionLine> CentresCaptionLines() {
@@ -49,7 +53,7 @@ std::vector<TCaptionLine> CentresCaptionLines() {
                 lines.push_back({"G = " + PairText((*fractions)[0], (*fractions)[1]), g});
     }
     if (lesson.AverageShown) {
-        const TRealPoint m = Nearest(DecimalAverage(Vertices()));
+        const TRealPoint m = AverageCentre(Vertices());
         lines.push_back({"M 頂点の平均 " + PointText(m), average});
     }
     return lines;
@@ -67,7 +71,7 @@ void MarkAverage() {
     core::TCanvas& canvas = s.Canvas();
     const TAverageStyle& style = PictureStyle().Average;
     const double reach = style.CrossReach;
-    const TRealPoint m = Nearest(DecimalAverage(Vertices()));
+    const TRealPoint m = AverageCentre(Vertices());
     s.SetPenColor(style.Colour);
     s.SetPenWidth(style.CrossPen);
     s.MMoveTo(core::FSub(m.X, reach), core::FSub(m.Y, reach));

@@ -5,6 +5,7 @@
 // the exact fraction it is (program/Exact.h). Whether each is shown is the form's
 // (program/Lesson.h: AverageShown, ExactShown), both off at start.
 #include "program/Captions.h"
+#include "program/FormMain.h"
 #include "surface/RealPoint.h"
 
 #include <array>
@@ -16,6 +17,10 @@ namespace pondrel {
 
 // G's coordinates as fractions in lowest terms ("16/9", "14/9"); none for a plate of no area.
 std::optional<std::array<std::string, 2>> ExactCentroidText(const std::array<surface::TRealPoint, 4>& v);
+
+// G as the construction found it, M and F of the plate shown, and its turn to rest hung from the
+// pin when one is given (program/Mechanics.h); after Go.
+TThreeCentres ThreeCentres(std::optional<surface::TRealPoint> pin);
 
 // The lines of the caption naming the two centres, top to bottom, for what is shown now, each
 // in the colour of its point (program/Captions.h puts it on the plane): "G 板の重心 (1.78, 1.56)"

@@ -19,10 +19,6 @@ using core::FMul;
 using core::FSub;
 
 namespace {
-// How far, relative to the plate's size, the construction's G may stand from the exact one: far
-// beyond the few units in the last place a plate of ordinary shape is off by, and still about a
-// trillionth of its size.
-constexpr double kAgreement = 0x1p-40;
 // How far, relative to the plate's size, G may move with what a double does not hold of the
 // coordinates before it is no longer fixed by them (a billionth).
 constexpr double kSettled = 0x1p-30;

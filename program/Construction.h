@@ -11,6 +11,11 @@ namespace pondrel {
 
 using surface::TRealPoint;
 
+// How far, relative to the plate's size, the construction's G may stand from the exact one: far
+// beyond the few units in the last place a plate of ordinary shape is off by, and still about a
+// trillionth of its size.
+inline constexpr double kAgreement = 0x1p-40;
+
 double SignedArea(const TRealPoint& p1, const TRealPoint& p2, const TRealPoint& p3);
 // The largest difference between two vertices' x or two vertices' y: the figure's size.
 double Extent(const std::array<TRealPoint, 4>& v);

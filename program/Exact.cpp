@@ -165,6 +165,15 @@ TExactPoint DecimalAverage(const std::array<TRealPoint, 4>& v) {
     return {Exactly(x[0] + x[1] + x[2] + x[3], 4, ex), Exactly(y[0] + y[1] + y[2] + y[3], 4, ey)};
 }
 
+TRational DecimalValue(double x) {
+    const core::TDecimal decimal = core::ShortestDecimal(x);
+    return Exactly(BigInt(decimal.Digits), 1, decimal.Exponent);
+}
+
+TExactPoint DecimalPoint(const TRealPoint& p) { return {DecimalValue(p.X), DecimalValue(p.Y)}; }
+
+TRealPoint NearestPoint(const TExactPoint& p) { return {static_cast<double>(p[0]), static_cast<double>(p[1])}; }
+
 std::string FractionText(const TRational& value) {
     const std::string numerator = boost::multiprecision::numerator(value).str();
     const BigInt denominator = boost::multiprecision::denominator(value);

@@ -31,6 +31,11 @@ std::optional<TExactPlate> DecimalPlate(const std::array<surface::TRealPoint, 4>
 std::optional<TExactPoint> DecimalCentroid(const std::array<surface::TRealPoint, 4>& v);
 // (a + b + c + d) / 4 on those values.
 TExactPoint DecimalAverage(const std::array<surface::TRealPoint, 4>& v);
+// A coordinate's decimal value, and a point's, exactly.
+TRational DecimalValue(double x);
+TExactPoint DecimalPoint(const surface::TRealPoint& p);
+// An exact point to the nearest double on each axis.
+surface::TRealPoint NearestPoint(const TExactPoint& p);
 // In lowest terms: "16/9", "-16/9", "2".
 std::string FractionText(const TRational& value);
 

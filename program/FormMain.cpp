@@ -152,5 +152,6 @@ TRealPoint TFormMain::Centroid() const { return PtG; }
 std::optional<std::array<std::string, 2>> TFormMain::CentroidFractions() const {
     return ExactCentroidText({PtA, PtB, PtC, PtD});
 }
+TThreeCentres TFormMain::Centres(std::optional<TRealPoint> pin) const { return ThreeCentres(pin); }
 
 }  // namespace pondrel

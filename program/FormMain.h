@@ -30,6 +30,13 @@ using surface::TRealPoint;
 
 struct TLesson;
 
+// The plate's centre of gravity G, the vertices' average M and the wire frame's centre F, and the
+// turn to rest, in degrees, of the plate hung from a pin (program/Mechanics.h).
+struct TThreeCentres {
+    TRealPoint G, M, F;
+    std::optional<double> Hang;
+};
+
 class TFormMain {
 public:
     // Takes the window's controls; FormCreate runs once the platform has laid them out.
@@ -156,6 +163,9 @@ public:
     // decimal values (none for a plate of no area).
     TRealPoint Centroid() const;
     std::optional<std::array<std::string, 2>> CentroidFractions() const;
+    // The three centres of the figure shown once Go has run, G as Centroid gives it, and the turn
+    // to rest hung from the pin when one is given.
+    TThreeCentres Centres(std::optional<TRealPoint> pin) const;
 
 private:
     // A handler's own focus moves run the exits themselves, in their order and inside the

@@ -78,6 +78,35 @@ std::string Quoted(std::string_view text) {
     return quoted + "'";
 }
 
+// One x,y pair, each number as the boxes read it: what is wrong, naming the option and the bad
+// item, or nothing, with its two texts set.
+std::optional<std::string> ReadPair(const std::string& pair, TPointTexts& read, const std::string& name,
+                                    TLanguage language) {
+    const bool english = language == TLanguage::English;
+    const auto xy = Split(pair, ',');
+    if (xy.size() != 2) {
+        const std::string unusual = UnusualCharacters(pair, language);
+        return english ? name + ": " + Quoted(pair) + " is not an x,y pair" + unusual + "."
+                       : name + ": " + Quoted(pair) + " は x,y の組ではありません" + unusual;
+    }
+    for (std::size_t j = 0; j < 2; ++j) {
+        try {
+            // A NUL would end the text where the boxes read it; it is a bad character here.
+            if (xy[j].find('\0') != std::string::npos) throw core::EConvertError(xy[j]);
+            core::ToDouble(core::StrToFloat(xy[j]));
+        } catch (const core::EOverflow&) {
+            return english ? name + ": " + Quoted(xy[j]) + " in " + Quoted(pair) + " is too large."
+                           : name + ": " + Quoted(pair) + " の " + Quoted(xy[j]) + " は大きすぎます";
+        } catch (const core::EError&) {
+            const std::string unusual = UnusualCharacters(xy[j], language);
+            return english ? name + ": " + Quoted(xy[j]) + " in " + Quoted(pair) + " is not a number" + unusual + "."
+                           : name + ": " + Quoted(pair) + " の " + Quoted(xy[j]) + " は数ではありません" + unusual;
+        }
+        read[j] = xy[j];
+    }
+    return {};
+}
+
 }  // namespace
 
 void SetCharacterNamer(TCharacterNamer namer) { characterNamer = namer; }
@@ -104,29 +133,26 @@ std::optional<std::string> ReadVertexList(std::string_view list, TVertexTexts& t
     }
     TVertexTexts read;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const auto xy = Split(pairs[i], ',');
-        if (xy.size() != 2) {
-            const std::string unusual = UnusualCharacters(pairs[i], language);
-            return english ? name + ": " + Quoted(pairs[i]) + " is not an x,y pair" + unusual + "."
-                           : name + ": " + Quoted(pairs[i]) + " は x,y の組ではありません" + unusual;
-        }
-        for (std::size_t j = 0; j < 2; ++j) {
-            try {
-                // A NUL would end the text where the boxes read it; it is a bad character here.
-                if (xy[j].find('\0') != std::string::npos) throw core::EConvertError(xy[j]);
-                core::ToDouble(core::StrToFloat(xy[j]));
-            } catch (const core::EOverflow&) {
-                return english ? name + ": " + Quoted(xy[j]) + " in " + Quoted(pairs[i]) + " is too large."
-                               : name + ": " + Quoted(pairs[i]) + " の " + Quoted(xy[j]) + " は大きすぎます";
-            } catch (const core::EError&) {
-                const std::string unusual = UnusualCharacters(xy[j], language);
-                return english
-                           ? name + ": " + Quoted(xy[j]) + " in " + Quoted(pairs[i]) + " is not a number" + unusual + "."
-                           : name + ": " + Quoted(pairs[i]) + " の " + Quoted(xy[j]) + " は数ではありません" + unusual;
-            }
-            read[2 * i + j] = xy[j];
-        }
+        TPointTexts xy;
+        if (auto wrong = ReadPair(pairs[i], xy, name, language)) return wrong;
+        read[2 * i] = xy[0];
+        read[2 * i + 1] = xy[1];
     }
+    texts = read;
+    return {};
+}
+
+std::optional<std::string> ReadPoint(std::string_view text, TPointTexts& texts, std::string_view option,
+                                     TLanguage language) {
+    const std::vector<std::string> words = Words(text);
+    const std::string name(option);
+    // Two words or none: what splits them, or their lack, is there to be seen.
+    if (words.size() != 1)
+        return language == TLanguage::English
+                   ? name + " needs one x,y pair, e.g. " + kPointExample + "; " + Quoted(text) + " is not one."
+                   : name + ": x,y の組が1つ要ります（例: " + kPointExample + "）。" + Quoted(text) + " は1組ではありません";
+    TPointTexts read;
+    if (auto wrong = ReadPair(words[0], read, name, language)) return wrong;
     texts = read;
     return {};
 }

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cmath>
+#include <numbers>
 #include <unistd.h>
 
 using namespace pondrel;
@@ -158,6 +160,61 @@ TEST_F(ProgramClassroomTest, PrintsTheCentroidInFullAsTheRowShowsItAndExactly) {
     const QStringList full = run.out.section(u'\n', 0, 0).split(u' ');
     EXPECT_EQ(full[0].toDouble(), PtG.X);
     EXPECT_EQ(full[1].toDouble(), PtG.Y);
+}
+
+// G as --print-centroid's first line prints it, M, and F of the wire frame, whose worked y is the
+// golden ratio; hung at A, the plate turns through -131.19° to rest.
+TEST(ProgramClassroom, PrintsTheThreeCentresAndTheTurnToRest) {
+    const QString centres = QStringLiteral("G 1.7777777777777775 1.5555555555555556\nM 2 1.5\n"
+                                           "F 1.723606797749979 1.618033988749895\n");
+    const struct {
+        QStringList arguments;
+        QString out;
+    } rows[] = {
+        {{"--print-centres"}, centres},
+        {{"--print-centres", "--hang", "0,0"}, centres + "hang 0 0 -131.18592516570965\n"},
+        // Beyond B on a rod, the shorter way round is counter-clockwise.
+        {{"--hang=4,-1.0", "--print-centres"}, centres + "hang 4 -1 138.9909130984298\n"},
+        // At G the plate stays as it is.
+        {{"--print-centres", "--hang", "1.7777777777777775,1.5555555555555556"},
+         centres + "hang 1.7777777777777775 1.5555555555555556 0\n"},
+        {{"--print-centroid", "--print-centres"}, "1.7777777777777775 1.5555555555555556\n 1.78  1.56\n16/9 14/9\n" + centres},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(u' ').toStdString());
+        const TRun run = RunHeadless(QStringList{QStringLiteral("--vertices"), kWorkedExample} + row.arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, QString());
+        EXPECT_EQ(run.out, row.out);
+    }
+    // The angles against atan2 of G less the pin: G straight below once turned, the shorter way.
+    const double g[] = {16.0 / 9, 14.0 / 9};
+    EXPECT_NEAR(QStringLiteral("-131.18592516570965").toDouble(), -90 - std::atan2(g[1], g[0]) * 180 / std::numbers::pi,
+                1e-12);
+    EXPECT_NEAR(QStringLiteral("138.9909130984298").toDouble(),
+                360 - 90 - std::atan2(g[1] + 1, g[0] - 4) * 180 / std::numbers::pi, 1e-12);
+}
+
+TEST(ProgramClassroom, RefusesTheHangAsTheOtherOptions) {
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QString says;
+    } rows[] = {
+        {{"--vertices", "0,0 1,1 2,2 3,3", "--print-centres"}, 1,
+         "pondrel: Go is off for this figure: 4つの頂点が一直線上にあります.\n"},
+        {{"--vertices", "0,0 1,1 2,2 3,3", "--hang", "0,0", "--print-centres"}, 1,
+         "pondrel: --hang: Go is off for this figure: 4つの頂点が一直線上にあります.\n"},
+        {{"--vertices", "0,0 2,0 0,2 2,2", "--hang", "0,0", "--export", "-"}, 1,
+         "pondrel: --hang: Go is off for this figure: 辺BCと辺DAが交わっています.\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(u' ').toStdString());
+        const TRun run = RunHeadless(row.arguments);
+        EXPECT_EQ(run.exitCode, row.exitCode);
+        EXPECT_EQ(run.err, row.says);
+        EXPECT_EQ(run.out, QString());
+    }
 }
 
 // Plain decimals a pupil can read, still the shortest that read back as the same double; then
@@ -440,6 +497,7 @@ TEST_F(ProgramClassroomTest, RefusesToWriteToAClosedStandardOutput) {
     } rows[] = {
         {{"--vertices", kWorkedExample, "--go", "--export", "-"}, "--export - has nowhere to write the picture."},
         {{"--vertices", kWorkedExample, "--print-centroid"}, "--print-centroid has nowhere to print G."},
+        {{"--vertices", kWorkedExample, "--print-centres"}, "--print-centres has nowhere to print the centres."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.arguments.join(u' ').toStdString());

@@ -186,9 +186,69 @@ TEST(CommandLine, ClassroomOptions) {
     }
 }
 
+TEST(CommandLine, TheCentresAndTheHang) {
+    const auto parse = [](std::initializer_list<const char*> words) {
+        QStringList arguments{QStringLiteral("pondrel"), QStringLiteral("--vertices"), QStringLiteral("0,0 4,0 4,2 0,4")};
+        for (const char* word : words) arguments << QString::fromUtf8(word);
+        return ParseCommandLine(arguments);
+    };
+    const struct {
+        std::initializer_list<const char*> words;
+        bool print;
+        std::optional<std::array<double, 2>> pin;
+    } good[] = {
+        {{"--print-centres"}, true, {}},
+        {{"--print-centres", "--hang", "0,0"}, true, {{0, 0}}},
+        {{"--hang=-2.5,1e3", "--print-centres"}, true, {{-2.5, 1000}}},
+        {{"--hang", " 4,2\t"}, false, {{4, 2}}},  // white space around the pair, as the list allows
+        {{"--hang", "1.,.5", "--export", "a.png"}, false, {{1, 0.5}}},
+        {{"--print-centres", "--average", "--hang", "0,0", "--export", "a.png"}, true, {{0, 0}}},
+    };
+    for (const auto& row : good) {
+        const TCommandLine line = parse(row.words);
+        SCOPED_TRACE(line.Text.toStdString());
+        ASSERT_EQ(int(line.Action), int(TCommandLine::TAction::Run));
+        EXPECT_EQ(line.Classroom.PrintCentres, row.print);
+        EXPECT_EQ(line.Classroom.Hang.has_value(), row.pin.has_value());
+        if (line.Classroom.Hang && row.pin) {
+            EXPECT_EQ(line.Classroom.Hang->X, (*row.pin)[0]);
+            EXPECT_EQ(line.Classroom.Hang->Y, (*row.pin)[1]);
+        }
+        EXPECT_EQ(line.Classroom.WithoutWindow(), row.print || line.Classroom.Export.size() > 0);
+    }
+    const struct {
+        std::initializer_list<const char*> words;
+        const char* error;
+    } bad[] = {
+        {{"--print-centres", "--print-centres"}, "--print-centres is given more than once."},
+        {{"--hang", "0,0", "--hang=1,1", "--print-centres"}, "--hang is given more than once."},
+        {{"--hang"}, "Missing value after '--hang'."},
+        {{"--hang", "0", "--print-centres"}, "--hang: '0' is not an x,y pair."},
+        {{"--hang", "0,0,0"}, "--hang: '0,0,0' is not an x,y pair."},
+        {{"--hang", "0, 0"}, "--hang needs one x,y pair, e.g. 0,0; '0, 0' is not one."},
+        {{"--hang", ""}, "--hang needs one x,y pair, e.g. 0,0; '' is not one."},
+        {{"--hang", "0,y"}, "--hang: 'y' in '0,y' is not a number."},
+        {{"--hang", "1e999,0"}, "--hang: '1e999' in '1e999,0' is too large."},
+        {{"--hang", "0,\u3000" "0"}, "is not a number: it holds U+3000 IDEOGRAPHIC SPACE."},
+        {{"--print-centres", "--exact"}, "--exact changes only the picture, and --print-centres draws none without --export."},
+        {{"--print-centres", "--stage", "6"}, "--stage changes only the picture, and --print-centres draws none"},
+        {{"--print-centroid", "--hang", "0,0"},
+         "--hang turns the picture and adds a line to --print-centres; --print-centroid alone does neither."},
+        {{"--print-centres", "--export", "-"}, "--export - and --print-centres would both write to standard output."},
+    };
+    for (const auto& row : bad) {
+        const TCommandLine line = parse(row.words);
+        EXPECT_EQ(int(line.Action), int(TCommandLine::TAction::UsageError)) << row.error;
+        EXPECT_TRUE(line.Text.contains(QString::fromUtf8(row.error))) << line.Text.toStdString();
+    }
+    const TCommandLine alone = ParseCommandLine({QStringLiteral("pondrel"), QStringLiteral("--hang"), QStringLiteral("0,0")});
+    EXPECT_TRUE(alone.Text.contains(QStringLiteral("--hang needs --vertices."))) << alone.Text.toStdString();
+}
+
 TEST(CommandLine, HelpTellsTeachersHowToStartExportAndProject) {
     const QString help = ParseCommandLine({QStringLiteral("pondrel"), QStringLiteral("--help")}).Text;
     for (const char* words : {"--vertices <pairs>", "--go", "--export <file>", "--export-scale <n>", "--print-centroid",
+                              "--print-centres", "--hang <x,y>",
                               "QT_SCALE_FACTOR=2 pondrel", "Ctrl+Shift+C", "Ctrl+Shift+S", "whose name ends in",
                               "to standard output for -", "--export - |", "given twice", "--stage <n>",
                               "F8, Shift+F8", "◀, ▶", "drag", "tap", "Exit status:", "Environment:", "Examples:"})

@@ -5,7 +5,7 @@
 #   form, its window or its lesson past the form it holds;
 # - the picture's look is the style table's (program/Style.h): no other file of program/ but the
 #   controls' design values (program/Design.h, program/Controls.h) writes a colour, a pen's width or a mark's radius;
-# - the construction's mathematics (program/Construction.*, program/Exact.*) draws nothing.
+# - the mathematics (program/Construction.*, program/Exact.*, program/Mechanics.*) draws nothing.
 # Each line that breaks a rule is named.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -26,7 +26,7 @@ refuse() {
 }
 
 platforms=$(find desktop platform web -name '*.cpp' -o -name '*.h' | sort)
-state_headers='Captions|Centres|Construction|ConstructionPicture|Drag|Exact|Focus|GoVerdict|Lesson|Touch|Vertices'
+state_headers='Captions|Centres|Construction|ConstructionPicture|Drag|Exact|Focus|GoVerdict|Lesson|Mechanics|Touch|Vertices'
 # shellcheck disable=SC2086
 refuse "a platform includes the program's state or routines" "#include \"program/($state_headers)\.h\"" $platforms
 # shellcheck disable=SC2086
@@ -38,8 +38,9 @@ refuse "a colour, pen or radius outside the style table" \
   '\b0x[0-9A-Fa-f]{6}\b|core::cl[A-Z]|SetPenWidth\([0-9]|Circle[A-Za-z]*\([^)]*[0-9]\.[0-9]|constexpr [^=(]*(Colou?r|Pen|Radius|Reach|Margin|Band|LineGap)[A-Za-z]*(\[\])? *=' \
   $drawing
 
-refuse "the construction's mathematics draws" \
-  '#include "(core/(Canvas|Image|Font)|surface/(Image|MivoImage)[A-Z]*|program/(Style|ConstructionPicture|Captions))\.h"|MivoImage|Canvas\(' \
-  program/Construction.h program/Construction.cpp program/Exact.h program/Exact.cpp
+refuse "the mathematics draws" \
+  '#include "(core/(Canvas|Image|Font)|surface/(Image|MivoImage)[A-Z]*|program/(Style|ConstructionPicture|Captions|Centres))\.h"|MivoImage|Canvas\(' \
+  program/Construction.h program/Construction.cpp program/Exact.h program/Exact.cpp program/Mechanics.h \
+  program/Mechanics.cpp
 
 exit $failed

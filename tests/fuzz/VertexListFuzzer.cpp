@@ -3,7 +3,7 @@
 // either side that the boxes read (Reference.h) and that is not too large. The texts are set
 // exactly when the list reads, to its eight coordinates as written; otherwise they are left as
 // they were and the message names the option and what is wrong.
-#include "Reference.h"
+#include "PairReference.h"
 #include "program/VertexList.h"
 
 #include <cstdint>
@@ -15,30 +15,6 @@ using namespace pondrel_fuzz;
 
 constexpr char kOption[] = "--vertices";
 
-// A coordinate the list refuses for its size: today one beyond every double. Where the list comes
-// to refuse smaller ones, this is the one place to say so.
-bool TooLarge(const TWritten& w) {
-    const TValue v = ValueOf(w);
-    if (v.beyond) return v.beyond > 0;
-    const Rational top = Exact(DBL_MAX) + Exact(DBL_MAX - std::nextafter(DBL_MAX, 0)) / 2;
-    return abs(v.exact) >= top;
-}
-
-std::vector<std::string> Split(const std::string& text, const std::string& at) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (const char c : text) {
-        if (at.find(c) == std::string::npos) {
-            part += c;
-        } else if (at != " \t\n\v\f\r" || !part.empty()) {
-            parts.push_back(part);
-            part.clear();
-        }
-    }
-    if (at != " \t\n\v\f\r" || !part.empty()) parts.push_back(part);
-    return parts;
-}
-
 // What the reader finds: the eight coordinates, or the item it names as wrong.
 struct TVerdict {
     std::optional<pondrel::TVertexTexts> texts;
@@ -46,7 +22,7 @@ struct TVerdict {
 };
 
 TVerdict Read(const std::string& list) {
-    const auto words = Split(list, " \t\n\v\f\r");
+    const auto words = Split(list, kSpaces);
     const auto pair = [](const std::string& word) {
         const auto xy = Split(word, ",");
         return xy.size() == 2 && !xy[0].empty() && !xy[1].empty();
@@ -67,13 +43,6 @@ TVerdict Read(const std::string& list) {
         }
     }
     return {texts, {}};
-}
-
-// An item as a message quotes it: a NUL, which no message could carry further, as \0.
-std::string Quoted(const std::string& item) {
-    std::string quoted = "'";
-    for (const char c : item) quoted += c ? std::string(1, c) : std::string("\\0");
-    return quoted + "'";
 }
 
 // What a refusal says: the option first, the item quoted, a full stop last.
