@@ -66,6 +66,14 @@ QString WindowRows() {
          Utf8("Undoes the last step: a vertex placed, a value read from a box, a drag, a figure opened. In a box "
               "holding typing not yet read, undoes that typing.")},
         {Utf8("Ctrl+Y, Ctrl+Shift+Z"), Utf8("Redoes the step undone last.")},
+        {Utf8("Ctrl+G"), Utf8("Shows or hides the grid: the axes with a number every unit, and a line every unit (方眼).")},
+        {Utf8("Ctrl+Shift+G"),
+         Utf8("Makes clicks and drags land on whole units, or half units as 半目盛りにそろえる chooses, and off again "
+              "(格子にそろえる).")},
+        {Utf8("arrow keys"),
+         Utf8("On the plane with the focus (a press on it while no box or button has the focus gives it): move the "
+              "vertex the top row names by 0.1, or to the next grid point while snapping; with Shift by 0.01. Held "
+              "down, one undo step.")},
         {Utf8("Ctrl+Shift+C"), Utf8("Copies the plane's picture to the clipboard.")},
         {Utf8("Ctrl+Shift+S"),
          Utf8("Saves the plane's picture as PNG, only to a regular file and whole or not at all, as --export does.")},
