@@ -43,6 +43,7 @@ public:
     ~TMainWindow() override;
 
     TFormMain& Form() { return form_; }
+    const TFormMain& Form() const { return form_; }
 
     // The area the controls lie in, their parent in the window: their places are measured in it.
     QWidget* Client();

@@ -72,7 +72,7 @@ QJsonObject State(const TMainWindow& window, const TBarrier& barrier) {
     }
     state[QStringLiteral("controls")] = controls;
     // The figure as its link carries it, with the grid and the snap.
-    state[QStringLiteral("query")] = QString::fromStdString(FormMain->FigureQuery());
+    state[QStringLiteral("query")] = QString::fromStdString(window.Form().FigureQuery());
     const QPoint screen = window.mapToGlobal(QPoint(0, 0));
     // The error box's OK, in the same client coordinates, though it is a window of its own.
     const auto* errorBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
