@@ -72,6 +72,14 @@ QString WindowRows() {
               "dropped on the window opens the same way. A file that cannot be read, or holds a bad figure, is "
               "refused whole, naming the line and what is wrong, and the figure shown stays.")},
         {Utf8("Ctrl+S"), Utf8("Saves the figure shown as a figure file, whole or not at all, as --export does.")},
+        {Utf8("Ctrl+G"), Utf8("Shows or hides the grid: the axes with a number every unit, and a line every unit (方眼).")},
+        {Utf8("Ctrl+Shift+G"),
+         Utf8("Makes clicks and drags land on whole units, or half units as 半目盛りにそろえる chooses, and off again "
+              "(格子にそろえる).")},
+        {Utf8("arrow keys"),
+         Utf8("On the plane with the focus (a press on it while no box or button has the focus gives it): move the "
+              "vertex the top row names by 0.1, or to the next grid point while snapping; with Shift by 0.01. Held "
+              "down, one undo step.")},
         {Utf8("Ctrl+Shift+C"), Utf8("Copies the plane's picture to the clipboard.")},
         {Utf8("Ctrl+Shift+S"),
          Utf8("Saves the plane's picture as PNG, only to a regular file and whole or not at all, as --export does.")},

@@ -69,4 +69,22 @@ struct Form : testing::Test {
     TFormMain form{window};
 };
 
+// The form with its note dismissed, under the reference platform's hands on the plane.
+struct PlaneForm : Form {
+    TReferencePlatform platform{window, form};
+
+    PlaneForm() { Guard(window, [&] { form.MemoSetsumeiExit(); }); }
+
+    // The plane's pixel of a point.
+    core::TPoint At(double x, double y) {
+        int px, py;
+        form.MivoImage.WorldToPixel(x, y, px, py);
+        return {px, py};
+    }
+    void Click(core::TPoint at) {
+        platform.PressPlane(at);
+        Guard(window, [&] { form.MivoImageMouseUp(); });
+    }
+};
+
 }  // namespace pondrel_test

@@ -18,23 +18,9 @@
 namespace {
 
 using namespace pondrel;
-using pondrel_test::Form;
-using pondrel_test::TReferencePlatform;
+using pondrel_test::PlaneForm;
 
-struct Grid : Form {
-    TReferencePlatform platform{window, form};
-
-    Grid() { Guard(window, [&] { form.MemoSetsumeiExit(); }); }
-
-    core::TPoint At(double x, double y) {
-        int px, py;
-        form.MivoImage.WorldToPixel(x, y, px, py);
-        return {px, py};
-    }
-    void Click(core::TPoint at) {
-        platform.PressPlane(at);
-        Guard(window, [&] { form.MivoImageMouseUp(); });
-    }
+struct Grid : PlaneForm {
     void Open(const TAddress& address) { Guard(window, [&] { form.OpenAddress(address); }); }
     std::vector<core::TPixel> Pixels() const {
         const core::TRaster& p = form.MivoImage.Picture();
@@ -70,7 +56,8 @@ TEST_F(Grid, LiesUnderTheFigureAndLeavesTheFillClosed) {
         {"-3", "-2", "3", "-2", "0", "-1", "0", "3"},
         {"-2.5", "-1.5", "2.5", "-1.5", "2.5", "1.5", "-2.5", "1.5"},
     };
-    const core::TPixel plane = core::ToPixelOf(kStyle.Plane), line = core::ToPixelOf(kStyle.Grid.Line);
+    const core::TPixel plane = core::ToPixelOf(kStyle.Plane), line = core::ToPixelOf(kStyle.Grid.Line),
+                       axis = core::ToPixelOf(kStyle.Grid.Axis), numbers = core::ToPixelOf(kStyle.Grid.Numbers);
     for (const auto& figure : figures) {
         SCOPED_TRACE(figure[0] + std::string(",") + figure[1]);
         TypeVertices(figure);
@@ -83,6 +70,9 @@ TEST_F(Grid, LiesUnderTheFigureAndLeavesTheFillClosed) {
         for (std::size_t i = 0; i < with.size(); ++i) {
             if (without[i] != plane) {
                 EXPECT_EQ(with[i], without[i]) << "pixel " << i;
+            } else {
+                // The fill reached every cell of the grid outside the plate.
+                EXPECT_TRUE(with[i] == plane || with[i] == line || with[i] == axis || with[i] == numbers) << "pixel " << i;
             }
             gridPixels += with[i] == line;
         }

@@ -19,23 +19,10 @@
 namespace {
 
 using namespace pondrel;
-using pondrel_test::Form;
-using pondrel_test::TReferencePlatform;
+using pondrel_test::PlaneForm;
 
-struct History : Form {
-    TReferencePlatform platform{window, form};
-
-    History() { Guard(window, [&] { form.MemoSetsumeiExit(); }); }
-
-    core::TPoint At(double x, double y) {
-        int px, py;
-        form.MivoImage.WorldToPixel(x, y, px, py);
-        return {px, py};
-    }
-    void Click(double x, double y) {
-        platform.PressPlane(At(x, y));
-        Guard(window, [&] { form.MivoImageMouseUp(); });
-    }
+struct History : PlaneForm {
+    void Click(double x, double y) { PlaneForm::Click(At(x, y)); }
     void Drag(core::TPoint from, core::TPoint to) {
         platform.PressPlane(from);
         for (int i = 1; i <= 5; ++i) platform.DragTo({from.X + (to.X - from.X) * i / 5, from.Y + (to.Y - from.Y) * i / 5});

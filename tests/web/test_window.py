@@ -516,6 +516,9 @@ class SamePixels(PageTest):
         # The two centres' caption brings the picture's face's Japanese letters too.
         ("0,0 4,0 4,2 0,4", ["--go", "--average", "--exact"], "&go&average&exact"),
         ("-3,-2 2.5,-3 4,3.5 -1,2", ["--go", "--average"], "&go&average"),
+        # The grid under the plate, its numbers in the picture's face, with a stage's caption over it.
+        ("0,0 4,0 4,2 0,4", ["--grid"], "&grid"),
+        ("-3,-2 2.5,-3 4,3.5 -1,2", ["--stage", "6", "--grid"], "&stage=6&grid"),
     ]
 
     def test_the_plane_equals_the_desktop_export(self):
