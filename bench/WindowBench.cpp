@@ -155,6 +155,33 @@ void BM_StageStep(benchmark::State& state) {
 }
 BENCHMARK(BM_StageStep) PONDREL_SCREENS PONDREL_REPEATED;
 
+// A zoom step after Go, as the wheel with Ctrl makes it about a point off the plane's centre: in
+// and out by turns, so that every step draws the plate and the construction at a new scale and
+// origin.
+void BM_ZoomStep(benchmark::State& state) {
+    Window w(state);
+    w.form.Form().BitBtnGoClick();
+    BesideMemset(
+        state, w, [](int) {},
+        [&](int i) {
+            const QPoint at = PlanePoint(w, 1);
+            w.form.Form().MivoImageWheel(at.x(), at.y(), i % 2 ? -1 : 1);
+        });
+    if (!w.form.Form().Lesson().ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+}
+BENCHMARK(BM_ZoomStep) PONDREL_SCREENS PONDREL_REPEATED;
+
+// 図に合わせる and 実寸 by turns after Go: the figure filling the plane, the largest a zoom draws.
+void BM_ZoomFit(benchmark::State& state) {
+    Window w(state);
+    w.form.Form().BitBtnGoClick();
+    BesideMemset(
+        state, w, [](int) {},
+        [&](int i) { w.form.Form().Command(i % 2 ? TCommand::ZoomActual : TCommand::ZoomFit); });
+    if (!w.form.Form().Lesson().ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+}
+BENCHMARK(BM_ZoomFit) PONDREL_SCREENS PONDREL_REPEATED;
+
 // Leaving A's x box with a new value after Go.
 void BM_BoxExit(benchmark::State& state) {
     Window w(state);
