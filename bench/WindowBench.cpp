@@ -155,30 +155,27 @@ void BM_StageStep(benchmark::State& state) {
 }
 BENCHMARK(BM_StageStep) PONDREL_SCREENS PONDREL_REPEATED;
 
-// A zoom step after Go, as the wheel with Ctrl makes it about a point off the plane's centre: in
-// and out by turns, so that every step draws the plate and the construction at a new scale and
-// origin.
-void BM_ZoomStep(benchmark::State& state) {
+// Zoom steps after Go, each drawing the plate and the construction at a new scale and origin.
+template <class Step>
+void ZoomSteps(benchmark::State& state, Step step) {
     Window w(state);
     w.form.Form().BitBtnGoClick();
-    BesideMemset(
-        state, w, [](int) {},
-        [&](int i) {
-            const QPoint at = PlanePoint(w, 1);
-            w.form.Form().MivoImageWheel(at.x(), at.y(), i % 2 ? -1 : 1);
-        });
+    BesideMemset(state, w, [](int) {}, [&](int i) { step(w, i); });
     if (!w.form.Form().Lesson().ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+}
+
+// As the wheel with Ctrl makes them about a point off the plane's centre: in and out by turns.
+void BM_ZoomStep(benchmark::State& state) {
+    ZoomSteps(state, [](Window& w, int i) {
+        const QPoint at = PlanePoint(w, 1);
+        w.form.Form().MivoImageWheel(at.x(), at.y(), i % 2 ? -1 : 1);
+    });
 }
 BENCHMARK(BM_ZoomStep) PONDREL_SCREENS PONDREL_REPEATED;
 
-// 図に合わせる and 実寸 by turns after Go: the figure filling the plane, the largest a zoom draws.
+// 図に合わせる and 実寸 by turns: the figure filling the plane, the largest a zoom draws.
 void BM_ZoomFit(benchmark::State& state) {
-    Window w(state);
-    w.form.Form().BitBtnGoClick();
-    BesideMemset(
-        state, w, [](int) {},
-        [&](int i) { w.form.Form().Command(i % 2 ? TCommand::ZoomActual : TCommand::ZoomFit); });
-    if (!w.form.Form().Lesson().ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+    ZoomSteps(state, [](Window& w, int i) { w.form.Form().Command(i % 2 ? TCommand::ZoomActual : TCommand::ZoomFit); });
 }
 BENCHMARK(BM_ZoomFit) PONDREL_SCREENS PONDREL_REPEATED;
 
