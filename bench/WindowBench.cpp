@@ -155,6 +155,30 @@ void BM_StageStep(benchmark::State& state) {
 }
 BENCHMARK(BM_StageStep) PONDREL_SCREENS PONDREL_REPEATED;
 
+// Zoom steps after Go, each drawing the plate and the construction at a new scale and origin.
+template <class Step>
+void ZoomSteps(benchmark::State& state, Step step) {
+    Window w(state);
+    w.form.Form().BitBtnGoClick();
+    BesideMemset(state, w, [](int) {}, [&](int i) { step(w, i); });
+    if (!w.form.Form().Lesson().ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+}
+
+// As the wheel with Ctrl makes them about a point off the plane's centre: in and out by turns.
+void BM_ZoomStep(benchmark::State& state) {
+    ZoomSteps(state, [](Window& w, int i) {
+        const QPoint at = PlanePoint(w, 1);
+        w.form.Form().MivoImageWheel(at.x(), at.y(), i % 2 ? -1 : 1);
+    });
+}
+BENCHMARK(BM_ZoomStep) PONDREL_SCREENS PONDREL_REPEATED;
+
+// 図に合わせる and 実寸 by turns: the figure filling the plane, the largest a zoom draws.
+void BM_ZoomFit(benchmark::State& state) {
+    ZoomSteps(state, [](Window& w, int i) { w.form.Form().Command(i % 2 ? TCommand::ZoomActual : TCommand::ZoomFit); });
+}
+BENCHMARK(BM_ZoomFit) PONDREL_SCREENS PONDREL_REPEATED;
+
 // Leaving A's x box with a new value after Go.
 void BM_BoxExit(benchmark::State& state) {
     Window w(state);

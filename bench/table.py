@@ -24,7 +24,8 @@ MEASURED = (
     'and ratios of one run; run under `chrt -f 20` for steadier figures, it repeats the rounds with the '
     'programs at normal priority, as users start them; `--baseline PROGRAM` measures another build of '
     "ours in the same rounds); then Google Benchmark figures for the flood fill and the window's steps: a"
-    " click, Go, F8 to the next stage and a box's exit, each to the frame Qt paints, on a window of "
+    " click, Go, F8 to the next stage, a box's exit, a zoom step (Ctrl+wheel) and 図に合わせる with 実寸 by turns (each within one frame), "
+    "each to the frame Qt paints, on a window of "
     "1280×800, 1920×1080 and 3840×2160 (Qt's offscreen platform with a 4K screen, "
     "`OffscreenScreen.json`), beside a memset of the plane's bytes; the redraw for a new size of the "
     "plane (half a megapixel, full HD, 4K) beside the memset, the picture's memory touched before; a new "
@@ -95,11 +96,16 @@ def startup_rows(text):
     ]
 
 
+# One frame at 60 Hz.
+FRAME_MS = 16.7
+
 DESKTOP = {
     "BM_Click": "click on the plane, to the painted frame",
     "BM_Go": "Go, to the painted frame",
     "BM_StageStep": "F8 to the next stage, to the painted frame",
     "BM_BoxExit": "Tab out of a vertex box, to the painted frame",
+    "BM_ZoomStep": "a zoom step (Ctrl+wheel) after Go, to the painted frame",
+    "BM_ZoomFit": "図に合わせる and 実寸 by turns after Go, to the painted frame",
     "BM_ResizeToDrawnFrame": "a new size, to the frame on Xvfb",
     "BM_RedrawForNewSize": "redraw for a new size (the picture alone)",
 }
@@ -140,6 +146,10 @@ def desktop_rows(report):
             if name == "BM_RedrawForNewSize" and size in ((1920, 1080), (3840, 2160)):
                 row["target"] = "≤ 2× memset"
                 row["met"] = med["x_memset"] <= 2
+        if name in ("BM_ZoomStep", "BM_ZoomFit"):
+            # The plane follows the wheel or the fingers from one frame to the next.
+            row["target"] = f"p95 ≤ {FRAME_MS} ms, one frame"
+            row["met"] = row["ours"]["p95"] <= FRAME_MS
         rows.append(row)
     return rows
 

@@ -83,6 +83,11 @@ QString WindowRows() {
         {Utf8("Ctrl+Shift+C"), Utf8("Copies the plane's picture to the clipboard.")},
         {Utf8("Ctrl+Shift+S"),
          Utf8("Saves the plane's picture as PNG, only to a regular file and whole or not at all, as --export does.")},
+        {Utf8("Ctrl+plus, Ctrl+minus, Ctrl+0"),
+         Utf8("Zoom the plane in or out a step (25 % to 800 %), or back to 50 pixels a unit (拡大, 縮小, 実寸); "
+              "plus, minus and 0 alone while the plane has the focus.")},
+        {Utf8("Ctrl+9"), Utf8("Fits the figure, G included, into the plane (図に合わせる); 9 alone on the focused plane.")},
+        {Utf8("Ctrl+wheel, pinch"), Utf8("On the plane: zoom about the pointer or the fingers, which place no vertex.")},
         {Utf8("click, tap"),
          Utf8("On the plane: places the vertex the top row names (the row follows the pointer), and names the "
               "next.")},

@@ -59,6 +59,18 @@ struct Form : testing::Test {
                 window.State(TControl::MivoImage).description,
                 {p.Bytes(), p.Bytes() + p.Stride() * static_cast<std::size_t>(p.Height())}};
     }
+    // The worked example with Go's picture, the note gone.
+    void OpenWorkedExampleWithGo() {
+        Guard(window, [&] { form.MemoSetsumeiExit(); });
+        TypeVertices({"0", "0", "4", "0", "4", "2", "0", "4"});
+        Guard(window, [&] { form.BitBtnGoClick(); });
+    }
+    // The picture's pixel of the plane's point, at the plane's scale and origin.
+    core::TPoint At(double x, double y) const {
+        int px, py;
+        form.MivoImage.WorldToPixel(x, y, px, py);
+        return {px, py};
+    }
     core::TColor Pixel(double x, double y) {
         int px, py;
         form.MivoImage.WorldToPixel(x, y, px, py);

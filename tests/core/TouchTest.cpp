@@ -19,17 +19,8 @@ using namespace pondrel;
 using pondrel_test::Form;
 
 struct Fingers : Form {
-    Fingers() {
-        // The worked example with Go's picture, the note gone: what a pinch must leave alone.
-        Guard(window, [&] { form.MemoSetsumeiExit(); });
-        TypeVertices({"0", "0", "4", "0", "4", "2", "0", "4"});
-        Guard(window, [&] { form.BitBtnGoClick(); });
-    }
-    core::TPoint At(double x, double y) {
-        int px, py;
-        form.MivoImage.WorldToPixel(x, y, px, py);
-        return {px, py};
-    }
+    // What a pinch must leave alone.
+    Fingers() { OpenWorkedExampleWithGo(); }
     void Down(int finger, core::TPoint p) { Guard(window, [&] { form.MivoImageTouchDown(finger, p.X, p.Y); }); }
     void Move(int finger, core::TPoint p) { Guard(window, [&] { form.MivoImageTouchMove(finger, p.X, p.Y); }); }
     void Up(int finger, core::TPoint p, double time) {

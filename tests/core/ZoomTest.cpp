@@ -20,16 +20,7 @@ using namespace pondrel;
 using pondrel_test::Form;
 
 struct Zoom : Form {
-    Zoom() {
-        Guard(window, [&] { form.MemoSetsumeiExit(); });
-        TypeVertices({"0", "0", "4", "0", "4", "2", "0", "4"});
-        Guard(window, [&] { form.BitBtnGoClick(); });
-    }
-    core::TPoint At(double x, double y) {
-        int px, py;
-        form.MivoImage.WorldToPixel(x, y, px, py);
-        return {px, py};
-    }
+    Zoom() { OpenWorkedExampleWithGo(); }
     TRealPoint Under(core::TPoint pixel) {
         TRealPoint p;
         form.MivoImage.PixelToModelPt(pixel.X, pixel.Y, p);

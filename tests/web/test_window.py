@@ -312,6 +312,24 @@ class Classroom(PageTest):
         self.assertEqual((self.control("重心G x座標").get_attribute("value"),
                           self.control("重心G y座標").get_attribute("value")), (" 1.78", " 1.56"))
 
+    def test_the_wheel_with_ctrl_zooms_the_plane_and_the_link_carries_the_scale(self):
+        # Over the plane, Ctrl and the wheel are the plane's zoom, kept from the browser's; the
+        # wheel alone is left to the browser.
+        self.open(self.FIGURE)
+        turn = ("const plane = document.querySelector('canvas[aria-label=\"座標平面\"]');"
+                "const r = plane.getBoundingClientRect();"
+                "const wheel = new WheelEvent('wheel', {deltaY: arguments[0], deltaMode: 0, ctrlKey: arguments[1],"
+                "  clientX: r.left + 400, clientY: r.top + 100, bubbles: true, cancelable: true});"
+                "plane.dispatchEvent(wheel); return wheel.defaultPrevented;")
+        link = lambda: self.driver.find_element(By.ID, "FigureLink").get_attribute("href")
+        self.assertFalse(self.driver.execute_script(turn, -100, False))
+        self.assertNotIn("zoom", link())
+        self.assertTrue(self.driver.execute_script(turn, -100, True))
+        self.assertIn("&zoom=125", link())
+        self.assertTrue(self.driver.execute_script(turn, 300, True))
+        self.assertIn("&zoom=67", link())
+        self.assertNoConsoleErrors()
+
     def test_a_stages_caption_is_the_planes_description_and_no_tooltip(self):
         # The picture shows the caption; a screen reader hears it after the plane's name, and no
         # tooltip covers the figure with it wherever the pointer rests.
@@ -519,6 +537,11 @@ class SamePixels(PageTest):
         # The grid under the plate, its numbers in the picture's face, with a stage's caption over it.
         ("0,0 4,0 4,2 0,4", ["--grid"], "&grid"),
         ("-3,-2 2.5,-3 4,3.5 -1,2", ["--stage", "6", "--grid"], "&stage=6&grid"),
+        # Zoomed: at the least, the most, and 200 % with a stage's caption and the two centres.
+        ("0,0 4,0 4,2 0,4", ["--go", "--zoom", "200"], "&go&zoom=200"),
+        ("-3,-2 2.5,-3 4,3.5 -1,2", ["--go", "--zoom", "25"], "&go&zoom=25"),
+        ("0,0 3,0 3,3 0,3", ["--go", "--zoom", "800"], "&go&zoom=800"),
+        ("0,0 4,0 4,2 0,4", ["--stage", "6", "--average", "--zoom", "200"], "&stage=6&average&zoom=200"),
     ]
 
     def test_the_plane_equals_the_desktop_export(self):
