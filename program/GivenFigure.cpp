@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <cstdint>
 #include <cmath>
 
 namespace pondrel {
