@@ -50,14 +50,26 @@ struct TReferencePlatform {
             if (key.Release ? key.Key == TKey::Space : key.Key == TKey::Enter || key.Letter == 0x1B) CloseError();
             return;
         }
+        // The link's QR code, over the window, takes every key; Esc closes it at its press.
+        if (window.linkCodeShown) {
+            if (!key.Release && key.Letter == 0x1B) window.linkCodeShown = false;
+            return;
+        }
         if (form.TakesKey(key)) Guard(window, [&] { form.FormKey(key); });
+    }
+    // A click anywhere closes the link's QR code, and reaches nothing under it; whether one was.
+    bool ClosedLinkCode() {
+        const bool shown = window.linkCodeShown;
+        window.linkCodeShown = false;
+        return shown;
     }
     // A key goes down: the program has it first, and a control does its own part (`own`) with a
     // key the program leaves.
     void Down(const TKeyPress& key, const std::function<void()>& own) {
-        const bool taken = !ErrorOpen() && form.TakesKey(key);
+        const bool over = ErrorOpen() || window.linkCodeShown;
+        const bool taken = !over && form.TakesKey(key);
         Key(key);
-        if (!taken && own && !ErrorOpen()) own();
+        if (!taken && own && !over) own();
     }
     // A key pressed and released; or only pressed, or only released; or held down until the
     // system repeats it, as an X server does: a release and a press, both marked repeated.
@@ -91,7 +103,7 @@ struct TReferencePlatform {
     // A click on a control: it takes the focus as the button goes down, and a button is pressed
     // as it comes up, if it still can be: the exit of the control left may have turned it off.
     void Click(TControl control) {
-        if (ErrorOpen() || !TakesFocus(control)) return;
+        if (ErrorOpen() || ClosedLinkCode() || !TakesFocus(control)) return;
         FocusByClick(control);
         if (ErrorOpen() || !IsButton(control) || !TakesFocus(control)) return;
         if (control == TControl::BitBtnGo) Guard(window, [&] { form.BitBtnGoClick(); });
@@ -105,7 +117,7 @@ struct TReferencePlatform {
     // A press of the button on the plane at a pixel; the note lies over the plane and takes the
     // presses that land on it. Returns whether the press reached the plane.
     bool PressPlane(core::TPoint at) {
-        if (ErrorOpen() || OnTheNote(at)) return false;
+        if (ErrorOpen() || ClosedLinkCode() || OnTheNote(at)) return false;
         Guard(window, [&] { form.MivoImageMouseMove(at.X, at.Y); });
         Guard(window, [&] { form.MivoImageMouseDown(at.X, at.Y); });
         return true;

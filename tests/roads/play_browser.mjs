@@ -44,7 +44,7 @@ class RoadError extends Error {}
 
 const MODIFIERS = {Shift: "\uE008", Ctrl: "\uE009", Alt: "\uE00A"};
 const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010", F2: "\uE032",
-              F8: "\uE038", F9: "\uE039"};
+              F8: "\uE038", F9: "\uE039", Escape: "\uE00C"};
 // A drag moves the pointer in this many steps between its press and its release; so do a pinch's
 // two fingers.
 const DRAG_STEPS = 5;
@@ -157,9 +157,9 @@ function parseCheck(text) {
     return {what, pair};
   }
   const allowed = {go: ["on", "off"], prev: ["on", "off"], next: ["on", "off"], mark: ["shown", "none"], note: ["shown", "hidden"],
-                   average: ["on", "off"], exact: ["on", "off"]};
+                   average: ["on", "off"], exact: ["on", "off"], qr: ["shown", "none"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
-  if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact", "address"].includes(what))
+  if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact", "address", "qr"].includes(what))
     throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
@@ -218,7 +218,7 @@ const READ_STATE = `() => {
           note: note ? !note.closest("[hidden]") : null,
           error: dialog ? (dialog.querySelector("#ErrorText")?.textContent ?? "") : null,
           ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示"),
-          address: location.search.slice(1)};
+          address: location.search.slice(1), qr: !!document.getElementById("LinkCode")?.open};
 }`;
 
 const unpadded = text => text.replace(/^ +/, "");
@@ -237,6 +237,7 @@ function holds(check, state) {
     case "average": case "exact": return state[check.what] === (check.value === "on");
     case "error": return check.value === "none" ? state.error === null : state.error === check.value;
     case "address": return state.address === check.value;
+    case "qr": return state.qr === (check.value === "shown");
     default: {
       const row = state.rows[check.what];
       if (!row) return false;
@@ -263,7 +264,7 @@ function describe(state) {
   parts.push(`error=${state.error === null ? "none" : state.error}`);
   for (const what of ["average", "exact"]) parts.push(`${what}=${state[what] === null ? "(no switch)" : state[what] ? "on" : "off"}`);
   parts.push(`stage=${state.stage}`);
-  parts.push(`address=${state.address}`);
+  parts.push(`address=${state.address}`, `qr=${state.qr ? "shown" : "none"}`);
   if (state.ended) parts.push("ended");
   return parts.join("; ");
 }
