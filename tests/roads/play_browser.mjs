@@ -505,7 +505,13 @@ async function launch(engine) {
 async function waitReady(session, url) {
   const end = Date.now() + READY_SECONDS * 1000;
   while (Date.now() < end) {
-    if (await session.run("() => document.body?.dataset.ready === 'true'")) return;
+    // A reading the driver fails now and then (WebKitWebDriver's "Could not parse script result"
+    // on a loaded machine, as the checks meet it) is read again until the time is up.
+    const ready = await session.run("() => document.body?.dataset.ready === 'true'").catch(error => {
+      if (Date.now() > end) throw error;
+      return false;
+    });
+    if (ready) return;
     await sleep(50);
   }
   throw new RoadError(`${url} was not ready after ${READY_SECONDS} s`);
