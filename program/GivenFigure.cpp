@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <cstdint>
 #include <cmath>
 
 namespace pondrel {

@@ -109,7 +109,10 @@ public:
     bool HasAddress() const override { return true; }
     bool KeepsBrowserKeys() const override { return inBrowser; }
     void CopyLink(const std::string& query) override { copied.push_back("?" + query); }
-    void ShowLinkCode(const std::string& query) override { copied.push_back("QR ?" + query); }
+    void ShowLinkCode(const std::string& query) override {
+        copied.push_back("QR ?" + query);
+        linkCodeShown = true;
+    }
 
     // What a box does by itself with the user's keys: a character replaces the selection or goes
     // at the end (the caret is taken to stay at the end), Backspace takes back the last one or
@@ -177,6 +180,9 @@ public:
     // saved, each as its text.
     std::optional<std::string> fileToOpen;
     std::vector<std::string> saved;
+    // The link's QR code is shown over the plane, until Esc or a click (the tests' reference
+    // platform closes it, tests/core/ReferencePlatform.h).
+    bool linkCodeShown = false;
     // The focused control shows the focus mark.
     bool focusMarked = false;
     bool fullScreen = false;

@@ -421,3 +421,30 @@ TEST_F(StartFigureTest, GoOnceUpConstructsOnlyWhatGoAccepts) {
     EXPECT_FALSE(f().PanelG->isVisible());
     EXPECT_EQ(errors, QStringList());
 }
+
+// A figure file opened from the file manager (pondrel FILE) opens in the window before it shows;
+// one it cannot open is said in the window's error box, in Japanese, and the window opens as at
+// any start.
+TEST_F(StartFigureTest, AFigureFileGivenOpensInTheWindowOrSaysWhyNot) {
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const char* text) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    TClassroom classroom;
+    classroom.FigureFile = write("monday.pondrel", "pondrel 1\nvertices 0,0 4,0 4,2 0,4\nstage 6\n");
+    NewWindow();
+    EXPECT_TRUE(StartWithFigure(classroom));
+    EXPECT_EQ(Lesson().StageShown, 6);
+    EXPECT_EQ(errors, QStringList());
+
+    classroom.FigureFile = write("bad.pondrel", "pondrel 1\nvertices 0,0 4,0 4,2 0,4\ncolour red\n");
+    NewWindow();
+    const QStringList boxes = BoxTexts();
+    EXPECT_TRUE(StartWithFigure(classroom));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("3行目: 'colour' は図の項目ではありません（項目は vertices, go, "))) << errors[0].toStdString();
+    EXPECT_EQ(BoxTexts(), boxes);
+}

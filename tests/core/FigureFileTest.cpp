@@ -17,6 +17,13 @@ namespace {
 using namespace pondrel;
 using pondrel_test::Form;
 
+// The items a message lists, in the order the file writes them.
+std::string ItemNames() {
+    std::string names;
+    for (const TFigureItem& item : FigureItems()) names += (names.empty() ? "" : ", ") + std::string(item.name);
+    return names;
+}
+
 constexpr char kWorkedExample[] = "pondrel 1\nvertices 0.00,0.00 4.00,0.00 4.00,2.00 0.00,4.00\ngo\nexact\n";
 
 struct FigureFile : Form {
@@ -70,6 +77,7 @@ TEST_F(FigureFile, KeepsTheValuesTypedBeyondWhatTheBoxesShow) {
 
 // The address and the file hold the same items, each once, in the same order.
 TEST_F(FigureFile, HoldsWhatTheAddressHolds) {
+    EXPECT_EQ(ItemNames(), "vertices, go, average, exact, stage, zoom, grid, snap");
     Open("pondrel 1\n# for Monday\n\nvertices 0,0 4,0 4,2 0,4\r\nstage 6\naverage\n");
     EXPECT_TRUE(window.errors.empty());
     EXPECT_EQ(FigureQuery(), "vertices=0.00,0.00+4.00,0.00+4.00,2.00+0.00,4.00&average&stage=6");
@@ -79,6 +87,14 @@ TEST_F(FigureFile, HoldsWhatTheAddressHolds) {
     EXPECT_TRUE(window.errors.empty());
     EXPECT_EQ(window.Text(TControl::EditXA), " 1.00");
     EXPECT_FALSE(Lesson().AverageShown) << "a switch the file does not name is off";
+    // The view the figure was kept with, and back to the view at start with a file that names none.
+    Open("pondrel 1\nvertices 0,0 4,0 4,2 0,4\nzoom 200\ngrid\nsnap 0.5\n");
+    EXPECT_TRUE(window.errors.empty());
+    EXPECT_EQ(FigureQuery(), "vertices=0.00,0.00+4.00,0.00+4.00,2.00+0.00,4.00&zoom=200&grid&snap=0.5");
+    EXPECT_EQ(form.MivoImage.Dots(), 100);
+    Open("pondrel 1\nvertices 0,0 4,0 4,2 0,4\n");
+    EXPECT_EQ(FigureQuery(), "vertices=0.00,0.00+4.00,0.00+4.00,2.00+0.00,4.00");
+    EXPECT_EQ(form.MivoImage.Dots(), 50);
 }
 
 // Each refused whole: the boxes, the construction shown, the switches and undo stay as they were.
@@ -99,7 +115,7 @@ TEST_F(FigureFile, ABadFileIsSaidWithItsLineAndTheFigureShownStays) {
          "2行目 vertices: x,y の組が4つ要ります（例: \"0,0 4,0 4,2 0,4\"）。'0,0 4,0 4,2' は3組です"},
         {"pondrel 1\nvertices 0,0 4,0 4,2 0,\xE3\x80\x80" "4\n", "2行目 vertices: '0,\xE3\x80\x80" "4' の '\xE3\x80\x80" "4' は数ではありません（U+3000 が入っています）"},
         {"pondrel 1\n\nvertices 0,0 4,0 4,2 0,4\ncolour red\n",
-         "4行目: 'colour' は図の項目ではありません（項目は vertices, go, average, exact, stage, zoom, grid, snap です）"},
+         "4行目: 'colour' は図の項目ではありません（項目は " + ItemNames() + " です）"},
         {"pondrel 1\nvertices 0,0 4,0 4,2 0,4\n# a note\ngo yes\n", "4行目: go は値をとりません"},
         {"pondrel 1\nvertices 0,0 4,0 4,2 0,4\nstage\n", "3行目: stage には値が要ります"},
         {"pondrel 1\nvertices 0,0 4,0 4,2 0,4\nstage 14\n", "3行目 stage: 段階は1から13までの整数です。'14' ではありません"},

@@ -135,6 +135,11 @@ struct TReferencePlatform {
             return;
         }
         if (menus.Opened()) return;
+        // The link's QR code, over the window, takes every key; Esc closes it at its press.
+        if (window.linkCodeShown) {
+            if (!key.Release && key.Letter == 0x1B) window.linkCodeShown = false;
+            return;
+        }
         if (form.TakesKey(key)) Guard(window, [&] { form.FormKey(key); });
         FollowFullScreen();
     }
@@ -156,13 +161,21 @@ struct TReferencePlatform {
         const TBounds plane = window.Bounds(kPlane);
         return {plane.Right(), plane.Bottom()};
     }
+    // A click anywhere closes the link's QR code, and reaches nothing under it; whether one was.
+    bool ClosedLinkCode() {
+        const bool shown = window.linkCodeShown;
+        window.linkCodeShown = false;
+        return shown;
+    }
     // A key goes down: an open menu takes it; else the program has it first, a key it leaves to
-    // the menu bar opens a menu, and a control does its own part (`own`) with any other.
+    // the menu bar opens a menu, and a control does its own part (`own`) with any other. The
+    // error box and the link's QR code over the window take every key.
     void Down(const TKeyPress& key, const std::function<void()>& own, TMenuKey menuKey = TMenuKey::None) {
         if (!ErrorOpen() && menus.Opened()) return menus.Key(menuKey, key.Letter);
-        const bool taken = !ErrorOpen() && form.TakesKey(key);
+        const bool over = ErrorOpen() || window.linkCodeShown;
+        const bool taken = !over && form.TakesKey(key);
         Key(key);
-        if (taken || ErrorOpen()) return;
+        if (taken || over) return;
         if (const TMenuDesign* menu = form.MenuOfKey(key)) menus.Open(*menu);
         else if (own) own();
     }
@@ -205,7 +218,7 @@ struct TReferencePlatform {
     // A click on a control: it takes the focus as the button goes down, and a button is pressed
     // as it comes up, if it still can be: the exit of the control left may have turned it off.
     void Click(TControl control) {
-        if (ClosesMenu() || ErrorOpen() || !TakesFocus(control)) return;
+        if (ClosesMenu() || ErrorOpen() || ClosedLinkCode() || !TakesFocus(control)) return;
         FocusByClick(control);
         if (ErrorOpen() || !IsButton(control) || !TakesFocus(control)) return;
         if (control == TControl::BitBtnGo) Guard(window, [&] { form.BitBtnGoClick(); });
@@ -219,7 +232,7 @@ struct TReferencePlatform {
     // A press of the button on the plane at a pixel; the note lies over the plane and takes the
     // presses that land on it. Returns whether the press reached the plane.
     bool PressPlane(core::TPoint at) {
-        if (ClosesMenu() || ErrorOpen() || OnTheNote(at)) return false;
+        if (ClosesMenu() || ErrorOpen() || ClosedLinkCode() || OnTheNote(at)) return false;
         Guard(window, [&] { form.MivoImageMouseMove(at.X, at.Y); });
         Guard(window, [&] { form.MivoImageMouseDown(at.X, at.Y); });
         return true;

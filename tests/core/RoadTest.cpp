@@ -106,7 +106,7 @@ struct Road : Form {
         else if (name == "Space") key.Key = TKey::Space;
         else if (name.rfind("Alt+", 0) == 0) key = {TKey::Character, name[4], true};
         else if (name == "Ctrl+A" || name == "Ctrl+Z" || name == "Ctrl+Y") key = {TKey::Character, name[5], false, true};
-        else if (name == "Ctrl+Shift+Z" || name == "Ctrl+Shift+G") key = {TKey::Character, name.back(), false, true, true};
+        else if (name == "Ctrl+Shift+Z" || name == "Ctrl+Shift+G" || name == "Ctrl+Shift+Q") key = {TKey::Character, name.back(), false, true, true};
         else if (name == "Ctrl+G") key = {TKey::Character, 'G', false, true};
         else if (const auto arrow = Arrow(name)) key = {*arrow, 0, false, false, name.rfind("Shift+", 0) == 0};
         else if (name == "F9" || name == "F2") key.Function = static_cast<std::uint8_t>(name[1] - '0');
@@ -271,6 +271,7 @@ struct Road : Form {
         else if (what == "error")
             have = platform.ErrorOpen() ? core::ErrorBoxText(window.errors[platform.closedErrors]) : "none";
         else if (what == "address") have = form.FigureQuery();
+        else if (what == "qr") have = window.linkCodeShown ? "shown" : "none";
         else if (what == "ended") return window.closed ? std::nullopt : std::optional<std::string>("not ended");
         else if (what == "G" && !window.Visible(TControl::PanelG)) have = "hidden";
         else if (what == "stage") have = StageOfCaption(window.controls[TControl::MivoImage].description);

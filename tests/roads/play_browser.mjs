@@ -164,10 +164,10 @@ function parseCheck(text) {
     return {what, pair};
   }
   const allowed = {go: ["on", "off"], prev: ["on", "off"], next: ["on", "off"], mark: ["shown", "none"], note: ["shown", "hidden"],
-                   average: ["on", "off"], exact: ["on", "off"], presenting: ["on", "off"], grid: ["on", "off"], snap: ["1", "0.5", "off"]};
+                   average: ["on", "off"], exact: ["on", "off"], presenting: ["on", "off"], grid: ["on", "off"], snap: ["1", "0.5", "off"], qr: ["shown", "none"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
   if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact", "menu", "item", "checked",
-         "disabled", "presenting", "grid", "snap", "address"].includes(what))
+         "disabled", "presenting", "grid", "snap", "address", "qr"].includes(what))
     throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
@@ -236,7 +236,7 @@ const READ_STATE = `() => {
           ended: !!ended && !ended.hidden, average: on("頂点の平均を表示"), exact: on("重心を分数で表示"),
           presenting: document.body.classList.contains("presenting"),
           query: new URL(document.getElementById("FigureLink")?.href ?? location.href).search,
-          address: location.search.slice(1)};
+          address: location.search.slice(1), qr: !!document.getElementById("LinkCode")?.open};
 }`;
 
 const unpadded = text => text.replace(/^ +/, "");
@@ -259,6 +259,7 @@ function holds(check, state) {
     case "menu": case "item": return (state[check.what] ?? "none") === check.value;
     case "checked": case "disabled": return (state[check.what].join(",") || "none") === check.value;
     case "address": return state.address === check.value;
+    case "qr": return state.qr === (check.value === "shown");
     default: {
       const row = state.rows[check.what];
       if (!row) return false;
@@ -288,7 +289,7 @@ function describe(state) {
   parts.push(`menu=${state.menu ?? "none"}`, `item=${state.item ?? "none"}`);
   for (const what of ["checked", "disabled"]) parts.push(`${what}=${state[what].join(",") || "none"}`);
   parts.push(`presenting=${state.presenting ? "on" : "off"}`);
-  parts.push(`address=${state.address}`);
+  parts.push(`address=${state.address}`, `qr=${state.qr ? "shown" : "none"}`);
   if (state.ended) parts.push("ended");
   return parts.join("; ");
 }
@@ -548,7 +549,13 @@ async function launch(engine) {
 async function waitReady(session, url) {
   const end = Date.now() + READY_SECONDS * 1000;
   while (Date.now() < end) {
-    if (await session.run("() => document.body?.dataset.ready === 'true'")) return;
+    // A reading the driver fails now and then (WebKitWebDriver's "Could not parse script result"
+    // on a loaded machine, as the checks meet it) is read again until the time is up.
+    const ready = await session.run("() => document.body?.dataset.ready === 'true'").catch(error => {
+      if (Date.now() > end) throw error;
+      return false;
+    });
+    if (ready) return;
     await sleep(50);
   }
   throw new RoadError(`${url} was not ready after ${READY_SECONDS} s`);
