@@ -179,6 +179,24 @@ void BM_ZoomFit(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomFit) PONDREL_SCREENS PONDREL_REPEATED;
 
+// An arrow key held on the focused plane after Go: each repeat moves the selected vertex a step,
+// the boxes and the construction following, right and left by turns.
+void BM_ArrowStep(benchmark::State& state) {
+    Window w(state);
+    w.form.Form().BitBtnGoClick();
+    w.form.MivoImage->setFocus(Qt::OtherFocusReason);
+    BesideMemset(
+        state, w, [](int) {},
+        [&](int i) {
+            TKeyPress key{i % 2 ? TKey::Left : TKey::Right};
+            key.Repeat = i > 0;
+            w.form.Form().FormKey(key);
+        });
+    if (!w.form.Form().Lesson().Nudge.Held) state.SkipWithError("no vertex was moved by the keys");
+    if (!w.form.Form().Lesson().ConstructionDrawn) state.SkipWithError("the construction was not drawn");
+}
+BENCHMARK(BM_ArrowStep) PONDREL_SCREENS PONDREL_REPEATED;
+
 // Leaving A's x box with a new value after Go.
 void BM_BoxExit(benchmark::State& state) {
     Window w(state);
