@@ -4,6 +4,7 @@
 #include "program/Controls.h"
 #include "program/Focus.h"
 #include "program/FormMain.h"
+#include "program/Presentation.h"
 #include "program/Vertices.h"
 
 namespace pondrel {
@@ -77,7 +78,8 @@ void KeyAction(const TKeyPress& key) {
         return;
     }
     if (key.Key == TKey::Tab) {
-        TabFocus(!key.Shift);
+        // The presentation view has every control out of sight: Tab takes the focus to none of them.
+        if (!Presenting()) TabFocus(!key.Shift);
         return;
     }
     if (key.Repeat) return;
