@@ -63,6 +63,10 @@ QString WindowRows() {
         {Utf8("F8, Shift+F8"),
          Utf8("While Go is on, show the construction's next or previous stage, from the plate to G, each with a "
               "caption saying what it shows and why.")},
+        {Utf8("F5, Shift+F5"),
+         Utf8("The presentation view (発表): full screen, the plane at the largest whole scale that fits the "
+              "figure, its lines and letters drawn for the screen, G and the stage's caption on it; PageDown and "
+              "PageUp (a clicker's) step the stages as F8 and Shift+F8; Esc gives the window back as it was.")},
         {Utf8("Ctrl+Z"),
          Utf8("Undoes the last step: a vertex placed, a value read from a box, a drag, a figure opened. In a box "
               "holding typing not yet read, undoes that typing.")},

@@ -5,6 +5,7 @@
 #include "program/Focus.h"
 #include "program/FormMain.h"
 #include "program/Nudge.h"
+#include "program/Presentation.h"
 #include "program/Vertices.h"
 
 #include <optional>
@@ -119,7 +120,8 @@ void KeyAction(const TKeyPress& key, TControl& spaceDownOn) {
         return;
     }
     if (key.Key == TKey::Tab) {
-        TabFocus(!key.Shift);
+        // The presentation view has every control out of sight: Tab takes the focus to none of them.
+        if (!Presenting()) TabFocus(!key.Shift);
         return;
     }
     if (key.Repeat) return;

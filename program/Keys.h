@@ -3,7 +3,8 @@
 // release to the form before any control sees it (TFormMain::TakesKey, then FormKey); a key the
 // program takes goes no further, so that it neither types nor reaches the platform's own
 // handling. The rules, as on the desktop this program follows:
-// - Tab and Shift+Tab move the focus along the window's tab order (program/Focus.h).
+// - Tab and Shift+Tab move the focus along the window's tab order (program/Focus.h), except in the
+//   presentation view, where every control is out of sight (program/Presentation.h).
 // - Alt with a button's accelerator letter presses that button at the key press, on the state of
 //   that moment, without moving the focus, and only while the button is shown and enabled. Shift
 //   does not matter. No printable key with Alt ever reaches a control, so none types into a box.

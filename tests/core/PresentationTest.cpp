@@ -223,6 +223,8 @@ TEST_F(Presentation, EscGivesBackTheWindowAsItWas) {
         EXPECT_FALSE(window.Visible(TControl::MemoSetsumei));
         EXPECT_EQ(window.focus, TControl::Window);
         EXPECT_GE(window.Bounds(TControl::PanelMain).Left, kFullHd.Width) << "out of the way";
+        Key(TKeyPress{TKey::Tab});
+        EXPECT_EQ(window.focus, TControl::Window) << "Tab takes the focus to no control out of sight";
         Key(Named(TKey::Escape));
         EXPECT_FALSE(window.fullScreen);
         EXPECT_EQ(before(), was);
