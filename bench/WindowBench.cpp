@@ -183,8 +183,9 @@ BENCHMARK(BM_ZoomFit) PONDREL_SCREENS PONDREL_REPEATED;
 // the boxes and the construction following, right and left by turns.
 void BM_ArrowStep(benchmark::State& state) {
     Window w(state);
-    w.form.Form().BitBtnGoClick();
+    // The focus first: a box it leaves reads its figure again, which takes Go's picture away.
     w.form.MivoImage->setFocus(Qt::OtherFocusReason);
+    w.form.Form().BitBtnGoClick();
     BesideMemset(
         state, w, [](int) {},
         [&](int i) {
