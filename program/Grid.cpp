@@ -52,7 +52,7 @@ core::TRaster GridLayer(const TMivoImage& s, int width, int height) {
     layer.FillRect({origin.X, 0, origin.X + 1, height}, axis);
 
     const TFace& face = FaceOf(style.Face);
-    const auto font = core::Face({face.family, face.pixels, face.bold});
+    const auto font = core::Face({face.family, style.Pixels ? style.Pixels : face.pixels, face.bold});
     const core::TPixel ink = core::ToPixelOf(style.Numbers);
     const long long farthest = std::max({std::llabs(left), std::llabs(right), std::llabs(bottom), std::llabs(top)});
     const int every = NumberEvery(PixelOf(s, 1, 0).X - origin.X, font->Advance("-" + std::to_string(farthest)));

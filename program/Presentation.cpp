@@ -88,6 +88,8 @@ TPictureStyle PresentationStyle(TSize plane) {
     caption.LineGap *= times;
     caption.Band *= times;
     caption.Pixels *= times;
+    style.Grid.NumberGap *= times;
+    style.Grid.Pixels *= times;
     return style;
 }
 

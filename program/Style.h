@@ -54,7 +54,8 @@ struct TCaptionStyle {
 struct TGridStyle {
     core::TColor Line, Axis, Numbers;
     TFaceRole Face;
-    int NumberGap;  // from the axis to its numbers' cells, in pixels
+    int NumberGap;   // from the axis to its numbers' cells, in pixels
+    int Pixels = 0;  // the numbers' size, in pixels; 0 for the face's own (program/Design.h)
 };
 
 struct TPictureStyle {
@@ -93,7 +94,8 @@ inline constexpr TPictureStyle kPresentationStyle{
     .Average = {.Colour = kStyle.Average.Colour, .CrossReach = kStyle.Average.CrossReach, .CrossPen = 4},
     .Caption = {.Face = kStyle.Caption.Face, .Stage = kStyle.Caption.Stage, .Margin = 12, .LineGap = 6, .Band = 4,
                 .Narrowest = kStyle.Caption.Narrowest, .Pixels = 40},
-    .Grid = kStyle.Grid,
+    .Grid = {.Line = kStyle.Grid.Line, .Axis = kStyle.Grid.Axis, .Numbers = kStyle.Grid.Numbers, .Face = kStyle.Grid.Face,
+             .NumberGap = 4, .Pixels = 24},
 };
 // The rows of captions the presentation keeps free above the figure (a stage's caption, wrapped
 // in two) and below it (the centres' caption), so that neither needs to stand over the figure.

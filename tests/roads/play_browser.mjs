@@ -35,7 +35,9 @@ const VIEWPORT = {width: 758, height: 514};
 // How long a line's checks may take to hold: a bound on a failure alone, generous for a machine
 // busy with other tests, where a browser may take seconds to hand a key over.
 const CHECK_SECONDS = 30;
-const READY_SECONDS = 30;         // the module compiles in this time even on a busy machine
+// The module compiles in this time even on a busy machine: WebKitGTK took more than 30 s for
+// pondrel.html, whose module and faces stand inline, while the whole suite ran beside it.
+const READY_SECONDS = 90;
 const ROAD_SECONDS = 180;
 
 // ---- The roads, as tests/roads/README.md writes them.
