@@ -30,15 +30,24 @@ TRealPoint Unturned(TRealPoint q, TRealPoint pin, TRealPoint onPlane, double ang
     return Turned(q, onPlane, pin, -angle);
 }
 
-// The line a hang leaves on the plate: from the pin through G to the plate's far edge, in the
-// figure's frame; none for a pin at G, where the plate hangs as it is.
+// The line a hang leaves on the plate: from the pin through G to where it last leaves the plate
+// (past G at least, which a concave plate may not hold), in the figure's frame; none for a pin at
+// G, where the plate hangs as it is.
 std::optional<std::array<TRealPoint, 2>> HangLine(const TPlate& plate, TRealPoint pin) {
     if (SamePoint(plate, plate.G, pin)) return std::nullopt;
-    const double gx = plate.G.X - pin.X, gy = plate.G.Y - pin.Y, length = std::hypot(gx, gy);
-    const double ux = gx / length, uy = gy / length;
-    double reach = length;
-    for (const TRealPoint& v : plate.Vertices) reach = std::max(reach, (v.X - pin.X) * ux + (v.Y - pin.Y) * uy);
-    return std::array<TRealPoint, 2>{pin, TRealPoint{pin.X + reach * ux, pin.Y + reach * uy}};
+    const double rx = plate.G.X - pin.X, ry = plate.G.Y - pin.Y;
+    // pin + t r, with G at t = 1, crosses the edge p + u s (u from 0 to 1) at the largest t.
+    double reach = 1;
+    const TQuadrilateral& v = plate.Vertices;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const TRealPoint p = v[i], q = v[(i + 1) % v.size()];
+        const double sx = q.X - p.X, sy = q.Y - p.Y, across = rx * sy - ry * sx;
+        if (across == 0) continue;
+        const double t = ((p.X - pin.X) * sy - (p.Y - pin.Y) * sx) / across;
+        const double u = ((p.X - pin.X) * ry - (p.Y - pin.Y) * rx) / across;
+        if (u >= 0 && u <= 1) reach = std::max(reach, t);
+    }
+    return std::array<TRealPoint, 2>{pin, TRealPoint{pin.X + reach * rx, pin.Y + reach * ry}};
 }
 
 // The lines, the pin on its rod, and G where two lines cross, over the turned plate.
