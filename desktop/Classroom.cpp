@@ -153,7 +153,8 @@ int RunWithoutWindow(const TClassroom& classroom) {
     if (classroom.Go || classroom.Prints() || classroom.Stage || classroom.Hang) {
         bool on = true;
         try {
-            if (classroom.Go || classroom.Prints() || classroom.Hang) on = window.Form().OpenGo();
+            // Hung alone, the plate shows without Go's construction, as the page's hang= shows it.
+            if (classroom.Go || classroom.Prints()) on = window.Form().OpenGo();
             if (on && classroom.Stage) on = window.Form().OpenStage(classroom.Stage);
             if (on && classroom.Hang) on = window.Form().OpenHang(*classroom.Hang);
         } catch (const core::EError& e) {
