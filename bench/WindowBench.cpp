@@ -1,6 +1,7 @@
 // The window's work per event, on the real window at design size.
 #include "desktop/MainWindow.h"
 #include "tests/NamedWindow.h"
+#include "program/Commands.h"
 #include "program/Controls.h"
 #include "program/Design.h"
 #include "program/Lesson.h"
@@ -197,6 +198,28 @@ void BM_ArrowStep(benchmark::State& state) {
     if (!w.form.Form().Lesson().ConstructionDrawn) state.SkipWithError("the construction was not drawn");
 }
 BENCHMARK(BM_ArrowStep) PONDREL_SCREENS PONDREL_REPEATED;
+
+// One frame of the plate swinging after Go, hung from the first vertex: the swing stepped by a
+// frame's time and the turned plate drawn with its construction and its line.
+void BM_HangFrame(benchmark::State& state) {
+    Window w(state);
+    TFormMain& form = w.form.Form();
+    form.BitBtnGoClick();
+    int hangs = 0;
+    double time = 0;
+    // Hung again whenever it has come to rest, from the other of two pins by turns, so that every
+    // frame timed turns the plate.
+    const auto swinging = [&](int) {
+        if (form.Lesson().Hang.Swinging) return;
+        const QPoint pin = PlanePoint(w, 2 * (hangs++ % 2));
+        form.Command(TCommand::Hang);
+        form.MivoImageMouseMove(pin.x(), pin.y());
+        form.MivoImageMouseDown(pin.x(), pin.y());
+    };
+    BesideMemset(state, w, swinging, [&](int) { form.AnimationFrame(time += 1000.0 / 60); });
+    if (hangs == 0 || form.Lesson().Hang.Pins.empty()) state.SkipWithError("the plate was not hung");
+}
+BENCHMARK(BM_HangFrame) PONDREL_SCREENS PONDREL_REPEATED;
 
 // Leaving A's x box with a new value after Go.
 void BM_BoxExit(benchmark::State& state) {

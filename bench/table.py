@@ -107,6 +107,7 @@ DESKTOP = {
     "BM_ZoomStep": "a zoom step (Ctrl+wheel) after Go, to the painted frame",
     "BM_ZoomFit": "図に合わせる and 実寸 by turns after Go, to the painted frame",
     "BM_ArrowStep": "an arrow key's step of a vertex held on the plane after Go, to the painted frame",
+    "BM_HangFrame": "a frame of the plate swinging (つるす) after Go, to the painted frame",
     "BM_ResizeToDrawnFrame": "a new size, to the frame on Xvfb",
     "BM_RedrawForNewSize": "redraw for a new size (the picture alone)",
 }
@@ -147,7 +148,7 @@ def desktop_rows(report):
             if name == "BM_RedrawForNewSize" and size in ((1920, 1080), (3840, 2160)):
                 row["target"] = "≤ 2× memset"
                 row["met"] = med["x_memset"] <= 2
-        if name in ("BM_ZoomStep", "BM_ZoomFit", "BM_ArrowStep"):
+        if name in ("BM_ZoomStep", "BM_ZoomFit", "BM_ArrowStep", "BM_HangFrame"):
             # The plane follows the wheel, the fingers or a held key from one frame to the next.
             row["target"] = f"p95 ≤ {FRAME_MS} ms, one frame"
             row["met"] = row["ours"]["p95"] <= FRAME_MS

@@ -113,13 +113,17 @@ bool StartWithFigure(const TClassroom& classroom) {
 }
 
 void GoOnceUp(const TClassroom& classroom) {
-    if (!classroom.Go && !classroom.Stage) return;
+    if (!classroom.Go && !classroom.Stage && !classroom.Hang) return;
     QTimer::singleShot(0, MainWindow, [classroom] {
         TFormMain& form = MainWindow->Form();
         bool on = true;
-        platform::Guard([&] { on = classroom.Stage ? form.OpenStage(classroom.Stage) : form.OpenGo(); });
+        platform::Guard([&] {
+            if (classroom.Stage) on = form.OpenStage(classroom.Stage);
+            else if (classroom.Go) on = form.OpenGo();
+            if (on && classroom.Hang) on = form.OpenHang(*classroom.Hang);
+        });
         if (!on)
-            if (const auto refused = form.GoRefusal(classroom.Stage ? "--stage" : "--go", TLanguage::English))
+            if (const auto refused = form.GoRefusal(classroom.Stage ? "--stage" : classroom.Go ? "--go" : "--hang", TLanguage::English))
                 Say(QString::fromStdString(*refused));
     });
 }
@@ -149,8 +153,10 @@ int RunWithoutWindow(const TClassroom& classroom) {
     if (classroom.Go || classroom.Prints() || classroom.Stage || classroom.Hang) {
         bool on = true;
         try {
-            if (classroom.Go || classroom.Prints() || classroom.Hang) on = window.Form().OpenGo();
+            // Hung alone, the plate shows without Go's construction, as the page's hang= shows it.
+            if (classroom.Go || classroom.Prints()) on = window.Form().OpenGo();
             if (on && classroom.Stage) on = window.Form().OpenStage(classroom.Stage);
+            if (on && classroom.Hang) on = window.Form().OpenHang(*classroom.Hang);
         } catch (const core::EError& e) {
             Say(QStringLiteral("the construction failed: %1.").arg(QString::fromStdString(e.Message())));
             return 1;

@@ -101,7 +101,8 @@ QList<QCommandLineOption> ClassroomOptions() {
                         "(the perimeter's, each edge weighted by its length); and exits. Needs no display.")},
         {QStringLiteral("hang"),
          QStringLiteral("Hangs the plate from a pin at <x,y> (inside, on or outside it, on a weightless rod), e.g. "
-                        "%1: with --print-centres, adds the line \"hang x y angle\", the angle in degrees "
+                        "%1: the window, and --export, show the plate at rest, turned with its plumb line; with "
+                        "--print-centres, adds the line \"hang x y angle\", the angle in degrees "
                         "(counter-clockwise positive, above -180 and at most 180) the plate turns through to rest with G "
                         "straight below the pin. Needs --vertices.").arg(QString::fromLatin1(kPointExample)),
          QStringLiteral("x,y")},

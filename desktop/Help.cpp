@@ -67,6 +67,11 @@ QString WindowRows() {
          Utf8("The presentation view (発表): full screen, the plane at the largest whole scale that fits the "
               "figure, its lines and letters drawn for the screen, G and the stage's caption on it; PageDown and "
               "PageUp (a clicker's) step the stages as F8 and Shift+F8; Esc gives the window back as it was.")},
+        {Utf8("Ctrl+Shift+H"),
+         Utf8("Hangs the plate (つるす): the next click or tap on the plane picks the pin, on the plate or off it "
+              "on a weightless rod, and the plate swings about it until G is straight below, its plumb line drawn "
+              "on it; a second hang keeps the first line, and G is marked where the two cross. Esc, or any edit, "
+              "takes it down. With QT_ANIMATION_DURATION_FACTOR=0 (reduced motion) it shows at rest at once.")},
         {Utf8("Ctrl+Z"),
          Utf8("Undoes the last step: a vertex placed, a value read from a box, a drag, a figure opened. In a box "
               "holding typing not yet read, undoes that typing.")},

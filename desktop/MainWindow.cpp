@@ -245,6 +245,28 @@ bool TMainWindow::HasAddress() const { return false; }
 void TMainWindow::CopyLink(const std::string&) {}
 void TMainWindow::ShowLinkCode(const std::string&) {}
 
+void TMainWindow::RequestFrame() {
+    if (!frame_) {
+        frame_ = new QTimer(this);
+        frame_->setSingleShot(true);
+        frame_->setTimerType(Qt::PreciseTimer);
+        connect(frame_, &QTimer::timeout, this, [this] {
+            Guard(*this, [this] { form_.AnimationFrame(static_cast<double>(clock_.nsecsElapsed()) / 1e6); });
+        });
+        clock_.start();
+    }
+    if (frame_->isActive()) return;
+    const QScreen* shown = screen();
+    const double rate = shown && shown->refreshRate() > 0 ? shown->refreshRate() : 60;
+    frame_->start(std::max(1, static_cast<int>(1000 / rate)));
+}
+
+bool TMainWindow::ReducesMotion() const {
+    bool read = false;
+    const double factor = qEnvironmentVariable("QT_ANIMATION_DURATION_FACTOR").toDouble(&read);
+    return read && factor == 0;
+}
+
 void TMainWindow::CreateControls() {
     setWindowTitle(WindowTitle(QGuiApplication::platformName()));
     setFont(Font(kWindowDesign.face));

@@ -22,7 +22,9 @@
 #include "desktop/DesignQt.h"
 #include "program/FormMain.h"
 
+#include <QElapsedTimer>
 #include <QMenuBar>
+#include <QTimer>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -92,6 +94,10 @@ public:
     bool HasAddress() const override;
     void CopyLink(const std::string& query) override;
     void ShowLinkCode(const std::string& query) override;
+    // The next frame at the screen's refresh, by a single-shot timer; reduced motion is what
+    // Qt's own animations take, QT_ANIMATION_DURATION_FACTOR=0 (Qt reads no system setting).
+    void RequestFrame() override;
+    bool ReducesMotion() const override;
 
 protected:
     // A file dragged from the file manager onto any part of the window opens as a figure file,
@@ -126,6 +132,10 @@ private:
     Qt::WindowStates beforeFullScreen_;
     QRect placeBeforeFullScreen_;
     TFormMain form_;
+    // The animation's next frame, and the clock its times are read from; made after the form, so
+    // that they go before it.
+    QTimer* frame_ = nullptr;
+    QElapsedTimer clock_;
     QMenuBar* bar_ = nullptr;
     QWidget* client_ = nullptr;
 };

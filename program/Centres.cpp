@@ -1,3 +1,4 @@
+#include "program/Hang.h"
 #include "program/Centres.h"
 
 #include "core/Errors.h"
@@ -47,13 +48,13 @@ std::vector<TCaptionLine> CentresCaptionLines() {
     std::vector<TCaptionLine> lines;
     if (GShown()) {
         // The presentation view has put G's row out of the way: its caption shows G instead.
-        if (lesson.AverageShown || Presenting()) lines.push_back({"G 板の重心 " + PointText(PtG), g});
+        if (lesson.AverageShown || Presenting()) lines.push_back({"G 板の重心 " + PointText(GAsItIs()), g});
         if (lesson.ExactShown)
-            if (const auto fractions = ExactCentroidText(Vertices()))
+            if (const auto fractions = ExactCentroidText(FigureAsItIs()))
                 lines.push_back({"G = " + PairText((*fractions)[0], (*fractions)[1]), g});
     }
     if (lesson.AverageShown) {
-        const TRealPoint m = AverageCentre(Vertices());
+        const TRealPoint m = AverageCentre(FigureAsItIs());
         lines.push_back({"M 頂点の平均 " + PointText(m), average});
     }
     return lines;

@@ -6,6 +6,7 @@
 #include "program/Focus.h"
 #include "program/GivenFigure.h"
 #include "program/Grid.h"
+#include "program/Hang.h"
 #include "program/Snap.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
@@ -74,6 +75,9 @@ bool NotActual() {
     return view.Zoom != kActualZoom || view.Shift != core::TPoint{0, 0};
 }
 bool GridOn() { return Lesson().View.Grid; }
+void Hang() { StartPicking(); }
+void StopHang() { pondrel::StopHang(); }
+bool Hanging() { return HangShown(); }
 bool SnapOn() { return Lesson().View.Snap; }
 bool HalfUnitsOn() { return Lesson().View.HalfUnits; }
 
@@ -109,6 +113,9 @@ const TCommandDesign kCommands[] = {
     // takes Shift+F5, which a clicker's start button also sends.
     {TCommand::Present, "present", "発表(&T)", TMenu::View, true, {OnDesktop(Key(5)), Key(5, true)}, TControl::Window, Always,
      CanRun, PresentingOn, Present},
+    // Esc ends the hang before it leaves the presentation: the plate comes back first.
+    {TCommand::StopHang, "stop-hang", "つるすのをやめる", TMenu::Lesson, false, {Named(TKey::Escape, TKeyScope::Hanging)},
+     TControl::Window, KeyOnly, Hanging, nullptr, StopHang},
     {TCommand::LeavePresentation, "leave-presentation", "発表をやめる", TMenu::View, false,
      {Named(TKey::Escape, TKeyScope::Presenting)}, TControl::Window, KeyOnly, PresentingOn, nullptr, LeavePresentation},
     {TCommand::Grid, "grid", "方眼(&M)", TMenu::View, true, {Ctrl('G')}, TControl::Window, Always, CanRun, GridOn, SwitchGrid},
@@ -123,6 +130,8 @@ const TCommandDesign kCommands[] = {
      ButtonTakes<TControl::BitBtnPrev>, nullptr, PrevStage},
     {TCommand::NextStage, "next-stage", "次の段階(&N)", TMenu::Lesson, false, {Key(8, false, true), Named(TKey::PageDown, TKeyScope::Presenting, true)}, TControl::BitBtnNext, Always,
      ButtonTakes<TControl::BitBtnNext>, nullptr, NextStage},
+    // Ctrl+Shift+H, for hang: no browser keeps it from a page.
+    {TCommand::Hang, "hang", "つるす(&T)", TMenu::Lesson, true, {CtrlShift('H')}, TControl::Window, Always, CanHang, nullptr, Hang},
     {TCommand::Help, "help", "説明(&H)", TMenu::Help, false, {}, TControl::BitBtnSetsumei, Always, ButtonTakes<TControl::BitBtnSetsumei>,
      nullptr, Help},
 };
@@ -146,6 +155,7 @@ bool InScope(const TChord& chord) {
     case TKeyScope::Desktop: return FormMain && !Window().KeepsBrowserKeys();
     case TKeyScope::Plane: return FormMain && Window().Focused(TControl::MivoImage);
     case TKeyScope::Presenting: return Presenting();
+    case TKeyScope::Hanging: return HangShown();
     default: return true;
     }
 }

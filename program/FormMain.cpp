@@ -11,6 +11,7 @@
 #include "program/FigureFile.h"
 #include "program/Focus.h"
 #include "program/Guard.h"
+#include "program/Hang.h"
 #include "program/Layout.h"
 #include "program/Presentation.h"
 #include "program/Lesson.h"
@@ -53,7 +54,8 @@ void TFormMain::MivoImageMouseMove(int x, int y) { THandling h(*this); TrackMous
 void TFormMain::MivoImageMouseDown(int, int) {
     THandling h(*this);
     FocusPlaneOnPress();
-    History.Step([] { StartDrag(); PlaceVertex(); });
+    if (PicksPin()) HangAt(PtMouse);
+    else History.Step([] { StartDrag(); PlaceVertex(); });
 }
 void TFormMain::MivoImageMouseDrag(int x, int y) { THandling h(*this); History.Continue([=] { DragVertex(x, y); }); }
 void TFormMain::MivoImageMouseUp() { THandling h(*this); History.Continue(EndDrag); }
@@ -77,7 +79,14 @@ void TFormMain::ControlClick(TControl control) {
     if (c.click == TClick::SelectVertex) PanelAClick(c.tag);
     else if (c.click == TClick::HideNote) MemoSetsumeiExit();
 }
-void TFormMain::BitBtnGoClick() { THandling h(*this); LeaveStage(); ConstructCentroid(); ShowCentroid(); }
+void TFormMain::BitBtnGoClick() { THandling h(*this); StopHang(); LeaveStage(); ConstructCentroid(); ShowCentroid(); }
+void TFormMain::AnimationFrame(double milliseconds) { THandling h(*this); HangFrame(milliseconds); }
+bool TFormMain::OpenHang(TRealPoint pin) {
+    THandling h(*this);
+    if (!CanHang()) return false;
+    HangAtRest(pin);
+    return true;
+}
 void TFormMain::BitBtnSetsumeiClick() { THandling h(*this); ShowNote(); }
 void TFormMain::MemoSetsumeiExit() { if (!handling_) { THandling h(*this); HideNote(); } }
 void TFormMain::BitBtnExitClick() { THandling h(*this); window_.Close(); }

@@ -114,6 +114,12 @@ public:
     void FullScreenLeft();
     // The error box has closed: the pupil is back in the box to mend, if an exit raised.
     void ErrorBoxClosed();
+    // The animation's frame the window was asked for (TWindow::RequestFrame), at its time in
+    // milliseconds from any start, the same for every frame (program/Hang.h).
+    void AnimationFrame(double milliseconds);
+    // The plate hung at rest from the pin, asked for from outside once Go is on (the command
+    // line's --hang, the page's hang=): shown when Go is on, which it returns.
+    bool OpenHang(TRealPoint pin);
     // The page's address: the figure, the centres, Go or a stage it asks for (program/GivenFigure.h).
     void OpenAddress(const TAddress& address);
     // The figure of the command line's vertex list, opened as if typed (program/GivenFigure.h,

@@ -8,6 +8,8 @@
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
 #include "program/Grid.h"
+#include "program/Hang.h"
+#include "program/VertexList.h"
 #include "program/Lesson.h"
 #include "program/Snap.h"
 #include "program/Steps.h"
@@ -149,6 +151,13 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
     if (const auto* text = given("snap"))
         if (auto wrong = ReadSnap(text->second, snap, named("snap"), kJapanese)) throw core::EError(*wrong);
 
+    std::optional<TRealPoint> pin;
+    if (const auto* text = given("hang")) {
+        TPointTexts texts;
+        if (auto wrong = ReadPoint(text->second, texts, named("hang"), kJapanese)) throw core::EError(*wrong);
+        pin = TRealPoint{core::ToDouble(core::StrToFloat(texts[0])), core::ToDouble(core::StrToFloat(texts[1]))};
+    }
+
     const bool average = given("average"), exact = given("exact"), go = given("go");
     if (whole ? average != Lesson().AverageShown || exact != Lesson().ExactShown : average || exact)
         ShowCentres(average, exact);
@@ -162,14 +171,16 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
         ShowGivenView(given("grid"), snap);
     }
     if (zoom || (whole && Lesson().View.Zoom != kActualZoom)) SetZoom(zoom ? zoom : kActualZoom);
-    if (!go && stage == kPlateOnly) return;
-    if (!Window().Enabled(TControl::BitBtnGo)) throw core::EError(GoIsOff(named(stage != kPlateOnly ? "stage" : "go"), kJapanese));
+    if (!go && stage == kPlateOnly && !pin) return;
+    if (!Window().Enabled(TControl::BitBtnGo))
+        throw core::EError(GoIsOff(named(stage != kPlateOnly ? "stage" : go ? "go" : "hang"), kJapanese));
     if (stage != kPlateOnly) {
         OpenGivenStage(stage);
-    } else {
+    } else if (go) {
         ConstructCentroid();
         ShowCentroid();
     }
+    if (pin) HangAtRest(*pin);
 }
 
 }  // namespace
@@ -272,6 +283,12 @@ std::optional<std::string> ShownSnap() {
     const TView& view = Lesson().View;
     return view.Snap ? std::optional<std::string>(view.HalfUnits ? "0.5" : "1") : std::nullopt;
 }
+// The pin of a plate hung once and shown from it: where the address opens it at rest.
+std::optional<std::string> ShownHang() {
+    const THang& hang = Lesson().Hang;
+    if (hang.Pins.size() != 1) return std::nullopt;
+    return PlainDecimal(hang.Pins[0].X) + "," + PlainDecimal(hang.Pins[0].Y);
+}
 std::optional<std::string> ShownStage() {
     const int stage = Lesson().StageShown;
     return stage == kPlateOnly ? std::nullopt : std::optional<std::string>(std::to_string(stage));
@@ -288,6 +305,7 @@ const TFigureItem kFigureItems[] = {
     {"zoom", true, ShownZoom, "The plane's scale, in percent of 50 pixels a unit (--zoom)."},
     {"grid", false, ShownGrid, "The grid and the axes are shown under the figure (--grid)."},
     {"snap", true, ShownSnap, "Clicks and drags land on whole units (1) or half units (0.5) (--snap)."},
+    {"hang", true, ShownHang, "The plate hangs at rest from the pin at the x,y pair (--hang)."},
 };
 
 }  // namespace

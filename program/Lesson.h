@@ -10,6 +10,7 @@
 #include "program/Drag.h"
 #include "program/Nudge.h"
 #include "program/FormMain.h"
+#include "program/Hang.h"
 #include "program/Steps.h"
 #include "program/Touch.h"
 #include "program/View.h"
@@ -36,6 +37,8 @@ struct TLesson {
     // steps (program/Nudge.h).
     TView View;
     TNudge Nudge;
+    // The plate hung from a pin (program/Hang.h), shown only after つるす or --hang.
+    THang Hang;
 };
 
 // The form's.

@@ -109,6 +109,9 @@ public:
     bool HasAddress() const override { return true; }
     bool KeepsBrowserKeys() const override { return inBrowser; }
     void CopyLink(const std::string& query) override { copied.push_back("?" + query); }
+    // A frame asked for: a test gives it with a time of its own (TFormMain::AnimationFrame).
+    void RequestFrame() override { frameRequested = true; }
+    bool ReducesMotion() const override { return reducedMotion; }
     void ShowLinkCode(const std::string& query) override {
         copied.push_back("QR ?" + query);
         linkCodeShown = true;
@@ -165,6 +168,7 @@ public:
         return found == controls.end() ? fresh : found->second;
     }
 
+    bool frameRequested = false, reducedMotion = false;
     std::map<TControl, TState> controls;
     TControl focus = TControl::Window;
     std::vector<core::TRect> changes;

@@ -1,3 +1,4 @@
+#include "program/Hang.h"
 #include "program/ShownTexts.h"
 
 #include "core/Errors.h"
@@ -112,6 +113,7 @@ std::vector<TFaceTexts> ShownTexts() {
     // each stage of the construction.
     open({{"vertices", kWorkedExample}, {"go", ""}, {"average", ""}, {"exact", ""}});
     for (const std::string& line : CentresCaption()) window.Draw(line);
+    window.Draw(kHangCrossingName);
     for (const TCommandDesign& c : Commands())
         if (c.checked)
             for (int i = 0; i < 2; ++i) form.Command(c.command);

@@ -1,3 +1,4 @@
+#include "program/Hang.h"
 #include "program/Steps.h"
 
 #include "program/Captions.h"
@@ -115,6 +116,7 @@ void EndStage() {
 }
 
 void ShowStage(int stage) {
+    ForgetHang();
     DrawQuadrilateral();
     Window().SetVisible(TControl::PanelG, false);
     if (stage != kPlateOnly) DrawStage(stage);

@@ -58,6 +58,12 @@ struct TGridStyle {
     int Pixels = 0;  // the numbers' size, in pixels; 0 for the face's own (program/Design.h)
 };
 
+// The plate hung from a pin (program/Hang.h): the lines the hangs leave on it, and the pin.
+struct THangStyle {
+    core::TColor Line, Pin;
+    double PinRadius;  // in units
+};
+
 struct TPictureStyle {
     core::TColor Plane;  // the plane outside the plate
     int Pen;             // the figure's pen: the outline and the construction's lines and marks
@@ -67,6 +73,7 @@ struct TPictureStyle {
     TAverageStyle Average;
     TCaptionStyle Caption;
     TGridStyle Grid;
+    THangStyle Hang;
 };
 
 inline constexpr TPictureStyle kStyle{
@@ -78,6 +85,7 @@ inline constexpr TPictureStyle kStyle{
     .Average = {.Colour = 0x008000, .CrossReach = 0.08, .CrossPen = 2},
     .Caption = {.Face = TFaceRole::Window, .Stage = core::clBlack, .Margin = 4, .LineGap = 2, .Band = 2, .Narrowest = 6},
     .Grid = {.Line = 0xE8D8B8, .Axis = 0x606060, .Numbers = 0x606060, .Face = TFaceRole::Window, .NumberGap = 2},
+    .Hang = {.Line = 0x006400, .Pin = core::clBlack, .PinRadius = 0.06},
 };
 
 // The presentation view (program/Presentation.h), for the back row of a classroom: the same
@@ -96,6 +104,7 @@ inline constexpr TPictureStyle kPresentationStyle{
                 .Narrowest = kStyle.Caption.Narrowest, .Pixels = 40},
     .Grid = {.Line = kStyle.Grid.Line, .Axis = kStyle.Grid.Axis, .Numbers = kStyle.Grid.Numbers, .Face = kStyle.Grid.Face,
              .NumberGap = 4, .Pixels = 24},
+    .Hang = kStyle.Hang,
 };
 // The rows of captions the presentation keeps free above the figure (a stage's caption, wrapped
 // in two) and below it (the centres' caption), so that neither needs to stand over the figure.

@@ -1,3 +1,4 @@
+#include "program/Hang.h"
 #include "program/Touch.h"
 
 #include "program/Design.h"
@@ -108,7 +109,8 @@ void TouchUp(int finger, int x, int y, double time) {
     touch.TapTime = time;
     if (again) return;
     TrackMouse(x, y);
-    PlaceVertex();
+    if (PicksPin()) HangAt(PtMouse);
+    else PlaceVertex();
 }
 
 void TouchCancel(int finger) {

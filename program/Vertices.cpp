@@ -8,6 +8,7 @@
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
 #include "program/Grid.h"
+#include "program/Hang.h"
 #include "program/Lesson.h"
 #include "program/Snap.h"
 #include "program/Steps.h"
@@ -201,6 +202,7 @@ void DrawQuadrilateral() {
 }
 
 void ShowFigure() {
+    ForgetHang();
     GoOffUnlessDone go;
     WriteVertices();
     DrawQuadrilateral();
@@ -244,6 +246,8 @@ void PlaceVertex() {
 // the same picture; it was reported then, and a change of size is no reason to report it again.
 void RedrawFigure() {
     TLesson& lesson = Lesson();
+    // A plate hung stays hung, drawn turned at the new size or scale.
+    if (!lesson.Hang.Pins.empty() && !lesson.Hang.Drawing) return DrawHung();
     const bool construction = lesson.ConstructionDrawn;
     const int stage = lesson.StageShown;
     try {

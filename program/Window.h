@@ -121,6 +121,13 @@ public:
     // That link shown as a QR code, large over the plane, for a tablet's camera across the room,
     // until Esc or a click closes it; a window without an address shows none.
     virtual void ShowLinkCode(const std::string& query) = 0;
+    // An animation's next frame (program/Hang.h): once, at the display's next refresh, the window
+    // calls TFormMain::AnimationFrame with that frame's time. Asked for again while one is asked
+    // for, it comes once.
+    virtual void RequestFrame() = 0;
+    // Whether the user has asked the system for reduced motion: an animation then shows its end
+    // at once.
+    virtual bool ReducesMotion() const = 0;
 };
 
 }  // namespace pondrel

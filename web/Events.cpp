@@ -95,6 +95,11 @@ EMSCRIPTEN_KEEPALIVE void pondrel_mouse_move(int x, int y) {
     Handle([&](pondrel::TFormMain& form) { form.MivoImageMouseMove(x, y); });
 }
 
+// The animation's frame the program asked for, at requestAnimationFrame's time in milliseconds.
+EMSCRIPTEN_KEEPALIVE void pondrel_animation_frame(double milliseconds) {
+    Handle([&](pondrel::TFormMain& form) { form.AnimationFrame(milliseconds); });
+}
+
 EMSCRIPTEN_KEEPALIVE void pondrel_mouse_down(int x, int y) {
     Handle([&](pondrel::TFormMain& form) { form.MivoImageMouseDown(x, y); });
 }

@@ -98,6 +98,8 @@ EM_JS(void, page_save_picture, (), { Module.page.savePicture(); });
 EM_JS(void, page_full_screen, (int on), { Module.page.fullScreen(on !== 0); });
 EM_JS(void, page_copy_link, (const char* query), { Module.page.copyLink(UTF8ToString(query)); });
 EM_JS(void, page_show_link_code, (const char* query), { Module.page.showLinkCode(UTF8ToString(query)); });
+EM_JS(void, page_request_frame, (), { Module.page.requestFrame(); });
+EM_JS(int, page_reduces_motion, (), { return matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0; });
 EM_JS(void, page_choose_figure_file, (), { Module.page.chooseFigureFile(); });
 EM_JS(void, page_save_figure_file, (const char* text, const char* name, const char* type),
       { Module.page.saveFigureFile(UTF8ToString(text), UTF8ToString(name), UTF8ToString(type)); });
@@ -201,5 +203,7 @@ void TPageWindow::SaveFigureFile(const std::string& text) {
 bool TPageWindow::HasAddress() const { return true; }
 void TPageWindow::CopyLink(const std::string& query) { page_copy_link(query.c_str()); }
 void TPageWindow::ShowLinkCode(const std::string& query) { page_show_link_code(query.c_str()); }
+void TPageWindow::RequestFrame() { page_request_frame(); }
+bool TPageWindow::ReducesMotion() const { return page_reduces_motion(); }
 
 }  // namespace web

@@ -64,6 +64,9 @@ public:
     bool KeepsBrowserKeys() const override { return true; }
     void CopyLink(const std::string& query) override;
     void ShowLinkCode(const std::string& query) override;
+    // requestAnimationFrame, once while one is asked for; prefers-reduced-motion: reduce.
+    void RequestFrame() override;
+    bool ReducesMotion() const override;
 
     // The picture's parts changed since the page last put them on its canvas, apart (a caption
     // along an edge, the figure in the middle), so that the page puts only those; then none.

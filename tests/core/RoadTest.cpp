@@ -83,6 +83,12 @@ std::string SnapInLink(const std::string& query) {
     return at == std::string::npos ? "off" : query.substr(at + 6, query.find('&', at + 6) - at - 6);
 }
 
+// The pin of the plate hung, as the figure's link carries it: "X,Y", or "none".
+std::string HangInLink(const std::string& query) {
+    const auto at = query.find("&hang=");
+    return at == std::string::npos ? "none" : query.substr(at + 6, query.find('&', at + 6) - at - 6);
+}
+
 // The error box's button, by the name the roads click it by.
 constexpr char kErrorOk[] = "OK";
 
@@ -106,7 +112,7 @@ struct Road : Form {
         else if (name == "Space") key.Key = TKey::Space;
         else if (name.rfind("Alt+", 0) == 0) key = {TKey::Character, name[4], true};
         else if (name == "Ctrl+A" || name == "Ctrl+Z" || name == "Ctrl+Y") key = {TKey::Character, name[5], false, true};
-        else if (name == "Ctrl+Shift+Z" || name == "Ctrl+Shift+G" || name == "Ctrl+Shift+Q") key = {TKey::Character, name.back(), false, true, true};
+        else if (name == "Ctrl+Shift+Z" || name == "Ctrl+Shift+G" || name == "Ctrl+Shift+Q" || name == "Ctrl+Shift+H") key = {TKey::Character, name.back(), false, true, true};
         else if (name == "Ctrl+G") key = {TKey::Character, 'G', false, true};
         else if (const auto arrow = Arrow(name)) key = {*arrow, 0, false, false, name.rfind("Shift+", 0) == 0};
         else if (name == "F9" || name == "F2") key.Function = static_cast<std::uint8_t>(name[1] - '0');
@@ -260,6 +266,7 @@ struct Road : Form {
                        ? "shown" : "none";
         else if (what == "grid") have = GridInLink(FigureQuery());
         else if (what == "snap") have = SnapInLink(FigureQuery());
+        else if (what == "hang") have = HangInLink(FigureQuery());
         else if (what == "go") have = window.Enabled(TControl::BitBtnGo) ? "on" : "off";
         else if (what == "prev" || what == "next")
             have = window.Enabled(what == "prev" ? TControl::BitBtnPrev : TControl::BitBtnNext) ? "on" : "off";

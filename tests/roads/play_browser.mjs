@@ -169,7 +169,7 @@ function parseCheck(text) {
                    average: ["on", "off"], exact: ["on", "off"], presenting: ["on", "off"], grid: ["on", "off"], snap: ["1", "0.5", "off"], qr: ["shown", "none"]};
   if (what in allowed && !allowed[what].includes(value)) throw new RoadError(`${what} is ${allowed[what].join(" or ")}: ${text}`);
   if (!["focus", "selected", "mark", "go", "prev", "next", "note", "error", "average", "exact", "menu", "item", "checked",
-         "disabled", "presenting", "grid", "snap", "address", "qr"].includes(what))
+         "disabled", "presenting", "grid", "snap", "hang", "address", "qr"].includes(what))
     throw new RoadError(`unknown check: ${text}`);
   return {what, value};
 }
@@ -257,6 +257,7 @@ function holds(check, state) {
     case "average": case "exact": case "presenting": return state[check.what] === (check.value === "on");
     case "grid": return new URLSearchParams(state.query).has("grid") === (check.value === "on");
     case "snap": return (new URLSearchParams(state.query).get("snap") ?? "off") === check.value;
+    case "hang": return (new URLSearchParams(state.query).get("hang") ?? "none") === check.value;
     case "error": return check.value === "none" ? state.error === null : state.error === check.value;
     case "menu": case "item": return (state[check.what] ?? "none") === check.value;
     case "checked": case "disabled": return (state[check.what].join(",") || "none") === check.value;

@@ -28,6 +28,7 @@ KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "spa
         "Ctrl+Z": "ctrl+z", "Ctrl+Y": "ctrl+y", "Ctrl+Shift+Z": "ctrl+shift+z",
         "Ctrl+plus": "ctrl+plus", "Ctrl+minus": "ctrl+minus", "Ctrl+0": "ctrl+0", "Ctrl+9": "ctrl+9",
         "Shift+F5": "shift+F5", "PageUp": "Prior", "PageDown": "Next", "Ctrl+G": "ctrl+g", "Ctrl+Shift+G": "ctrl+shift+g",
+        "Ctrl+Shift+H": "ctrl+shift+h",
         **{f"Shift+{arrow}": f"shift+{arrow}" for arrow in ("Left", "Right", "Up", "Down")}}
 # A drag moves the pointer in this many steps between its press and its release.
 DRAG_STEPS = 5
@@ -70,7 +71,7 @@ def in_roads_words(state):
 def link_switches(query):
     """The grid and the snap as the figure's link carries them: on or off, and 1, 0.5 or off."""
     items = dict(item.partition("=")[::2] for item in query.split("&"))
-    return {"grid": "on" if "grid" in items else "off", "snap": items.get("snap", "off")}
+    return {"grid": "on" if "grid" in items else "off", "snap": items.get("snap", "off"), "hang": items.get("hang", "none")}
 
 
 def parse(path):
@@ -349,7 +350,7 @@ def broken(check, state):
         have = state[what] if state[what] is not None else "none"
     elif what in ("checked", "disabled"):
         have = ",".join(state[what]) or "none"
-    elif what in ("grid", "snap"):
+    elif what in ("grid", "snap", "hang"):
         have = link_switches(state["query"])[what]
     elif what == "G" and not state["G"]:
         have = "hidden"

@@ -128,7 +128,8 @@ class Window(PageTest):
                               ("menuitemcheckbox", "半目盛りにそろえる", None, "false", None),
                               ("menuitem", "QRコード", "Control+Shift+Q", None, None)]),
                 ("l", "授業", [("menuitem", "実行", "Alt+G", None, None), ("menuitem", "前の段階", "Shift+F8", None, True),
-                              ("menuitem", "次の段階", "F8", None, None)])):
+                              ("menuitem", "次の段階", "F8", None, None),
+                              ("menuitem", "つるす", "Control+Shift+H", None, None)])):
             with self.subTest(menu=menu):
                 ActionChains(self.driver).key_down(Keys.ALT).send_keys(keys).key_up(Keys.ALT).perform()
                 said = heard()
@@ -542,6 +543,9 @@ class SamePixels(PageTest):
         ("-3,-2 2.5,-3 4,3.5 -1,2", ["--go", "--zoom", "25"], "&go&zoom=25"),
         ("0,0 3,0 3,3 0,3", ["--go", "--zoom", "800"], "&go&zoom=800"),
         ("0,0 4,0 4,2 0,4", ["--stage", "6", "--average", "--zoom", "200"], "&stage=6&average&zoom=200"),
+        # Hung at rest from a pin: the plate turned, with its line, alone and with the construction.
+        ("0,0 4,0 4,2 0,4", ["--hang", "0,0"], "&hang=0,0"),
+        ("-3,-2 2.5,-3 4,3.5 -1,2", ["--go", "--average", "--hang", "3,4"], "&go&average&hang=3,4"),
     ]
 
     def test_the_plane_equals_the_desktop_export(self):

@@ -312,6 +312,12 @@
     },
     chooseFigureFile() { figureInput.click(); },
     showLinkCode(query) { showLinkCode(query); },
+    // The animation's next frame at the display's refresh, once however often it is asked for.
+    requestFrame() {
+      if (framePending) return;
+      framePending = true;
+      requestAnimationFrame(time => { framePending = false; handle("animation_frame", time); });
+    },
     saveFigureFile(text, name, type) { download(new Blob([text], {type}), name); },
     close() {
       ended = true;
@@ -362,7 +368,7 @@
   // Runs one handler, then shows what it drew and the error it raised, if any. A handler that
   // moves the focus makes the browser report it at once, in the middle of the handler: the
   // program answers that report itself, and the page shows the outcome once, at the end.
-  let depth = 0;
+  let depth = 0, framePending = false;
   function handle(name, ...args) {
     if (!module || ended || (errorBox.open && !depth)) return undefined;
     ++depth;
