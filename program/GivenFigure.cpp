@@ -1,5 +1,6 @@
 #include "program/GivenFigure.h"
 
+#include "program/Balance.h"
 #include "program/Centres.h"
 #include "program/ConstructionPicture.h"
 #include "program/Controls.h"
@@ -8,10 +9,12 @@
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
 #include "program/Grid.h"
+#include "program/Lever.h"
 #include "program/Lesson.h"
 #include "program/Snap.h"
 #include "program/Steps.h"
 #include "program/Zoom.h"
+#include "program/VertexList.h"
 #include "program/Vertices.h"
 
 #include "core/Errors.h"
@@ -114,6 +117,12 @@ bool OpenGivenGo() {
     return true;
 }
 
+bool OpenGivenLever() {
+    if (!CanShowLever()) return false;
+    if (!LeverShown()) SwitchLever();
+    return true;
+}
+
 namespace {
 
 // Opens the items as the desktop's options of the same names do, each at most once, at[i] being
@@ -149,7 +158,16 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
     if (const auto* text = given("snap"))
         if (auto wrong = ReadSnap(text->second, snap, named("snap"), kJapanese)) throw core::EError(*wrong);
 
+    std::optional<TRealPoint> pin;
+    if (const auto* text = given("balance")) {
+        TPointTexts texts;
+        if (auto wrong = ReadPoint(text->second, texts, named("balance"), kJapanese)) throw core::EError(*wrong);
+        pin = TRealPoint{core::ToDouble(core::StrToFloat(texts[0])), core::ToDouble(core::StrToFloat(texts[1]))};
+    }
+
     const bool average = given("average"), exact = given("exact"), go = given("go");
+    const bool frame = given("frame");
+    if (whole ? frame != Lesson().Balance.Frame : frame) ShowFrame(frame);
     if (whole ? average != Lesson().AverageShown || exact != Lesson().ExactShown : average || exact)
         ShowCentres(average, exact);
     if (texts)
@@ -162,6 +180,13 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
         ShowGivenView(given("grid"), snap);
     }
     if (zoom || (whole && Lesson().View.Zoom != kActualZoom)) SetZoom(zoom ? zoom : kActualZoom);
+    if (whole && !pin && Supporting()) LeaveSupport();
+    if (whole && !given("lever") && LeverShown()) LeaveLever();
+    if (pin) {
+        if (!QuadrilateralIsValid()) throw core::EError(GoIsOff(named("balance"), kJapanese));
+        PlacePin(*pin);
+    }
+    if (given("lever") && !OpenGivenLever()) throw core::EError(GoIsOff(named("lever"), kJapanese));
     if (!go && stage == kPlateOnly) return;
     if (!Window().Enabled(TControl::BitBtnGo)) throw core::EError(GoIsOff(named(stage != kPlateOnly ? "stage" : "go"), kJapanese));
     if (stage != kPlateOnly) {
@@ -272,6 +297,13 @@ std::optional<std::string> ShownSnap() {
     const TView& view = Lesson().View;
     return view.Snap ? std::optional<std::string>(view.HalfUnits ? "0.5" : "1") : std::nullopt;
 }
+std::optional<std::string> ShownBalance() {
+    const TBalanceShown& balance = Lesson().Balance;
+    if (!balance.Supporting || !balance.Pin) return std::nullopt;
+    return PlainDecimal(balance.Pin->X) + "," + PlainDecimal(balance.Pin->Y);
+}
+std::optional<std::string> ShownLever() { return On(Lesson().Balance.Lever); }
+std::optional<std::string> ShownFrame() { return On(Lesson().Balance.Frame); }
 std::optional<std::string> ShownStage() {
     const int stage = Lesson().StageShown;
     return stage == kPlateOnly ? std::nullopt : std::optional<std::string>(std::to_string(stage));
@@ -288,6 +320,9 @@ const TFigureItem kFigureItems[] = {
     {"zoom", true, ShownZoom, "The plane's scale, in percent of 50 pixels a unit (--zoom)."},
     {"grid", false, ShownGrid, "The grid and the axes are shown under the figure (--grid)."},
     {"snap", true, ShownSnap, "Clicks and drags land on whole units (1) or half units (0.5) (--snap)."},
+    {"frame", false, ShownFrame, "The wire frame's centre F is marked beside G and M (--frame)."},
+    {"balance", true, ShownBalance, "The plate stands on a pin at <value>, x,y, and shows which way it tips (--balance)."},
+    {"lever", false, ShownLever, "The plate is weighed as two triangles on a lever over Go's picture (--lever)."},
 };
 
 }  // namespace
