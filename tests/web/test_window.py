@@ -542,6 +542,10 @@ class SamePixels(PageTest):
         ("-3,-2 2.5,-3 4,3.5 -1,2", ["--go", "--zoom", "25"], "&go&zoom=25"),
         ("0,0 3,0 3,3 0,3", ["--go", "--zoom", "800"], "&go&zoom=800"),
         ("0,0 4,0 4,2 0,4", ["--stage", "6", "--average", "--zoom", "200"], "&stage=6&average&zoom=200"),
+        # The plate on a pin, its side going down shaded; the lever and the three centres over Go.
+        ("0,0 4,0 4,2 0,4", ["--go", "--balance", "3,1"], "&go&balance=3,1"),
+        ("-3,-2 2.5,-3 4,3.5 -1,2", ["--balance", "-2,2.5", "--zoom", "200"], "&balance=-2,2.5&zoom=200"),
+        ("0,0 4,0 4,2 0,4", ["--lever", "--average", "--frame"], "&average&frame&lever"),
     ]
 
     def test_the_plane_equals_the_desktop_export(self):
