@@ -1,6 +1,7 @@
 #include "program/Balance.h"
 
 #include "core/NumberText.h"
+#include "core/Region.h"
 #include "program/Centres.h"
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
@@ -9,6 +10,7 @@
 #include "program/Style.h"
 #include "program/Vertices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -50,16 +52,26 @@ void ShadeDownSide(const TPlate& plate, TRealPoint pin) {
     core::TRaster& picture = canvas.Pixels();
     const core::TPixel fill = core::ToPixelOf(PictureStyle().Plate.Fill), down = core::ToPixelOf(PictureStyle().Balance.Down);
     const TRealPoint arm{plate.G.X - pin.X, plate.G.Y - pin.Y};
-    for (int y = 0; y < picture.Height(); ++y) {
+    // Only the pixels the plate's corners span: a plane of 4K has eight million.
+    core::TRect span{picture.Width(), picture.Height(), 0, 0};
+    for (const TRealPoint& v : plate.Vertices) {
+        double wx, wy;
+        int px, py;
+        s.ModelToWorld(v.X, v.Y, wx, wy);
+        s.WorldToPixel(wx, wy, px, py);
+        span = {std::min(span.left, px), std::min(span.top, py), std::max(span.right, px + 1), std::max(span.bottom, py + 1)};
+    }
+    span = core::Intersection(span, {0, 0, picture.Width(), picture.Height()});
+    for (int y = span.top; y < span.bottom; ++y) {
         core::TPixel* row = picture.Row(y);
-        for (int x = 0; x < picture.Width(); ++x) {
+        for (int x = span.left; x < span.right; ++x) {
             if (row[x] != fill) continue;
             TRealPoint p;
             s.PixelToModelPt(x, y, p);
             if ((p.X - pin.X) * arm.X + (p.Y - pin.Y) * arm.Y > 0 && Inside(plate.Vertices, p)) row[x] = down;
         }
     }
-    canvas.Changed({0, 0, picture.Width(), picture.Height()});
+    canvas.Changed(span);
 }
 
 // An arrow from one point to another, its head at the second.
