@@ -35,7 +35,9 @@ set(PONDREL_CORE_SOURCES
   program/Mechanics.cpp
   program/Construction.cpp
   program/ConstructionPicture.cpp
+  program/Balance.cpp
   program/Centres.cpp
+  program/Lever.cpp
   program/Captions.cpp
   program/Steps.cpp
   program/Drag.cpp

@@ -80,6 +80,18 @@ std::optional<QString> ShowStartFigure(const TCoordinateTexts& texts) {
     return {};
 }
 
+// The pin asked for, on the figure shown, where it can stand on one.
+static bool ShowBalance(const TClassroom& classroom) {
+    if (!classroom.Balance) return true;
+    TFormMain& form = MainWindow->Form();
+    if (const auto refused = form.GoRefusal("--balance", TLanguage::English)) {
+        Say(QString::fromStdString(*refused));
+        return false;
+    }
+    form.SupportAt(*classroom.Balance);
+    return true;
+}
+
 bool StartWithFigure(const TClassroom& classroom) {
     if (!classroom.FigureFile.isEmpty()) {
         // Painted first, as for the vertices: the figure is drawn about the surface's centre.
@@ -100,20 +112,22 @@ bool StartWithFigure(const TClassroom& classroom) {
         }
     }
     if (classroom.Average || classroom.Exact) MainWindow->Form().ShowCentres(classroom.Average, classroom.Exact);
+    if (classroom.Frame) MainWindow->Form().ShowFrame(true);
     if (classroom.Zoom) {
         // About the centre the first paint puts the origin at, as for the figure below.
         static_cast<core::TImage&>(MainWindow->Form().MivoImage).Paint();
         MainWindow->Form().SetZoom(classroom.Zoom);
     }
     if (classroom.Grid || classroom.Snap) MainWindow->Form().ShowView(classroom.Grid, classroom.Snap);
-    if (!classroom.Vertices) return true;
+    if (!classroom.Vertices) return ShowBalance(classroom);
     const auto refused = ShowStartFigure(*classroom.Vertices);
     if (refused) Say(*refused);
-    return !refused;
+    return !refused && ShowBalance(classroom);
 }
 
+
 void GoOnceUp(const TClassroom& classroom) {
-    if (!classroom.Go && !classroom.Stage && !classroom.Hang) return;
+    if (!classroom.Go && !classroom.Stage && !classroom.Hang && !classroom.Lever) return;
     QTimer::singleShot(0, MainWindow, [classroom] {
         TFormMain& form = MainWindow->Form();
         bool on = true;
@@ -121,9 +135,11 @@ void GoOnceUp(const TClassroom& classroom) {
             if (classroom.Stage) on = form.OpenStage(classroom.Stage);
             else if (classroom.Go) on = form.OpenGo();
             if (on && classroom.Hang) on = form.OpenHang(*classroom.Hang);
+            if (on && classroom.Lever) on = form.OpenLever();
         });
         if (!on)
-            if (const auto refused = form.GoRefusal(classroom.Stage ? "--stage" : classroom.Go ? "--go" : "--hang", TLanguage::English))
+            if (const auto refused = form.GoRefusal(classroom.Stage ? "--stage" : classroom.Go ? "--go" : classroom.Hang ? "--hang" : "--lever",
+                                                    TLanguage::English))
                 Say(QString::fromStdString(*refused));
     });
 }
@@ -150,19 +166,20 @@ std::optional<int> RefuseAtStart(int argc, char** argv, const TClassroom& classr
 int RunWithoutWindow(const TClassroom& classroom) {
     TMainWindow window;
     if (!StartWithFigure(classroom)) return 2;
-    if (classroom.Go || classroom.Prints() || classroom.Stage || classroom.Hang) {
+    if (classroom.Go || classroom.Prints() || classroom.Stage || classroom.Hang || classroom.Lever) {
         bool on = true;
         try {
             // Hung alone, the plate shows without Go's construction, as the page's hang= shows it.
             if (classroom.Go || classroom.Prints()) on = window.Form().OpenGo();
             if (on && classroom.Stage) on = window.Form().OpenStage(classroom.Stage);
             if (on && classroom.Hang) on = window.Form().OpenHang(*classroom.Hang);
+            if (on && classroom.Lever) on = window.Form().OpenLever();
         } catch (const core::EError& e) {
             Say(QStringLiteral("the construction failed: %1.").arg(QString::fromStdString(e.Message())));
             return 1;
         }
         if (!on) {
-            if (const auto refused = window.Form().GoRefusal(classroom.Hang ? "--hang" : "", TLanguage::English))
+            if (const auto refused = window.Form().GoRefusal(classroom.Hang ? "--hang" : classroom.Lever ? "--lever" : "", TLanguage::English))
                 Say(QString::fromStdString(*refused));
             return 1;
         }

@@ -42,6 +42,11 @@ struct TClassroom {
     // with them, and the picture of the plate at rest for the window and the export to show.
     bool PrintCentres = false;
     std::optional<surface::TRealPoint> Hang = std::nullopt;
+    // The wire frame's centre marked beside G and M, the plate on a pin at a point (ささえる),
+    // and the lever over Go's picture (てこ), as in the window (program/Balance.h, program/Lever.h).
+    bool Frame = false;
+    std::optional<surface::TRealPoint> Balance = std::nullopt;
+    bool Lever = false;
 
     bool ExportsFigureFile() const;
     // Export and the centroid's print need no window and no display.

@@ -106,6 +106,19 @@ QList<QCommandLineOption> ClassroomOptions() {
                         "(counter-clockwise positive, above -180 and at most 180) the plate turns through to rest with G "
                         "straight below the pin. Needs --vertices.").arg(QString::fromLatin1(kPointExample)),
          QStringLiteral("x,y")},
+        {QStringLiteral("frame"),
+         QStringLiteral("Marks the wire frame's centre F beside G and M, each named in the caption with what hangs where, "
+                        "and says where two of them are one point (the F4 key, 授業 → 三つの重心). With --export too.")},
+        {QStringLiteral("balance"),
+         QStringLiteral("Stands the plate on a pin at <x,y>, e.g. %1: the side that goes down is shaded, an arrow runs "
+                        "from the pin to G, and the caption says the turning effect, weight × distance; level only on G "
+                        "(the Ctrl+Shift+F key, 授業 → ささえる). With --export too. Needs --vertices.")
+             .arg(QString::fromLatin1(kPointExample)),
+         QStringLiteral("x,y")},
+        {QStringLiteral("lever"),
+         QStringLiteral("Runs Go and weighs the plate as the triangles ABD and CBD on a lever G1G2 with G its fulcrum, "
+                        "their areas and arms as exact fractions in the caption (the Ctrl+Shift+X key, 授業 → てこ). "
+                        "With --export too. Needs --vertices.")},
     };
 }
 
@@ -154,6 +167,16 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
             return QString::fromStdString(*error);
         read.Hang = {core::ToDouble(core::StrToFloat(pin[0])), core::ToDouble(core::StrToFloat(pin[1]))};
     }
+    read.Frame = parser.isSet(QStringLiteral("frame"));
+    read.Lever = parser.isSet(QStringLiteral("lever"));
+    if (read.Lever && !read.Vertices && read.FigureFile.isEmpty()) return QStringLiteral("--lever needs --vertices.");
+    if (parser.isSet(QStringLiteral("balance"))) {
+        if (!read.Vertices && read.FigureFile.isEmpty()) return QStringLiteral("--balance needs --vertices.");
+        TPointTexts pin;
+        if (auto error = ReadPoint(parser.value(QStringLiteral("balance")).toStdString(), pin, "--balance"))
+            return QString::fromStdString(*error);
+        read.Balance = {core::ToDouble(core::StrToFloat(pin[0])), core::ToDouble(core::StrToFloat(pin[1]))};
+    }
     if (parser.isSet(QStringLiteral("stage"))) {
         if (!read.Vertices && read.FigureFile.isEmpty()) return QStringLiteral("--stage needs --vertices.");
         if (auto error = ReadStage(parser.value(QStringLiteral("stage")).toStdString(), read.Stage, "--stage"))
@@ -190,7 +213,7 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     // these sets how the pupil's figure will be shown.
     if (read.Prints() && read.Export.isEmpty()) {
         const QString printer = read.PrintCentroid ? QStringLiteral("print-centroid") : QStringLiteral("print-centres");
-        for (const char* name : {"average", "exact", "stage", "zoom", "grid"})
+        for (const char* name : {"average", "exact", "stage", "zoom", "grid", "frame", "balance", "lever"})
             if (parser.isSet(QString::fromLatin1(name)))
                 return QStringLiteral("--%1 changes only the picture, and --%2 draws none without --export.")
                     .arg(QString::fromLatin1(name), printer);

@@ -3,7 +3,9 @@
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
+#include "program/Balance.h"
 #include "program/ConstructionPicture.h"
+#include "program/Lever.h"
 #include "program/Design.h"
 #include "program/Exact.h"
 #include "program/FormMain.h"
@@ -44,20 +46,40 @@ TThreeCentres ThreeCentres(std::optional<TRealPoint> pin) {
 
 std::vector<TCaptionLine> CentresCaptionLines() {
     const TLesson& lesson = Lesson();
+    const bool frame = lesson.Balance.Frame;
     const core::TColor g = PictureStyle().Construction.G, average = PictureStyle().Average.Colour;
+    // With the wire frame's centre, each centre says what hangs where.
+    const auto hangs = [frame](const char* what) { return frame ? std::string("：") + what : std::string(); };
     std::vector<TCaptionLine> lines;
     if (GShown()) {
         // The presentation view has put G's row out of the way: its caption shows G instead.
-        if (lesson.AverageShown || Presenting()) lines.push_back({"G 板の重心 " + PointText(GAsItIs()), g});
+        if (lesson.AverageShown || frame || Presenting())
+            lines.push_back({"G 板の重心 " + PointText(GAsItIs()) + hangs(kPlateHangs), g});
         if (lesson.ExactShown)
             if (const auto fractions = ExactCentroidText(FigureAsItIs()))
                 lines.push_back({"G = " + PairText((*fractions)[0], (*fractions)[1]), g});
     }
-    if (lesson.AverageShown) {
+    if (lesson.AverageShown || frame) {
         const TRealPoint m = AverageCentre(FigureAsItIs());
-        lines.push_back({"M 頂点の平均 " + PointText(m), average});
+        lines.push_back({"M 頂点の平均 " + PointText(m) + hangs(kAverageHangs), average});
     }
+    if (frame) {
+        const core::TColor colour = PictureStyle().Balance.Frame;
+        lines.push_back({"F 針金の重心 " + PointText(FrameCentre(FigureAsItIs())) + hangs(kFrameHangs), colour});
+        if (GShown())
+            for (std::string& text : Coincidences(Vertices())) lines.push_back({std::move(text), PictureStyle().Caption.Stage});
+    }
+    for (auto more : {SupportCaptionLines(), LeverCaptionLines()}) lines.insert(lines.end(), more.begin(), more.end());
     return lines;
+}
+
+std::vector<std::string> Coincidences(const std::array<TRealPoint, 4>& v) {
+    std::vector<std::string> texts;
+    const auto plate = PlateOf(v);
+    if (!plate) return texts;
+    if (PlateIsAverage(v)) texts.emplace_back("G と M は同じ点（平行四辺形）");
+    if (PlateIsFrame(*plate)) texts.emplace_back("G と F は同じ点");
+    return texts;
 }
 
 std::vector<std::string> CentresCaption() {
@@ -66,23 +88,34 @@ std::vector<std::string> CentresCaption() {
     return texts;
 }
 
-void MarkAverage() {
-    if (!Lesson().AverageShown) return;
+namespace {
+
+// A cross at the point with its letter beside it, in the colour.
+void MarkCross(TRealPoint p, const char* letter, core::TColor colour) {
     TMivoImage& s = FormMain->MivoImage;
     core::TCanvas& canvas = s.Canvas();
     const TAverageStyle& style = PictureStyle().Average;
     const double reach = style.CrossReach;
-    const TRealPoint m = AverageCentre(Vertices());
-    s.SetPenColor(style.Colour);
+    s.SetPenColor(colour);
     s.SetPenWidth(style.CrossPen);
-    s.MMoveTo(core::FSub(m.X, reach), core::FSub(m.Y, reach));
-    s.MLineTo(core::FAdd(m.X, reach), core::FAdd(m.Y, reach));
-    s.MMoveTo(core::FSub(m.X, reach), core::FAdd(m.Y, reach));
-    s.MLineTo(core::FAdd(m.X, reach), core::FSub(m.Y, reach));
-    s.SetFontColor(style.Colour);
+    s.MMoveTo(core::FSub(p.X, reach), core::FSub(p.Y, reach));
+    s.MLineTo(core::FAdd(p.X, reach), core::FAdd(p.Y, reach));
+    s.MMoveTo(core::FSub(p.X, reach), core::FAdd(p.Y, reach));
+    s.MLineTo(core::FAdd(p.X, reach), core::FSub(p.Y, reach));
+    s.SetFontColor(colour);
     canvas.SetBrushStyle(core::TBrushStyle::bsClear);
-    s.MTextOutPt({core::FAdd(m.X, reach), core::FSub(m.Y, reach)}, "M");
+    s.MTextOutPt({core::FAdd(p.X, reach), core::FSub(p.Y, reach)}, letter);
     canvas.SetBrushStyle(core::TBrushStyle::bsSolid);
+}
+
+}  // namespace
+
+void MarkAverage() {
+    const TBalanceShown& balance = Lesson().Balance;
+    if (Lesson().AverageShown || balance.Frame) MarkCross(AverageCentre(Vertices()), "M", PictureStyle().Average.Colour);
+    if (balance.Frame) MarkCross(FrameCentre(Vertices()), "F", PictureStyle().Balance.Frame);
+    MarkSupport();
+    MarkLever();
 }
 
 namespace {
@@ -110,5 +143,11 @@ void ShowCentres(bool average, bool exact) {
 
 void SwitchAverage() { ShowCentres(!Lesson().AverageShown, Lesson().ExactShown); }
 void SwitchExact() { ShowCentres(Lesson().AverageShown, !Lesson().ExactShown); }
+
+void ShowFrame(bool shown) {
+    Lesson().Balance.Frame = shown;
+    RedrawFigure();
+}
+void SwitchFrame() { ShowFrame(!Lesson().Balance.Frame); }
 
 }  // namespace pondrel

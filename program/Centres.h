@@ -28,7 +28,8 @@ TThreeCentres ThreeCentres(std::optional<surface::TRealPoint> pin);
 // are off, but for G's line in the presentation view, which shows no G row.
 std::vector<TCaptionLine> CentresCaptionLines();
 std::vector<std::string> CentresCaption();
-// Marks M over what is drawn, while the average is shown.
+// Marks M over what is drawn, while the average is shown, and F with it while the frame's centre
+// is; then the pin's and the lever's views (program/Balance.h, program/Lever.h).
 void MarkAverage();
 // The switches say what is shown, as a new window starts.
 void StartCentres();
@@ -36,6 +37,16 @@ void StartCentres();
 void ShowCentres(bool average, bool exact);
 void SwitchAverage();
 void SwitchExact();
+// With the wire frame's centre shown, what each centre is the balance point of.
+inline constexpr char kPlateHangs[] = "板全体の重さ", kAverageHangs[] = "4つの角に等しいおもり", kFrameHangs[] = "周の針金だけ";
+// The points that are one, as the caption says it: "G と M は同じ点（平行四辺形）" for a
+// parallelogram, "G と F は同じ点" where the frame balances where the plate does (a rhombus, for
+// one); none for a plate of no area.
+std::vector<std::string> Coincidences(const std::array<surface::TRealPoint, 4>& v);
+// The wire frame's centre F marked beside G and M, each named with what hangs where
+// (三つの重心); off at start. M is marked with it, whether 平均 is on or not.
+void ShowFrame(bool shown);
+void SwitchFrame();
 // A point as the captions write it: "(1.78, 1.56)".
 std::string PointText(const surface::TRealPoint& p);
 

@@ -1,5 +1,6 @@
 #include "program/Commands.h"
 
+#include "program/Balance.h"
 #include "program/Centres.h"
 #include "program/Controls.h"
 #include "program/FigureFile.h"
@@ -10,6 +11,7 @@
 #include "program/Snap.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
+#include "program/Lever.h"
 #include "program/Zoom.h"
 #include "program/Presentation.h"
 
@@ -80,6 +82,13 @@ void StopHang() { pondrel::StopHang(); }
 bool Hanging() { return HangShown(); }
 bool SnapOn() { return Lesson().View.Snap; }
 bool HalfUnitsOn() { return Lesson().View.HalfUnits; }
+bool FrameOn() { return Lesson().Balance.Frame; }
+// Esc leaves the pin's view and the lever's together, and the presentation only after them.
+bool Balancing() { return Supporting() || LeverShown(); }
+void LeaveBalance() {
+    if (Supporting()) LeaveSupport();
+    if (LeverShown()) LeaveLever();
+}
 
 const TCommandDesign kCommands[] = {
     {TCommand::OpenFile, "open", "開く(&O)…", TMenu::File, false, {Ctrl('O')}, TControl::Window, Always, CanRun, nullptr,
@@ -116,6 +125,8 @@ const TCommandDesign kCommands[] = {
     // Esc ends the hang before it leaves the presentation: the plate comes back first.
     {TCommand::StopHang, "stop-hang", "つるすのをやめる", TMenu::Lesson, false, {Named(TKey::Escape, TKeyScope::Hanging)},
      TControl::Window, KeyOnly, Hanging, nullptr, StopHang},
+    {TCommand::LeaveBalance, "leave-balance", "ささえる・てこをやめる", TMenu::Lesson, false,
+     {Named(TKey::Escape, TKeyScope::Balancing)}, TControl::Window, KeyOnly, Balancing, nullptr, LeaveBalance},
     {TCommand::LeavePresentation, "leave-presentation", "発表をやめる", TMenu::View, false,
      {Named(TKey::Escape, TKeyScope::Presenting)}, TControl::Window, KeyOnly, PresentingOn, nullptr, LeavePresentation},
     {TCommand::Grid, "grid", "方眼(&M)", TMenu::View, true, {Ctrl('G')}, TControl::Window, Always, CanRun, GridOn, SwitchGrid},
@@ -132,6 +143,14 @@ const TCommandDesign kCommands[] = {
      ButtonTakes<TControl::BitBtnNext>, nullptr, NextStage},
     // Ctrl+Shift+H, for hang: no browser keeps it from a page.
     {TCommand::Hang, "hang", "つるす(&T)", TMenu::Lesson, true, {CtrlShift('H')}, TControl::Window, Always, CanHang, nullptr, Hang},
+    // Ctrl+Shift with letters no browser keeps for itself (F, X, and F4 alone), so that the page
+    // takes them in Chromium, Firefox and WebKitGTK as the desktop does.
+    {TCommand::Support, "support", "ささえる(&S)", TMenu::Lesson, true, {CtrlShift('F')}, TControl::Window, Always, CanSupport,
+     Supporting, SwitchSupport},
+    {TCommand::Lever, "lever", "てこ(&K)", TMenu::Lesson, false, {CtrlShift('X')}, TControl::Window, Always, CanShowLever,
+     LeverShown, SwitchLever},
+    {TCommand::Frame, "frame", "三つの重心(&M)", TMenu::Lesson, false, {Key(4)}, TControl::Window, Always, CanRun, FrameOn,
+     SwitchFrame},
     {TCommand::Help, "help", "説明(&H)", TMenu::Help, false, {}, TControl::BitBtnSetsumei, Always, ButtonTakes<TControl::BitBtnSetsumei>,
      nullptr, Help},
 };
@@ -156,6 +175,7 @@ bool InScope(const TChord& chord) {
     case TKeyScope::Plane: return FormMain && Window().Focused(TControl::MivoImage);
     case TKeyScope::Presenting: return Presenting();
     case TKeyScope::Hanging: return HangShown();
+    case TKeyScope::Balancing: return Balancing();
     default: return true;
     }
 }

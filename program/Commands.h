@@ -17,7 +17,8 @@ namespace pondrel {
 #define PONDREL_COMMANDS(X)                                                                       \
     X(Go) X(Help) X(Exit) X(Average) X(Exact) X(PrevStage) X(NextStage) X(CopyPicture)            \
     X(SavePicture) X(CopyLink) X(Undo) X(Redo) X(ZoomIn) X(ZoomOut) X(ZoomActual) X(ZoomFit) X(Present)      \
-    X(LeavePresentation) X(Grid) X(Snap) X(HalfUnits) X(OpenFile) X(SaveFile) X(LinkCode) X(Hang) X(StopHang)
+    X(LeavePresentation) X(Grid) X(Snap) X(HalfUnits) X(OpenFile) X(SaveFile) X(LinkCode) X(Hang) X(StopHang)  \
+    X(Support) X(Lever) X(Frame) X(LeaveBalance)
 
 enum class TCommand : std::uint8_t {
     None,
@@ -41,9 +42,10 @@ inline constexpr TMenuDesign kMenus[] = {
 // Where a key of the table runs its command: on every platform; on the desktop alone (where a
 // browser keeps the key for itself: its reload, its zoom of the page); only while the plane has
 // the focus (a key that types elsewhere); or only while the presentation view is on
-// (program/Presentation.h), or only while the plate hangs or a pin is to be picked
-// (program/Hang.h), so that elsewhere the key does what it always did.
-enum class TKeyScope : std::uint8_t { Everywhere, Desktop, Plane, Presenting, Hanging };
+// (program/Presentation.h), only while the plate hangs or a pin is to be picked (program/Hang.h),
+// or only while the plate stands on a pin or weighs on the lever (program/Balance.h,
+// program/Lever.h), so that elsewhere the key does what it always did.
+enum class TKeyScope : std::uint8_t { Everywhere, Desktop, Plane, Presenting, Hanging, Balancing };
 
 // A key that runs a command wherever its scope says: a function key, a letter or a key of its own
 // name (Esc, PageUp, PageDown), with the modifiers it needs exactly (a button's Alt+letter comes

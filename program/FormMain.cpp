@@ -1,6 +1,7 @@
 #include "program/FormMain.h"
 
 #include "core/Errors.h"
+#include "program/Balance.h"
 #include "program/Captions.h"
 #include "program/Commands.h"
 #include "program/Centres.h"
@@ -51,18 +52,28 @@ void TFormMain::FormCreate() {
 }
 
 void TFormMain::MivoImageMouseMove(int x, int y) { THandling h(*this); TrackMouse(x, y); }
-void TFormMain::MivoImageMouseDown(int, int) {
+void TFormMain::MivoImageMouseDown(int x, int y) {
     THandling h(*this);
     FocusPlaneOnPress();
-    if (PicksPin()) HangAt(PtMouse);
-    else History.Step([] { StartDrag(); PlaceVertex(); });
+    if (PicksPin()) return HangAt(PtMouse);
+    // While ささえる is on, the plane places the pin, which is a view and no step of the figure.
+    if (Supporting()) return PlacePinAt(x, y);
+    History.Step([] { StartDrag(); PlaceVertex(); });
 }
 void TFormMain::MivoImageMouseDrag(int x, int y) { THandling h(*this); History.Continue([=] { DragVertex(x, y); }); }
 void TFormMain::MivoImageMouseUp() { THandling h(*this); History.Continue(EndDrag); }
-void TFormMain::MivoImageTouchDown(int finger, int x, int y) { THandling h(*this); History.Continue([=] { TouchDown(finger, x, y); }); }
-void TFormMain::MivoImageTouchMove(int finger, int x, int y) { THandling h(*this); History.Continue([=] { TouchMove(finger, x, y); }); }
+// While ささえる is on, a finger lifted places the pin, and no finger drags a vertex.
+void TFormMain::MivoImageTouchDown(int finger, int x, int y) {
+    THandling h(*this);
+    if (!Supporting()) History.Continue([=] { TouchDown(finger, x, y); });
+}
+void TFormMain::MivoImageTouchMove(int finger, int x, int y) {
+    THandling h(*this);
+    if (!Supporting()) History.Continue([=] { TouchMove(finger, x, y); });
+}
 void TFormMain::MivoImageTouchUp(int finger, int x, int y, double time) {
     THandling h(*this);
+    if (Supporting()) return PlacePinAt(x, y);
     History.Continue([=] { TouchUp(finger, x, y, time); });
 }
 void TFormMain::MivoImageTouchCancel(int finger) { THandling h(*this); History.Continue([=] { TouchCancel(finger); }); }
@@ -162,5 +173,8 @@ std::optional<std::array<std::string, 2>> TFormMain::CentroidFractions() const {
     return ExactCentroidText({PtA, PtB, PtC, PtD});
 }
 TThreeCentres TFormMain::Centres(std::optional<TRealPoint> pin) const { return ThreeCentres(pin); }
+void TFormMain::ShowFrame(bool shown) { THandling h(*this); pondrel::ShowFrame(shown); }
+void TFormMain::SupportAt(TRealPoint pin) { THandling h(*this); PlacePin(pin); }
+bool TFormMain::OpenLever() { THandling h(*this); return OpenGivenLever(); }
 
 }  // namespace pondrel

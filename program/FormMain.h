@@ -172,6 +172,12 @@ public:
     // The three centres of the figure shown once Go has run, G as Centroid gives it, and the turn
     // to rest hung from the pin when one is given.
     TThreeCentres Centres(std::optional<TRealPoint> pin) const;
+    // From outside (the command line): F marked beside G and M; the plate on a pin at the point
+    // (ささえる); the lever over Go's picture, with Go run for it where it is on, returning
+    // whether it is (program/Balance.h, program/Lever.h).
+    void ShowFrame(bool shown);
+    void SupportAt(TRealPoint pin);
+    bool OpenLever();
 
 private:
     // A handler's own focus moves run the exits themselves, in their order and inside the

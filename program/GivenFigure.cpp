@@ -1,5 +1,6 @@
 #include "program/GivenFigure.h"
 
+#include "program/Balance.h"
 #include "program/Centres.h"
 #include "program/ConstructionPicture.h"
 #include "program/Controls.h"
@@ -9,11 +10,12 @@
 #include "program/GoVerdict.h"
 #include "program/Grid.h"
 #include "program/Hang.h"
-#include "program/VertexList.h"
+#include "program/Lever.h"
 #include "program/Lesson.h"
 #include "program/Snap.h"
 #include "program/Steps.h"
 #include "program/Zoom.h"
+#include "program/VertexList.h"
 #include "program/Vertices.h"
 
 #include "core/Errors.h"
@@ -116,6 +118,12 @@ bool OpenGivenGo() {
     return true;
 }
 
+bool OpenGivenLever() {
+    if (!CanShowLever()) return false;
+    if (!LeverShown()) SwitchLever();
+    return true;
+}
+
 namespace {
 
 // Opens the items as the desktop's options of the same names do, each at most once, at[i] being
@@ -151,14 +159,21 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
     if (const auto* text = given("snap"))
         if (auto wrong = ReadSnap(text->second, snap, named("snap"), kJapanese)) throw core::EError(*wrong);
 
-    std::optional<TRealPoint> pin;
-    if (const auto* text = given("hang")) {
-        TPointTexts texts;
-        if (auto wrong = ReadPoint(text->second, texts, named("hang"), kJapanese)) throw core::EError(*wrong);
-        pin = TRealPoint{core::ToDouble(core::StrToFloat(texts[0])), core::ToDouble(core::StrToFloat(texts[1]))};
-    }
+    // A pin the plate hangs from, and one it stands on: an x,y pair each, as in the vertex list.
+    std::optional<TRealPoint> hangPin, pin;
+    const auto readPin = [&](std::string_view name, std::optional<TRealPoint>& to) {
+        if (const auto* text = given(name)) {
+            TPointTexts texts;
+            if (auto wrong = ReadPoint(text->second, texts, named(name), kJapanese)) throw core::EError(*wrong);
+            to = TRealPoint{core::ToDouble(core::StrToFloat(texts[0])), core::ToDouble(core::StrToFloat(texts[1]))};
+        }
+    };
+    readPin("hang", hangPin);
+    readPin("balance", pin);
 
     const bool average = given("average"), exact = given("exact"), go = given("go");
+    const bool frame = given("frame");
+    if (whole ? frame != Lesson().Balance.Frame : frame) ShowFrame(frame);
     if (whole ? average != Lesson().AverageShown || exact != Lesson().ExactShown : average || exact)
         ShowCentres(average, exact);
     if (texts)
@@ -171,7 +186,14 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
         ShowGivenView(given("grid"), snap);
     }
     if (zoom || (whole && Lesson().View.Zoom != kActualZoom)) SetZoom(zoom ? zoom : kActualZoom);
-    if (!go && stage == kPlateOnly && !pin) return;
+    if (whole && !pin && Supporting()) LeaveSupport();
+    if (whole && !given("lever") && LeverShown()) LeaveLever();
+    if (pin) {
+        if (!QuadrilateralIsValid()) throw core::EError(GoIsOff(named("balance"), kJapanese));
+        PlacePin(*pin);
+    }
+    if (given("lever") && !OpenGivenLever()) throw core::EError(GoIsOff(named("lever"), kJapanese));
+    if (!go && stage == kPlateOnly && !hangPin) return;
     if (!Window().Enabled(TControl::BitBtnGo))
         throw core::EError(GoIsOff(named(stage != kPlateOnly ? "stage" : go ? "go" : "hang"), kJapanese));
     if (stage != kPlateOnly) {
@@ -180,7 +202,7 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
         ConstructCentroid();
         ShowCentroid();
     }
-    if (pin) HangAtRest(*pin);
+    if (hangPin) HangAtRest(*hangPin);
 }
 
 }  // namespace
@@ -289,6 +311,13 @@ std::optional<std::string> ShownHang() {
     if (hang.Pins.size() != 1) return std::nullopt;
     return PlainDecimal(hang.Pins[0].X) + "," + PlainDecimal(hang.Pins[0].Y);
 }
+std::optional<std::string> ShownBalance() {
+    const TBalanceShown& balance = Lesson().Balance;
+    if (!balance.Supporting || !balance.Pin) return std::nullopt;
+    return PlainDecimal(balance.Pin->X) + "," + PlainDecimal(balance.Pin->Y);
+}
+std::optional<std::string> ShownLever() { return On(Lesson().Balance.Lever); }
+std::optional<std::string> ShownFrame() { return On(Lesson().Balance.Frame); }
 std::optional<std::string> ShownStage() {
     const int stage = Lesson().StageShown;
     return stage == kPlateOnly ? std::nullopt : std::optional<std::string>(std::to_string(stage));
@@ -306,6 +335,9 @@ const TFigureItem kFigureItems[] = {
     {"grid", false, ShownGrid, "The grid and the axes are shown under the figure (--grid)."},
     {"snap", true, ShownSnap, "Clicks and drags land on whole units (1) or half units (0.5) (--snap)."},
     {"hang", true, ShownHang, "The plate hangs at rest from the pin at the x,y pair (--hang)."},
+    {"frame", false, ShownFrame, "The wire frame's centre F is marked beside G and M (--frame)."},
+    {"balance", true, ShownBalance, "The plate stands on a pin at <value>, x,y, and shows which way it tips (--balance)."},
+    {"lever", false, ShownLever, "The plate is weighed as two triangles on a lever over Go's picture (--lever)."},
 };
 
 }  // namespace

@@ -39,6 +39,9 @@ void ShowGivenView(bool grid, double snapStep);
 // Go asked for from outside once the figure is open (the command line's --go): Go's picture,
 // shown when Go is on for the figure; returns whether it is. Raises as the construction does.
 bool OpenGivenGo();
+// The lever asked for from outside (--lever, &lever): shown over Go's picture, Go run for it first
+// where the picture has no G yet; returns whether Go is on for the figure.
+bool OpenGivenLever();
 
 // The page's address, item by item as the browser decodes it: each name with its value. A figure
 // file's lines are read into the same (program/FigureFile.h).

@@ -5,6 +5,7 @@
 // construction computed. The form owns one, made with it, so that a new window starts with none
 // of what a window before it left; the routines reach it through the form, as they reach the
 // window.
+#include "program/BalanceShown.h"
 #include "program/Captions.h"
 #include "program/Construction.h"
 #include "program/Drag.h"
@@ -39,6 +40,8 @@ struct TLesson {
     TNudge Nudge;
     // The plate hung from a pin (program/Hang.h), shown only after つるす or --hang.
     THang Hang;
+    // The pin under the plate, the wire frame's centre and the lever (program/Balance.h).
+    TBalanceShown Balance;
 };
 
 // The form's.

@@ -83,6 +83,7 @@ TPictureStyle PresentationStyle(TSize plane) {
     style.Pen *= times;
     style.ThinPen *= times;
     style.Average.CrossPen *= times;
+    style.Balance.ArmPen *= times;
     TCaptionStyle& caption = style.Caption;
     caption.Margin *= times;
     caption.LineGap *= times;

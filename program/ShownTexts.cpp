@@ -2,6 +2,7 @@
 #include "program/ShownTexts.h"
 
 #include "core/Errors.h"
+#include "program/Balance.h"
 #include "program/Centres.h"
 #include "program/Commands.h"
 #include "program/FigureFile.h"
@@ -11,6 +12,8 @@
 #include "program/Steps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <map>
 #include <set>
 
@@ -114,6 +117,22 @@ std::vector<TFaceTexts> ShownTexts() {
     open({{"vertices", kWorkedExample}, {"go", ""}, {"average", ""}, {"exact", ""}});
     for (const std::string& line : CentresCaption()) window.Draw(line);
     window.Draw(kHangCrossingName);
+    // The balance's views: the three centres with the lever and a pin, and the pin asked for;
+    // the tilt towards each eighth of the compass and on G; the coincidences of a rhombus.
+    open({{"vertices", kWorkedExample}, {"go", ""}, {"frame", ""}, {"lever", ""}, {"balance", "3,1"}});
+    for (const std::string& line : CentresCaption()) window.Draw(line);
+    for (int i = 0; i < 2; ++i) form.Command(TCommand::Support);
+    for (const std::string& line : CentresCaption()) window.Draw(line);
+    const std::array<TRealPoint, 4> worked{{{0, 0}, {4, 0}, {4, 2}, {0, 4}}};
+    const TRealPoint g = form.Centroid();
+    for (int eighth = 0; eighth <= 8; ++eighth) {
+        const double angle = eighth * std::numbers::pi / 4;
+        const double reach = eighth == 8 ? 0 : 1;
+        for (const std::string& line : TiltText(worked, {g.X - reach * std::cos(angle), g.Y - reach * std::sin(angle)}))
+            window.Draw(line);
+    }
+    open({{"vertices", "0,0 2,1 4,0 2,-1"}, {"go", ""}, {"frame", ""}});
+    for (const std::string& line : CentresCaption()) window.Draw(line);
     for (const TCommandDesign& c : Commands())
         if (c.checked)
             for (int i = 0; i < 2; ++i) form.Command(c.command);

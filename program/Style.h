@@ -35,6 +35,19 @@ struct TAverageStyle {
     int CrossPen;
 };
 
+// The plate on a pin (program/Balance.h), the wire frame's centre F, and the lever
+// (program/Lever.h).
+struct TBalanceStyle {
+    core::TColor Down;   // the plate's side that goes down on the pin, over the plate's colour
+    core::TColor Pin;    // the pin, the arm from it to G, and their caption lines
+    core::TColor Frame;  // F's cross and letter, and its caption line
+    core::TColor Lever;  // the beam G1G2, the weights and the fulcrum, and the lever's caption
+    double PinRadius;    // the pin's circle, in units
+    double HeadReach;    // an arrow head's arms, in units
+    double WeightReach;  // the heavier weight's circle, in units; the other's by the square root of its share
+    int ArmPen;          // the arm's and the beam's pen
+};
+
 // The captions on the plane (program/Captions.h), each a block of lines on a band of the plane's
 // colour.
 struct TCaptionStyle {
@@ -71,6 +84,7 @@ struct TPictureStyle {
     TPlateStyle Plate;
     TConstructionStyle Construction;
     TAverageStyle Average;
+    TBalanceStyle Balance;
     TCaptionStyle Caption;
     TGridStyle Grid;
     THangStyle Hang;
@@ -83,6 +97,8 @@ inline constexpr TPictureStyle kStyle{
     .Plate = {.Fill = 0xFFFF88, .Outline = core::clBlue, .Letters = core::clBlue},
     .Construction = {.Cuts = {0xDD00FF, 0x00DDFF}, .G = core::clRed, .MarkRadius = 0.05},
     .Average = {.Colour = 0x008000, .CrossReach = 0.08, .CrossPen = 2},
+    .Balance = {.Down = 0xE0B070, .Pin = core::clBlack, .Frame = 0x0050A0, .Lever = 0x800080, .PinRadius = 0.08,
+                .HeadReach = 0.2, .WeightReach = 0.2, .ArmPen = 3},
     .Caption = {.Face = TFaceRole::Window, .Stage = core::clBlack, .Margin = 4, .LineGap = 2, .Band = 2, .Narrowest = 6},
     .Grid = {.Line = 0xE8D8B8, .Axis = 0x606060, .Numbers = 0x606060, .Face = TFaceRole::Window, .NumberGap = 2},
     .Hang = {.Line = 0x006400, .Pin = core::clBlack, .PinRadius = 0.06},
@@ -100,6 +116,9 @@ inline constexpr TPictureStyle kPresentationStyle{
     .Plate = kStyle.Plate,
     .Construction = kStyle.Construction,
     .Average = {.Colour = kStyle.Average.Colour, .CrossReach = kStyle.Average.CrossReach, .CrossPen = 4},
+    .Balance = {.Down = kStyle.Balance.Down, .Pin = kStyle.Balance.Pin, .Frame = kStyle.Balance.Frame,
+                .Lever = kStyle.Balance.Lever, .PinRadius = kStyle.Balance.PinRadius, .HeadReach = kStyle.Balance.HeadReach,
+                .WeightReach = kStyle.Balance.WeightReach, .ArmPen = 6},
     .Caption = {.Face = kStyle.Caption.Face, .Stage = kStyle.Caption.Stage, .Margin = 12, .LineGap = 6, .Band = 4,
                 .Narrowest = kStyle.Caption.Narrowest, .Pixels = 40},
     .Grid = {.Line = kStyle.Grid.Line, .Axis = kStyle.Grid.Axis, .Numbers = kStyle.Grid.Numbers, .Face = kStyle.Grid.Face,

@@ -45,7 +45,7 @@ const ROAD_SECONDS = 180;
 class RoadError extends Error {}
 
 const MODIFIERS = {Shift: "\uE008", Ctrl: "\uE009", Alt: "\uE00A"};
-const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010", F2: "\uE032",
+const KEYS = {Tab: "\uE004", Enter: "\uE007", Space: "\uE00D", Backspace: "\uE003", End: "\uE010", F2: "\uE032", F4: "\uE034",
               F8: "\uE038", F9: "\uE039", F5: "\uE035", Escape: "\uE00C", PageUp: "\uE00E", PageDown: "\uE00F", Home: "\uE011", Left: "\uE012", Up: "\uE013",
               Right: "\uE014", Down: "\uE015"};
 // A drag moves the pointer in this many steps between its press and its release; so do a pinch's

@@ -29,6 +29,7 @@ KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "spa
         "Ctrl+plus": "ctrl+plus", "Ctrl+minus": "ctrl+minus", "Ctrl+0": "ctrl+0", "Ctrl+9": "ctrl+9",
         "Shift+F5": "shift+F5", "PageUp": "Prior", "PageDown": "Next", "Ctrl+G": "ctrl+g", "Ctrl+Shift+G": "ctrl+shift+g",
         "Ctrl+Shift+H": "ctrl+shift+h",
+        "Ctrl+Shift+F": "ctrl+shift+f", "Ctrl+Shift+X": "ctrl+shift+x", "F4": "F4",
         **{f"Shift+{arrow}": f"shift+{arrow}" for arrow in ("Left", "Right", "Up", "Down")}}
 # A drag moves the pointer in this many steps between its press and its release.
 DRAG_STEPS = 5
@@ -91,8 +92,10 @@ def query_figure(query):
     for item in query.lstrip("?").split("&"):
         if item.startswith("vertices="):
             arguments += ["--vertices", item[len("vertices="):].replace("+", " ")]
-        elif item in ("go", "average", "exact", "grid"):
+        elif item in ("go", "average", "exact", "grid", "frame", "lever"):
             arguments.append("--" + item)
+        elif item.startswith("balance="):
+            arguments += ["--balance", item[len("balance="):]]
         elif item.startswith("zoom="):
             arguments += ["--zoom", item[len("zoom="):]]
         elif item.startswith("snap="):
@@ -352,6 +355,8 @@ def broken(check, state):
         have = ",".join(state[what]) or "none"
     elif what in ("grid", "snap", "hang"):
         have = link_switches(state["query"])[what]
+    elif what == "address":
+        have = state["query"]
     elif what == "G" and not state["G"]:
         have = "hidden"
     elif what in state["rows"]:

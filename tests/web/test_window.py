@@ -129,7 +129,10 @@ class Window(PageTest):
                               ("menuitem", "QRコード", "Control+Shift+Q", None, None)]),
                 ("l", "授業", [("menuitem", "実行", "Alt+G", None, None), ("menuitem", "前の段階", "Shift+F8", None, True),
                               ("menuitem", "次の段階", "F8", None, None),
-                              ("menuitem", "つるす", "Control+Shift+H", None, None)])):
+                              ("menuitem", "つるす", "Control+Shift+H", None, None),
+                              ("menuitemcheckbox", "ささえる", "Control+Shift+F", "false", None),
+                              ("menuitemcheckbox", "てこ", "Control+Shift+X", "false", None),
+                              ("menuitemcheckbox", "三つの重心", "F4", "false", None)])):
             with self.subTest(menu=menu):
                 ActionChains(self.driver).key_down(Keys.ALT).send_keys(keys).key_up(Keys.ALT).perform()
                 said = heard()
@@ -546,6 +549,10 @@ class SamePixels(PageTest):
         # Hung at rest from a pin: the plate turned, with its line, alone and with the construction.
         ("0,0 4,0 4,2 0,4", ["--hang", "0,0"], "&hang=0,0"),
         ("-3,-2 2.5,-3 4,3.5 -1,2", ["--go", "--average", "--hang", "3,4"], "&go&average&hang=3,4"),
+        # The plate on a pin, its side going down shaded; the lever and the three centres over Go.
+        ("0,0 4,0 4,2 0,4", ["--go", "--balance", "3,1"], "&go&balance=3,1"),
+        ("-3,-2 2.5,-3 4,3.5 -1,2", ["--balance", "-2,2.5", "--zoom", "200"], "&balance=-2,2.5&zoom=200"),
+        ("0,0 4,0 4,2 0,4", ["--lever", "--average", "--frame"], "&average&frame&lever"),
     ]
 
     def test_the_plane_equals_the_desktop_export(self):
