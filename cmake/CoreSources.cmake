@@ -45,4 +45,5 @@ set(PONDREL_CORE_SOURCES
   program/Grid.cpp
   program/Snap.cpp
   program/Nudge.cpp
+  program/Guess.cpp
 )

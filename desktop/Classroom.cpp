@@ -109,6 +109,7 @@ bool StartWithFigure(const TClassroom& classroom) {
     if (!classroom.Vertices) return true;
     const auto refused = ShowStartFigure(*classroom.Vertices);
     if (refused) Say(*refused);
+    else if (classroom.Guess) MainWindow->Form().ShowGuess(*classroom.Guess);
     return !refused;
 }
 

@@ -42,6 +42,8 @@ struct TClassroom {
     // with them, and the picture of the plate at rest for the window and the export to show.
     bool PrintCentres = false;
     std::optional<surface::TRealPoint> Hang = std::nullopt;
+    // The pupil's guess of G (program/Guess.h), marked beside G after Go.
+    std::optional<surface::TRealPoint> Guess = std::nullopt;
 
     bool ExportsFigureFile() const;
     // Export and the centroid's print need no window and no display.

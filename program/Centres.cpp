@@ -5,6 +5,7 @@
 #include "program/ConstructionPicture.h"
 #include "program/Design.h"
 #include "program/Exact.h"
+#include "program/Guess.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
 #include "program/Presentation.h"
@@ -56,6 +57,7 @@ std::vector<TCaptionLine> CentresCaptionLines() {
         const TRealPoint m = AverageCentre(Vertices());
         lines.push_back({"M 頂点の平均 " + PointText(m), average});
     }
+    for (TCaptionLine& line : GuessCaptionLines()) lines.push_back(std::move(line));
     return lines;
 }
 
@@ -66,7 +68,8 @@ std::vector<std::string> CentresCaption() {
 }
 
 void MarkAverage() {
-    if (!Lesson().AverageShown) return;
+    // The guess after Go stands beside it too (program/Guess.h).
+    if (!Lesson().AverageShown && !CutShown()) return;
     TMivoImage& s = FormMain->MivoImage;
     core::TCanvas& canvas = s.Canvas();
     const TAverageStyle& style = PictureStyle().Average;
@@ -96,6 +99,7 @@ void ShowSwitches() {
 
 }  // namespace
 
+std::string ShownNumber(double value) { return Shown(value); }
 std::string PointText(const TRealPoint& p) { return PairText(Shown(p.X), Shown(p.Y)); }
 
 void StartCentres() { ShowSwitches(); }

@@ -36,6 +36,8 @@ void StartCentres();
 void ShowCentres(bool average, bool exact);
 void SwitchAverage();
 void SwitchExact();
+// A number as the captions write it, as the G row shows it without its padding: "1.78", "-0.50".
+std::string ShownNumber(double value);
 // A point as the captions write it: "(1.78, 1.56)".
 std::string PointText(const surface::TRealPoint& p);
 

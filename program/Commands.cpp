@@ -5,6 +5,7 @@
 #include "program/FigureFile.h"
 #include "program/Focus.h"
 #include "program/GivenFigure.h"
+#include "program/Guess.h"
 #include "program/Grid.h"
 #include "program/Snap.h"
 #include "program/FormMain.h"
@@ -41,6 +42,9 @@ constexpr TChord CtrlShift(char letter) { return {.Letter = letter, .Ctrl = true
 constexpr TChord OnPlane(char sign) { return {.Sign = sign, .Scope = TKeyScope::Plane}; }
 constexpr TChord CtrlSign(char sign) { return {.Sign = sign, .Ctrl = true, .Scope = TKeyScope::Desktop}; }
 constexpr TChord Named(TKey key, TKeyScope scope, bool steps = false) { return {.Steps = steps, .Named = key, .Scope = scope}; }
+constexpr TChord PlaneLetter(char letter, bool shift = false) {
+    return {.Letter = letter, .Shift = shift, .Scope = TKeyScope::Plane};
+}
 constexpr TChord OnDesktop(TChord chord) {
     chord.Scope = TKeyScope::Desktop;
     return chord;
@@ -73,6 +77,11 @@ bool NotActual() {
     const TView& view = Lesson().View;
     return view.Zoom != kActualZoom || view.Shift != core::TPoint{0, 0};
 }
+void Guess() { SwitchGuess(); }
+void SetGuess() { SetGuessAtMark(); }
+void LeaveGuess() { StopGuess(); }
+void TurnCut() { pondrel::TurnCut(+1); }
+void TurnCutBack() { pondrel::TurnCut(-1); }
 bool GridOn() { return Lesson().View.Grid; }
 bool SnapOn() { return Lesson().View.Snap; }
 bool HalfUnitsOn() { return Lesson().View.HalfUnits; }
@@ -123,6 +132,19 @@ const TCommandDesign kCommands[] = {
      ButtonTakes<TControl::BitBtnPrev>, nullptr, PrevStage},
     {TCommand::NextStage, "next-stage", "次の段階(&N)", TMenu::Lesson, false, {Key(8, false, true), Named(TKey::PageDown, TKeyScope::Presenting, true)}, TControl::BitBtnNext, Always,
      ButtonTakes<TControl::BitBtnNext>, nullptr, NextStage},
+    // Ctrl+Shift+F: a letter that no engine keeps for itself with Ctrl+Shift (Firefox keeps Y for its
+    // downloads); Enter and Esc while the guess is placed on the plane, as in a dialog.
+    {TCommand::Guess, "guess", "予想(&Y)", TMenu::Lesson, true, {CtrlShift('F')}, TControl::Window, Always, CanGuess, Guessing,
+     Guess},
+    {TCommand::SetGuess, "set-guess", "予想を決める", TMenu::Lesson, false, {Named(TKey::Enter, TKeyScope::Guessing)},
+     TControl::Window, KeyOnly, Guessing, nullptr, SetGuess},
+    {TCommand::LeaveGuess, "leave-guess", "予想をやめる", TMenu::Lesson, false, {Named(TKey::Escape, TKeyScope::Guessing)},
+     TControl::Window, KeyOnly, Guessing, nullptr, LeaveGuess},
+    // R on the plane, and Shift+R back; the menu's item for a mouse and a finger.
+    {TCommand::TurnCut, "turn-cut", "切り口を回す(&R)", TMenu::Lesson, false, {PlaneLetter('R')}, TControl::Window, Always,
+     CutShown, nullptr, TurnCut},
+    {TCommand::TurnCutBack, "turn-cut-back", "切り口を戻す", TMenu::Lesson, false, {PlaneLetter('R', true)}, TControl::Window,
+     KeyOnly, CutShown, nullptr, TurnCutBack},
     {TCommand::Help, "help", "説明(&H)", TMenu::Help, false, {}, TControl::BitBtnSetsumei, Always, ButtonTakes<TControl::BitBtnSetsumei>,
      nullptr, Help},
 };
@@ -131,6 +153,7 @@ std::string ChordText(const TChord& chord) {
     std::string text = std::string(chord.Ctrl ? "Ctrl+" : "") + (chord.Shift ? "Shift+" : "");
     switch (chord.Named) {
     case TKey::Escape: return text + "Esc";
+    case TKey::Enter: return text + "Enter";
     case TKey::PageUp: return text + "PageUp";
     case TKey::PageDown: return text + "PageDown";
     default: break;
@@ -146,6 +169,7 @@ bool InScope(const TChord& chord) {
     case TKeyScope::Desktop: return FormMain && !Window().KeepsBrowserKeys();
     case TKeyScope::Plane: return FormMain && Window().Focused(TControl::MivoImage);
     case TKeyScope::Presenting: return Presenting();
+    case TKeyScope::Guessing: return Guessing() && Window().Focused(TControl::MivoImage);
     default: return true;
     }
 }

@@ -7,6 +7,7 @@
 #include "program/FigureFile.h"
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
+#include "program/Guess.h"
 #include "program/Grid.h"
 #include "program/Lesson.h"
 #include "program/Snap.h"
@@ -149,6 +150,10 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
     if (const auto* text = given("snap"))
         if (auto wrong = ReadSnap(text->second, snap, named("snap"), kJapanese)) throw core::EError(*wrong);
 
+    std::optional<TRealPoint> guess;
+    if (const auto* text = given("guess"))
+        if (auto wrong = ReadGuess(text->second, guess.emplace(), named("guess"), kJapanese)) throw core::EError(*wrong);
+
     const bool average = given("average"), exact = given("exact"), go = given("go");
     if (whole ? average != Lesson().AverageShown || exact != Lesson().ExactShown : average || exact)
         ShowCentres(average, exact);
@@ -162,6 +167,7 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
         ShowGivenView(given("grid"), snap);
     }
     if (zoom || (whole && Lesson().View.Zoom != kActualZoom)) SetZoom(zoom ? zoom : kActualZoom);
+    if (guess || (whole && GuessPoint())) ShowGuess(guess);
     if (!go && stage == kPlateOnly) return;
     if (!Window().Enabled(TControl::BitBtnGo)) throw core::EError(GoIsOff(named(stage != kPlateOnly ? "stage" : "go"), kJapanese));
     if (stage != kPlateOnly) {
@@ -272,6 +278,10 @@ std::optional<std::string> ShownSnap() {
     const TView& view = Lesson().View;
     return view.Snap ? std::optional<std::string>(view.HalfUnits ? "0.5" : "1") : std::nullopt;
 }
+std::optional<std::string> ShownGuess() {
+    const auto point = GuessPoint();
+    return point ? std::optional<std::string>(PlainDecimal(point->X) + "," + PlainDecimal(point->Y)) : std::nullopt;
+}
 std::optional<std::string> ShownStage() {
     const int stage = Lesson().StageShown;
     return stage == kPlateOnly ? std::nullopt : std::optional<std::string>(std::to_string(stage));
@@ -288,6 +298,7 @@ const TFigureItem kFigureItems[] = {
     {"zoom", true, ShownZoom, "The plane's scale, in percent of 50 pixels a unit (--zoom)."},
     {"grid", false, ShownGrid, "The grid and the axes are shown under the figure (--grid)."},
     {"snap", true, ShownSnap, "Clicks and drags land on whole units (1) or half units (0.5) (--snap)."},
+    {"guess", true, ShownGuess, "The pupil's guess of G, an x,y pair, marked beside G after Go (--guess)."},
 };
 
 }  // namespace

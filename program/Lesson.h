@@ -8,6 +8,7 @@
 #include "program/Captions.h"
 #include "program/Construction.h"
 #include "program/Drag.h"
+#include "program/Guess.h"
 #include "program/Nudge.h"
 #include "program/FormMain.h"
 #include "program/Steps.h"
@@ -36,6 +37,8 @@ struct TLesson {
     // steps (program/Nudge.h).
     TView View;
     TNudge Nudge;
+    // The pupil's guess of G and the cut through G (program/Guess.h).
+    TGuess Guess;
 };
 
 // The form's.

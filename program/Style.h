@@ -35,6 +35,14 @@ struct TAverageStyle {
     int CrossPen;
 };
 
+// The pupil's guess of G and the cut through G (program/Guess.h): the guess's ring, the diagonals'
+// crossing's cross, the cut, the two parts' shades over the plate and their caption lines' colours.
+struct TGuessStyle {
+    core::TColor Colour, Crossing, Cut;
+    core::TColor LeftPart, RightPart, LeftText, RightText;
+    double Reach;  // the ring's radius and half the cross's width, in units
+};
+
 // The captions on the plane (program/Captions.h), each a block of lines on a band of the plane's
 // colour.
 struct TCaptionStyle {
@@ -65,6 +73,7 @@ struct TPictureStyle {
     TPlateStyle Plate;
     TConstructionStyle Construction;
     TAverageStyle Average;
+    TGuessStyle Guess;
     TCaptionStyle Caption;
     TGridStyle Grid;
 };
@@ -76,6 +85,10 @@ inline constexpr TPictureStyle kStyle{
     .Plate = {.Fill = 0xFFFF88, .Outline = core::clBlue, .Letters = core::clBlue},
     .Construction = {.Cuts = {0xDD00FF, 0x00DDFF}, .G = core::clRed, .MarkRadius = 0.05},
     .Average = {.Colour = 0x008000, .CrossReach = 0.08, .CrossPen = 2},
+    // Pink and orange: apart from each other, from the plate's blue-green and from every line's
+    // colour; their captions in darker ones that read on the plane's colour.
+    .Guess = {.Colour = 0x800080, .Crossing = 0x404040, .Cut = core::clBlack, .LeftPart = 0xE0C8FF, .RightPart = 0x90D8FF,
+              .LeftText = 0x8000C0, .RightText = 0x0060A0, .Reach = 0.1},
     .Caption = {.Face = TFaceRole::Window, .Stage = core::clBlack, .Margin = 4, .LineGap = 2, .Band = 2, .Narrowest = 6},
     .Grid = {.Line = 0xE8D8B8, .Axis = 0x606060, .Numbers = 0x606060, .Face = TFaceRole::Window, .NumberGap = 2},
 };
@@ -92,6 +105,7 @@ inline constexpr TPictureStyle kPresentationStyle{
     .Plate = kStyle.Plate,
     .Construction = kStyle.Construction,
     .Average = {.Colour = kStyle.Average.Colour, .CrossReach = kStyle.Average.CrossReach, .CrossPen = 4},
+    .Guess = kStyle.Guess,
     .Caption = {.Face = kStyle.Caption.Face, .Stage = kStyle.Caption.Stage, .Margin = 12, .LineGap = 6, .Band = 4,
                 .Narrowest = kStyle.Caption.Narrowest, .Pixels = 40},
     .Grid = {.Line = kStyle.Grid.Line, .Axis = kStyle.Grid.Axis, .Numbers = kStyle.Grid.Numbers, .Face = kStyle.Grid.Face,
