@@ -65,7 +65,7 @@ void DrawGuessMark(TRealPoint p) {
     s.SetPenWidth(PictureStyle().Pen);
     s.MCirclePt(p, style.Reach);
     s.MCirclePt(p, style.Reach / 4);
-    DrawText({p.X + style.Reach, p.Y - style.Reach}, style.Colour, "予想");
+    DrawText({p.X + style.Reach, p.Y - style.Reach}, style.Colour, kGuessMarkNames[0]);
 }
 
 // The diagonals' crossing: an upright cross, as M's is a slanting one.
@@ -78,7 +78,7 @@ void DrawCrossingMark(TRealPoint p) {
     s.MLineTo(p.X + style.Reach, p.Y);
     s.MMoveTo(p.X, p.Y - style.Reach);
     s.MLineTo(p.X, p.Y + style.Reach);
-    DrawText({p.X + style.Reach, p.Y - style.Reach}, style.Crossing, "交点");
+    DrawText({p.X + style.Reach, p.Y - style.Reach}, style.Crossing, kGuessMarkNames[1]);
 }
 
 // Every pixel of the plate's own colour takes its part's shade, by the side of the cut its

@@ -32,6 +32,9 @@ struct TGuess {
     int CutDegrees = 0;
 };
 
+// The names beside the guess's mark and the diagonals' crossing on the plane.
+inline constexpr const char* kGuessMarkNames[] = {"予想", "交点"};
+
 // What a key or the command 切り口を回す turns the cut by.
 inline constexpr int kCutTurn = 15;
 
