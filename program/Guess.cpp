@@ -5,6 +5,7 @@
 #include "program/Centres.h"
 #include "program/ConstructionPicture.h"
 #include "program/Controls.h"
+#include "program/Focus.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
 #include "program/Mechanics.h"
@@ -136,9 +137,10 @@ bool Guessing() { return FormMain && Guess().Picking && !GShown(); }
 void SwitchGuess() {
     TGuess& guess = Guess();
     if (Guessing()) return StopGuess();
+    // The box left runs its exit first: typing not yet read becomes the figure the guess is on.
+    MoveFocus(kPlane);
     guess.Picking = true;
     guess.Mark = guess.Point.value_or(MiddleOfExtent());
-    Window().SetFocus(kPlane);
     Window().SetDescription(kPlane, "予想: 重心だと思う点をクリックかタップ、または矢印キーで動かして Enter");
     Redraw();
 }
