@@ -542,6 +542,11 @@ class SamePixels(PageTest):
         ("-3,-2 2.5,-3 4,3.5 -1,2", ["--go", "--zoom", "25"], "&go&zoom=25"),
         ("0,0 3,0 3,3 0,3", ["--go", "--zoom", "800"], "&go&zoom=800"),
         ("0,0 4,0 4,2 0,4", ["--stage", "6", "--average", "--zoom", "200"], "&stage=6&average&zoom=200"),
+        # The guess before Go, and after it with the cut's two parts shaded and their caption, on a
+        # concave plate too and zoomed.
+        ("0,0 4,0 4,2 0,4", ["--guess", "1.5,1.5"], "&guess=1.5,1.5"),
+        ("0,0 4,0 4,2 0,4", ["--go", "--guess", "1.5,1.5"], "&go&guess=1.5,1.5"),
+        ("-3,-2 2.5,-3 4,3.5 -1,2", ["--go", "--guess", "0,0", "--zoom", "200"], "&go&guess=0,0&zoom=200"),
     ]
 
     def test_the_plane_equals_the_desktop_export(self):
