@@ -128,7 +128,9 @@ class Window(PageTest):
                               ("menuitemcheckbox", "半目盛りにそろえる", None, "false", None),
                               ("menuitem", "QRコード", "Control+Shift+Q", None, None)]),
                 ("l", "授業", [("menuitem", "実行", "Alt+G", None, None), ("menuitem", "前の段階", "Shift+F8", None, True),
-                              ("menuitem", "次の段階", "F8", None, None)])):
+                              ("menuitem", "次の段階", "F8", None, None),
+                              ("menuitemcheckbox", "予想", "Control+Shift+F", "false", None),
+                              ("menuitem", "切り口を回す", "R", None, True)])):
             with self.subTest(menu=menu):
                 ActionChains(self.driver).key_down(Keys.ALT).send_keys(keys).key_up(Keys.ALT).perform()
                 said = heard()
