@@ -48,4 +48,5 @@ set(PONDREL_CORE_SOURCES
   program/Snap.cpp
   program/Nudge.cpp
   program/Hang.cpp
+  program/Guess.cpp
 )

@@ -122,6 +122,7 @@ bool StartWithFigure(const TClassroom& classroom) {
     if (!classroom.Vertices) return ShowBalance(classroom);
     const auto refused = ShowStartFigure(*classroom.Vertices);
     if (refused) Say(*refused);
+    if (!refused && classroom.Guess) MainWindow->Form().ShowGuess(*classroom.Guess);
     return !refused && ShowBalance(classroom);
 }
 

@@ -47,6 +47,8 @@ struct TClassroom {
     bool Frame = false;
     std::optional<surface::TRealPoint> Balance = std::nullopt;
     bool Lever = false;
+    // The pupil's guess of G (program/Guess.h), marked beside G after Go.
+    std::optional<surface::TRealPoint> Guess = std::nullopt;
 
     bool ExportsFigureFile() const;
     // Export and the centroid's print need no window and no display.

@@ -3,6 +3,7 @@
 #include "program/Design.h"
 #include "program/FigureFile.h"
 #include "program/GivenFigure.h"
+#include "program/Guess.h"
 #include "program/Steps.h"
 #include "program/VertexList.h"
 #include "program/Zoom.h"
@@ -119,6 +120,11 @@ QList<QCommandLineOption> ClassroomOptions() {
          QStringLiteral("Runs Go and weighs the plate as the triangles ABD and CBD on a lever G1G2 with G its fulcrum, "
                         "their areas and arms as exact fractions in the caption (the Ctrl+Shift+X key, 授業 → てこ). "
                         "With --export too. Needs --vertices.")},
+        {QStringLiteral("guess"),
+         QStringLiteral("Marks the pupil's guess of G at <x,y>, e.g. %1, as 予想 (Ctrl+Shift+E, 授業 → 予想) does; after "
+                        "Go it stands beside G, the diagonals' crossing and M with its distance to G, and a line through G "
+                        "cuts the plate into two parts with their areas. Needs --vertices.").arg(QString::fromLatin1(kPointExample)),
+         QStringLiteral("x,y")},
     };
 }
 
@@ -177,6 +183,13 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
             return QString::fromStdString(*error);
         read.Balance = {core::ToDouble(core::StrToFloat(pin[0])), core::ToDouble(core::StrToFloat(pin[1]))};
     }
+    if (parser.isSet(QStringLiteral("guess"))) {
+        if (!read.Vertices && read.FigureFile.isEmpty()) return QStringLiteral("--guess needs --vertices.");
+        surface::TRealPoint guess;
+        if (auto error = ReadGuess(parser.value(QStringLiteral("guess")).toStdString(), guess, "--guess", TLanguage::English))
+            return QString::fromStdString(*error);
+        read.Guess = guess;
+    }
     if (parser.isSet(QStringLiteral("stage"))) {
         if (!read.Vertices && read.FigureFile.isEmpty()) return QStringLiteral("--stage needs --vertices.");
         if (auto error = ReadStage(parser.value(QStringLiteral("stage")).toStdString(), read.Stage, "--stage"))
@@ -213,7 +226,7 @@ std::optional<QString> ReadClassroomOptions(const QCommandLineParser& parser, TC
     // these sets how the pupil's figure will be shown.
     if (read.Prints() && read.Export.isEmpty()) {
         const QString printer = read.PrintCentroid ? QStringLiteral("print-centroid") : QStringLiteral("print-centres");
-        for (const char* name : {"average", "exact", "stage", "zoom", "grid", "frame", "balance", "lever"})
+        for (const char* name : {"average", "exact", "stage", "zoom", "grid", "frame", "balance", "lever", "guess"})
             if (parser.isSet(QString::fromLatin1(name)))
                 return QStringLiteral("--%1 changes only the picture, and --%2 draws none without --export.")
                     .arg(QString::fromLatin1(name), printer);

@@ -89,6 +89,11 @@ QString WindowRows() {
          Utf8("On the plane with the focus (a press on it while no box or button has the focus gives it): move the "
               "vertex the top row names by 0.1, or to the next grid point while snapping; with Shift by 0.01. Held "
               "down, one undo step.")},
+        {Utf8("Ctrl+Shift+E"),
+         Utf8("Guess first (予想), before Go: the next click or tap on the plane is the pupil's guess of G, or the "
+              "arrow keys move its mark on the plane and Enter sets it (Esc gives up). After Go it stands beside G, "
+              "the diagonals' crossing and M with their distances, and a line through G cuts the plate into two "
+              "parts with their areas; R and Shift+R on the plane turn it by 15° (切り口を回す).")},
         {Utf8("Ctrl+Shift+C"), Utf8("Copies the plane's picture to the clipboard.")},
         {Utf8("Ctrl+Shift+S"),
          Utf8("Saves the plane's picture as PNG, only to a regular file and whole or not at all, as --export does.")},

@@ -8,6 +8,7 @@
 #include "program/Lever.h"
 #include "program/Design.h"
 #include "program/Exact.h"
+#include "program/Guess.h"
 #include "program/FormMain.h"
 #include "program/Lesson.h"
 #include "program/Presentation.h"
@@ -70,6 +71,7 @@ std::vector<TCaptionLine> CentresCaptionLines() {
             for (std::string& text : Coincidences(Vertices())) lines.push_back({std::move(text), PictureStyle().Caption.Stage});
     }
     for (auto more : {SupportCaptionLines(), LeverCaptionLines()}) lines.insert(lines.end(), more.begin(), more.end());
+    for (TCaptionLine& line : GuessCaptionLines()) lines.push_back(std::move(line));
     return lines;
 }
 
@@ -112,7 +114,8 @@ void MarkCross(TRealPoint p, const char* letter, core::TColor colour) {
 
 void MarkAverage() {
     const TBalanceShown& balance = Lesson().Balance;
-    if (Lesson().AverageShown || balance.Frame) MarkCross(AverageCentre(Vertices()), "M", PictureStyle().Average.Colour);
+    // The guess after Go stands beside M too (program/Guess.h).
+    if (Lesson().AverageShown || balance.Frame || CutShown()) MarkCross(AverageCentre(Vertices()), "M", PictureStyle().Average.Colour);
     if (balance.Frame) MarkCross(FrameCentre(Vertices()), "F", PictureStyle().Balance.Frame);
     MarkSupport();
     MarkLever();
@@ -130,6 +133,7 @@ void ShowSwitches() {
 
 }  // namespace
 
+std::string ShownNumber(double value) { return Shown(value); }
 std::string PointText(const TRealPoint& p) { return PairText(Shown(p.X), Shown(p.Y)); }
 
 void StartCentres() { ShowSwitches(); }

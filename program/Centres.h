@@ -47,6 +47,8 @@ std::vector<std::string> Coincidences(const std::array<surface::TRealPoint, 4>& 
 // (三つの重心); off at start. M is marked with it, whether 平均 is on or not.
 void ShowFrame(bool shown);
 void SwitchFrame();
+// A number as the captions write it, as the G row shows it without its padding: "1.78", "-0.50".
+std::string ShownNumber(double value);
 // A point as the captions write it: "(1.78, 1.56)".
 std::string PointText(const surface::TRealPoint& p);
 

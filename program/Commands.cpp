@@ -6,6 +6,7 @@
 #include "program/FigureFile.h"
 #include "program/Focus.h"
 #include "program/GivenFigure.h"
+#include "program/Guess.h"
 #include "program/Grid.h"
 #include "program/Hang.h"
 #include "program/Snap.h"
@@ -44,6 +45,9 @@ constexpr TChord CtrlShift(char letter) { return {.Letter = letter, .Ctrl = true
 constexpr TChord OnPlane(char sign) { return {.Sign = sign, .Scope = TKeyScope::Plane}; }
 constexpr TChord CtrlSign(char sign) { return {.Sign = sign, .Ctrl = true, .Scope = TKeyScope::Desktop}; }
 constexpr TChord Named(TKey key, TKeyScope scope, bool steps = false) { return {.Steps = steps, .Named = key, .Scope = scope}; }
+constexpr TChord PlaneLetter(char letter, bool shift = false) {
+    return {.Letter = letter, .Shift = shift, .Scope = TKeyScope::Plane};
+}
 constexpr TChord OnDesktop(TChord chord) {
     chord.Scope = TKeyScope::Desktop;
     return chord;
@@ -76,6 +80,11 @@ bool NotActual() {
     const TView& view = Lesson().View;
     return view.Zoom != kActualZoom || view.Shift != core::TPoint{0, 0};
 }
+void Guess() { SwitchGuess(); }
+void SetGuess() { SetGuessAtMark(); }
+void LeaveGuess() { StopGuess(); }
+void TurnCut() { pondrel::TurnCut(+1); }
+void TurnCutBack() { pondrel::TurnCut(-1); }
 bool GridOn() { return Lesson().View.Grid; }
 void Hang() { StartPicking(); }
 void StopHang() { pondrel::StopHang(); }
@@ -151,6 +160,19 @@ const TCommandDesign kCommands[] = {
      LeverShown, SwitchLever},
     {TCommand::Frame, "frame", "三つの重心(&M)", TMenu::Lesson, false, {Key(4)}, TControl::Window, Always, CanRun, FrameOn,
      SwitchFrame},
+    // Ctrl+Shift+E: a letter that no engine keeps for itself with Ctrl+Shift (Firefox keeps Y for its
+    // downloads, ささえる has F); Enter and Esc while the guess is placed on the plane, as in a dialog.
+    {TCommand::Guess, "guess", "予想(&Y)", TMenu::Lesson, true, {CtrlShift('E')}, TControl::Window, Always, CanGuess, Guessing,
+     Guess},
+    {TCommand::SetGuess, "set-guess", "予想を決める", TMenu::Lesson, false, {Named(TKey::Enter, TKeyScope::Guessing)},
+     TControl::Window, KeyOnly, Guessing, nullptr, SetGuess},
+    {TCommand::LeaveGuess, "leave-guess", "予想をやめる", TMenu::Lesson, false, {Named(TKey::Escape, TKeyScope::Guessing)},
+     TControl::Window, KeyOnly, Guessing, nullptr, LeaveGuess},
+    // R on the plane, and Shift+R back; the menu's item for a mouse and a finger.
+    {TCommand::TurnCut, "turn-cut", "切り口を回す(&R)", TMenu::Lesson, false, {PlaneLetter('R')}, TControl::Window, Always,
+     CutShown, nullptr, TurnCut},
+    {TCommand::TurnCutBack, "turn-cut-back", "切り口を戻す", TMenu::Lesson, false, {PlaneLetter('R', true)}, TControl::Window,
+     KeyOnly, CutShown, nullptr, TurnCutBack},
     {TCommand::Help, "help", "説明(&H)", TMenu::Help, false, {}, TControl::BitBtnSetsumei, Always, ButtonTakes<TControl::BitBtnSetsumei>,
      nullptr, Help},
 };
@@ -159,6 +181,7 @@ std::string ChordText(const TChord& chord) {
     std::string text = std::string(chord.Ctrl ? "Ctrl+" : "") + (chord.Shift ? "Shift+" : "");
     switch (chord.Named) {
     case TKey::Escape: return text + "Esc";
+    case TKey::Enter: return text + "Enter";
     case TKey::PageUp: return text + "PageUp";
     case TKey::PageDown: return text + "PageDown";
     default: break;
@@ -176,6 +199,7 @@ bool InScope(const TChord& chord) {
     case TKeyScope::Presenting: return Presenting();
     case TKeyScope::Hanging: return HangShown();
     case TKeyScope::Balancing: return Balancing();
+    case TKeyScope::Guessing: return Guessing() && Window().Focused(TControl::MivoImage);
     default: return true;
     }
 }

@@ -18,7 +18,8 @@ namespace pondrel {
     X(Go) X(Help) X(Exit) X(Average) X(Exact) X(PrevStage) X(NextStage) X(CopyPicture)            \
     X(SavePicture) X(CopyLink) X(Undo) X(Redo) X(ZoomIn) X(ZoomOut) X(ZoomActual) X(ZoomFit) X(Present)      \
     X(LeavePresentation) X(Grid) X(Snap) X(HalfUnits) X(OpenFile) X(SaveFile) X(LinkCode) X(Hang) X(StopHang)  \
-    X(Support) X(Lever) X(Frame) X(LeaveBalance)
+    X(Support) X(Lever) X(Frame) X(LeaveBalance)  \
+    X(Guess) X(SetGuess) X(LeaveGuess) X(TurnCut) X(TurnCutBack)
 
 enum class TCommand : std::uint8_t {
     None,
@@ -43,9 +44,10 @@ inline constexpr TMenuDesign kMenus[] = {
 // browser keeps the key for itself: its reload, its zoom of the page); only while the plane has
 // the focus (a key that types elsewhere); or only while the presentation view is on
 // (program/Presentation.h), only while the plate hangs or a pin is to be picked (program/Hang.h),
-// or only while the plate stands on a pin or weighs on the lever (program/Balance.h,
-// program/Lever.h), so that elsewhere the key does what it always did.
-enum class TKeyScope : std::uint8_t { Everywhere, Desktop, Plane, Presenting, Hanging, Balancing };
+// only while the plate stands on a pin or weighs on the lever (program/Balance.h,
+// program/Lever.h), or only while the guess is placed on the focused plane (program/Guess.h), so
+// that elsewhere the key does what it always did.
+enum class TKeyScope : std::uint8_t { Everywhere, Desktop, Plane, Presenting, Hanging, Balancing, Guessing };
 
 // A key that runs a command wherever its scope says: a function key, a letter or a key of its own
 // name (Esc, PageUp, PageDown), with the modifiers it needs exactly (a button's Alt+letter comes
@@ -53,14 +55,14 @@ enum class TKeyScope : std::uint8_t { Everywhere, Desktop, Plane, Presenting, Ha
 // Shift the keyboard's layout needs for it.
 struct TChord {
     std::uint8_t Function = 0;  // n for Fn
-    char Letter = 0;            // 'A' to 'Z', by its place on the keyboard
+    char Letter = 0;            // 'A' to 'Z', by its place on the keyboard (on the plane, without Ctrl)
     char Sign = 0;              // '+', '-', '0' to '9' (program/Keys.h)
     bool Ctrl = false, Shift = false;
     // A stepping key (through the stages): held down, it steps again at each repeat, and its
     // release is left to the platform; any other key runs its command once however long it is
     // held, and its release is taken too.
     bool Steps = false;
-    TKey Named = TKey::Other;  // Escape, PageUp or PageDown; Other for none
+    TKey Named = TKey::Other;  // Escape, Enter, PageUp or PageDown; Other for none
     TKeyScope Scope = TKeyScope::Everywhere;
     constexpr bool Empty() const { return Function == 0 && Letter == 0 && Sign == 0 && Named == TKey::Other; }
 };

@@ -1,5 +1,6 @@
 #include "program/ConstructionPicture.h"
 
+#include "program/Guess.h"
 #include "program/Captions.h"
 #include "program/Centres.h"
 #include "program/Construction.h"
@@ -76,6 +77,7 @@ void DrawConstruction(const TConstructionPoints& k, int upTo) {
     s.MLineToPt(g4);
     s.SetPenWidth(PictureStyle().Pen);
     s.MCirclePt(PtG, style.MarkRadius);
+    MarkGuess();
     MarkAverage();
 }
 

@@ -1,5 +1,6 @@
 #include "program/Drag.h"
 
+#include "program/Guess.h"
 #include "program/ConstructionPicture.h"
 #include "program/Lesson.h"
 #include "program/Steps.h"
@@ -27,7 +28,8 @@ void ShowDragged() {
 }  // namespace
 
 void StartDrag() {
-    const bool places = CurVertex < 4;
+    // A press that places the guess (program/Guess.h) drags nothing.
+    const bool places = CurVertex < 4 && !Guessing();
     const TLesson& lesson = Lesson();
     Drag() = {places, CurVertex, true, CurVertex, places ? Vertex(CurVertex) : TRealPoint{}, lesson.ConstructionDrawn,
               lesson.StageShown, {}};

@@ -13,6 +13,7 @@
 #include "program/Focus.h"
 #include "program/Guard.h"
 #include "program/Hang.h"
+#include "program/Guess.h"
 #include "program/Layout.h"
 #include "program/Presentation.h"
 #include "program/Lesson.h"
@@ -105,6 +106,7 @@ void TFormMain::BitBtnAverageClick() { THandling h(*this); SwitchAverage(); }
 void TFormMain::BitBtnExactClick() { THandling h(*this); SwitchExact(); }
 void TFormMain::ShowCentres(bool average, bool exact) { THandling h(*this); pondrel::ShowCentres(average, exact); }
 void TFormMain::ShowView(bool grid, double snapStep) { THandling h(*this); ShowGivenView(grid, snapStep); }
+void TFormMain::ShowGuess(TRealPoint point) { THandling h(*this); pondrel::ShowGuess(point); }
 void TFormMain::BitBtnPrevClick() { THandling h(*this); StepStage(-1); }
 void TFormMain::BitBtnNextClick() { THandling h(*this); StepStage(+1); }
 void TFormMain::ControlExit(TControl control) { if (!handling_) { THandling h(*this); RunExit(control); } }

@@ -102,6 +102,8 @@ public:
     // Asked for from outside (the command line): the grid shown, and the step clicks snap to (0
     // for none; program/GivenFigure.h, ShowGivenView).
     void ShowView(bool grid, double snapStep);
+    // Asked for from outside (the command line's --guess): the pupil's guess of G (program/Guess.h).
+    void ShowGuess(TRealPoint point);
     // The step buttons ◀ and ▶ (program/Steps.h).
     void BitBtnPrevClick();
     void BitBtnNextClick();

@@ -8,6 +8,7 @@
 #include "program/FigureFile.h"
 #include "program/FormMain.h"
 #include "program/GoVerdict.h"
+#include "program/Guess.h"
 #include "program/Grid.h"
 #include "program/Hang.h"
 #include "program/Lever.h"
@@ -170,6 +171,9 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
     };
     readPin("hang", hangPin);
     readPin("balance", pin);
+    std::optional<TRealPoint> guess;
+    if (const auto* text = given("guess"))
+        if (auto wrong = ReadGuess(text->second, guess.emplace(), named("guess"), kJapanese)) throw core::EError(*wrong);
 
     const bool average = given("average"), exact = given("exact"), go = given("go");
     const bool frame = given("frame");
@@ -193,6 +197,7 @@ void OpenItems(const TAddress& address, const std::vector<std::size_t>& at, TLab
         PlacePin(*pin);
     }
     if (given("lever") && !OpenGivenLever()) throw core::EError(GoIsOff(named("lever"), kJapanese));
+    if (guess || (whole && GuessPoint())) ShowGuess(guess);
     if (!go && stage == kPlateOnly && !hangPin) return;
     if (!Window().Enabled(TControl::BitBtnGo))
         throw core::EError(GoIsOff(named(stage != kPlateOnly ? "stage" : go ? "go" : "hang"), kJapanese));
@@ -318,6 +323,10 @@ std::optional<std::string> ShownBalance() {
 }
 std::optional<std::string> ShownLever() { return On(Lesson().Balance.Lever); }
 std::optional<std::string> ShownFrame() { return On(Lesson().Balance.Frame); }
+std::optional<std::string> ShownGuess() {
+    const auto point = GuessPoint();
+    return point ? std::optional<std::string>(PlainDecimal(point->X) + "," + PlainDecimal(point->Y)) : std::nullopt;
+}
 std::optional<std::string> ShownStage() {
     const int stage = Lesson().StageShown;
     return stage == kPlateOnly ? std::nullopt : std::optional<std::string>(std::to_string(stage));
@@ -338,6 +347,7 @@ const TFigureItem kFigureItems[] = {
     {"frame", false, ShownFrame, "The wire frame's centre F is marked beside G and M (--frame)."},
     {"balance", true, ShownBalance, "The plate stands on a pin at <value>, x,y, and shows which way it tips (--balance)."},
     {"lever", false, ShownLever, "The plate is weighed as two triangles on a lever over Go's picture (--lever)."},
+    {"guess", true, ShownGuess, "The pupil's guess of G, an x,y pair, marked beside G after Go (--guess)."},
 };
 
 }  // namespace

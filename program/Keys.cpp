@@ -4,6 +4,7 @@
 #include "program/Controls.h"
 #include "program/Focus.h"
 #include "program/FormMain.h"
+#include "program/Guess.h"
 #include "program/Nudge.h"
 #include "program/Presentation.h"
 #include "program/Vertices.h"
@@ -106,6 +107,10 @@ void KeyAction(const TKeyPress& key, TControl& spaceDownOn) {
         // At the press; held down, only a command that steps runs again.
         if (!key.Release && (!key.Repeat || Steps(*command)))
             FormMain->Command(command->command);
+        return;
+    }
+    if (MovesVertex(key) && Guessing()) {
+        if (!key.Release) MoveGuessMark(*ArrowOf(key), key.Shift);
         return;
     }
     if (MovesVertex(key)) {

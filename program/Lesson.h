@@ -9,6 +9,7 @@
 #include "program/Captions.h"
 #include "program/Construction.h"
 #include "program/Drag.h"
+#include "program/Guess.h"
 #include "program/Nudge.h"
 #include "program/FormMain.h"
 #include "program/Hang.h"
@@ -42,6 +43,8 @@ struct TLesson {
     THang Hang;
     // The pin under the plate, the wire frame's centre and the lever (program/Balance.h).
     TBalanceShown Balance;
+    // The pupil's guess of G and the cut through G (program/Guess.h).
+    TGuess Guess;
 };
 
 // The form's.

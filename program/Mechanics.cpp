@@ -188,4 +188,14 @@ TCutParts CutThrough(const TQuadrilateral& v, TRealPoint p, double degrees) {
     return {PartOf(Clipped(v, p, u, 1)), PartOf(Clipped(v, p, u, -1))};
 }
 
+std::optional<TRealPoint> DiagonalsCrossing(const TQuadrilateral& v) {
+    const auto& [a, b, c, d] = v;
+    // A + t (C - A) on BD: t = ((B - A) × (D - B)) / ((C - A) × (D - B)).
+    const double acX = c.X - a.X, acY = c.Y - a.Y, bdX = d.X - b.X, bdY = d.Y - b.Y;
+    const double across = acX * bdY - acY * bdX;
+    if (across == 0) return std::nullopt;
+    const double t = ((b.X - a.X) * bdY - (b.Y - a.Y) * bdX) / across;
+    return TRealPoint{a.X + t * acX, a.Y + t * acY};
+}
+
 }  // namespace pondrel

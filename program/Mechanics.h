@@ -116,6 +116,10 @@ TRealPoint AverageCentre(const TQuadrilateral& v);
 bool PlateIsAverage(const TQuadrilateral& v);
 // G and F are one point (SamePoint): a rhombus, for one.
 bool PlateIsFrame(const TPlate& plate);
+// Where the lines AC and BD cross, the point pupils often take for G: inside the plate for a
+// convex one, and on the diagonal outside it, or beyond both, for a concave one. None where the
+// two lines are parallel (a plate of no area).
+std::optional<TRealPoint> DiagonalsCrossing(const TQuadrilateral& v);
 
 // ---- The lever ----
 

@@ -15,10 +15,6 @@ namespace pondrel {
 
 namespace {
 
-// The finest step the boxes show ("%5.2f"), taken with Shift; and the plain step off the grid.
-constexpr double kFinerStep = 0.01;
-constexpr double kPlainStep = 0.1;
-
 TNudge& Nudge() { return Lesson().Nudge; }
 
 // The sum as the decimal a pupil would write: the double of its first 15 significant digits, so

@@ -10,6 +10,9 @@
 
 namespace pondrel {
 
+// An arrow key's plain step off the grid, and with Shift the finest step the boxes show ("%5.2f").
+inline constexpr double kPlainStep = 0.1, kFinerStep = 0.01;
+
 enum class TArrow : unsigned char { Left, Right, Up, Down };
 
 // A run of steps of an arrow key held down, kept by the form (program/Lesson.h).

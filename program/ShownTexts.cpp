@@ -8,6 +8,7 @@
 #include "program/FigureFile.h"
 #include "program/FormMain.h"
 #include "program/Guard.h"
+#include "program/Guess.h"
 #include "program/MemoryWindow.h"
 #include "program/Steps.h"
 
@@ -133,6 +134,14 @@ std::vector<TFaceTexts> ShownTexts() {
     }
     open({{"vertices", "0,0 2,1 4,0 2,-1"}, {"go", ""}, {"frame", ""}});
     for (const std::string& line : CentresCaption()) window.Draw(line);
+    // The guess placed by the keys, and after Go with its marks' names and the cut's caption.
+    open({{"vertices", kWorkedExample}});
+    form.Command(TCommand::Guess);
+    form.Command(TCommand::LeaveGuess);
+    open({{"vertices", kWorkedExample}, {"guess", "1.5,1.5"}, {"go", ""}});
+    for (const std::string& line : CentresCaption()) window.Draw(line);
+    for (const char* name : kGuessMarkNames) window.Draw(name);
+    ShowGuess(std::nullopt);
     for (const TCommandDesign& c : Commands())
         if (c.checked)
             for (int i = 0; i < 2; ++i) form.Command(c.command);

@@ -48,6 +48,14 @@ struct TBalanceStyle {
     int ArmPen;          // the arm's and the beam's pen
 };
 
+// The pupil's guess of G and the cut through G (program/Guess.h): the guess's ring, the diagonals'
+// crossing's cross, the cut, the two parts' shades over the plate and their caption lines' colours.
+struct TGuessStyle {
+    core::TColor Colour, Crossing, Cut;
+    core::TColor LeftPart, RightPart, LeftText, RightText;
+    double Reach;  // the ring's radius and half the cross's width, in units
+};
+
 // The captions on the plane (program/Captions.h), each a block of lines on a band of the plane's
 // colour.
 struct TCaptionStyle {
@@ -85,6 +93,7 @@ struct TPictureStyle {
     TConstructionStyle Construction;
     TAverageStyle Average;
     TBalanceStyle Balance;
+    TGuessStyle Guess;
     TCaptionStyle Caption;
     TGridStyle Grid;
     THangStyle Hang;
@@ -99,6 +108,10 @@ inline constexpr TPictureStyle kStyle{
     .Average = {.Colour = 0x008000, .CrossReach = 0.08, .CrossPen = 2},
     .Balance = {.Down = 0xE0B070, .Pin = core::clBlack, .Frame = 0x0050A0, .Lever = 0x800080, .PinRadius = 0.08,
                 .HeadReach = 0.2, .WeightReach = 0.2, .ArmPen = 3},
+    // Pink and orange: apart from each other, from the plate's blue-green and from every line's
+    // colour; their captions in darker ones that read on the plane's colour.
+    .Guess = {.Colour = 0x800080, .Crossing = 0x404040, .Cut = core::clBlack, .LeftPart = 0xE0C8FF, .RightPart = 0x90D8FF,
+              .LeftText = 0x8000C0, .RightText = 0x0060A0, .Reach = 0.1},
     .Caption = {.Face = TFaceRole::Window, .Stage = core::clBlack, .Margin = 4, .LineGap = 2, .Band = 2, .Narrowest = 6},
     .Grid = {.Line = 0xE8D8B8, .Axis = 0x606060, .Numbers = 0x606060, .Face = TFaceRole::Window, .NumberGap = 2},
     .Hang = {.Line = 0x006400, .Pin = core::clBlack, .PinRadius = 0.06},
@@ -119,6 +132,7 @@ inline constexpr TPictureStyle kPresentationStyle{
     .Balance = {.Down = kStyle.Balance.Down, .Pin = kStyle.Balance.Pin, .Frame = kStyle.Balance.Frame,
                 .Lever = kStyle.Balance.Lever, .PinRadius = kStyle.Balance.PinRadius, .HeadReach = kStyle.Balance.HeadReach,
                 .WeightReach = kStyle.Balance.WeightReach, .ArmPen = 6},
+    .Guess = kStyle.Guess,
     .Caption = {.Face = kStyle.Caption.Face, .Stage = kStyle.Caption.Stage, .Margin = 12, .LineGap = 6, .Band = 4,
                 .Narrowest = kStyle.Caption.Narrowest, .Pixels = 40},
     .Grid = {.Line = kStyle.Grid.Line, .Axis = kStyle.Grid.Axis, .Numbers = kStyle.Grid.Numbers, .Face = kStyle.Grid.Face,

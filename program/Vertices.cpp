@@ -1,5 +1,6 @@
 #include "program/Vertices.h"
 
+#include "program/Guess.h"
 #include "program/Captions.h"
 #include "program/Centres.h"
 #include "program/ConstructionPicture.h"
@@ -197,6 +198,7 @@ void DrawQuadrilateral() {
     s.MTextOutPt(PtB, "B");
     s.MTextOutPt(PtC, "C");
     s.MTextOutPt(PtD, "D");
+    MarkGuess();
     MarkAverage();
     PutCaptions();
 }
@@ -235,6 +237,7 @@ void TrackPointer() {
 
 // A press places the point of the latest mouse move, never the press position.
 void PlaceVertex() {
+    if (PlaceGuess()) return;
     TRealPoint* vertices[] = {&PtA, &PtB, &PtC, &PtD};
     if (CurVertex < 4) *vertices[CurVertex] = PtMouse;
     WriteVertices();

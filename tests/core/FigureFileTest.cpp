@@ -77,7 +77,7 @@ TEST_F(FigureFile, KeepsTheValuesTypedBeyondWhatTheBoxesShow) {
 
 // The address and the file hold the same items, each once, in the same order.
 TEST_F(FigureFile, HoldsWhatTheAddressHolds) {
-    EXPECT_EQ(ItemNames(), "vertices, go, average, exact, stage, zoom, grid, snap, hang, frame, balance, lever");
+    EXPECT_EQ(ItemNames(), "vertices, go, average, exact, stage, zoom, grid, snap, hang, frame, balance, lever, guess");
     Open("pondrel 1\n# for Monday\n\nvertices 0,0 4,0 4,2 0,4\r\nstage 6\naverage\n");
     EXPECT_TRUE(window.errors.empty());
     EXPECT_EQ(FigureQuery(), "vertices=0.00,0.00+4.00,0.00+4.00,2.00+0.00,4.00&average&stage=6");

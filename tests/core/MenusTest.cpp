@@ -122,7 +122,7 @@ TEST(MenuItems, AMenuShowsWhatTheWindowOffersWithLinesBetweenGroups) {
     TFormMain onPage{page};
     EXPECT_EQ(Shown(onPage, TMenu::File), "開く…,保存…|図を画像で保存…|終了");
     EXPECT_EQ(Shown(onPage, TMenu::Edit), "元に戻す,やり直し|図をコピー,この図へのリンクをコピー");
-    EXPECT_EQ(Shown(onPage, TMenu::Lesson), "実行|前の段階,次の段階|つるす|ささえる,てこ,三つの重心");
+    EXPECT_EQ(Shown(onPage, TMenu::Lesson), "実行|前の段階,次の段階|つるす|ささえる,てこ,三つの重心|予想,切り口を回す");
     TWindowWithoutAddress desktop;
     TFormMain onDesktop{desktop};
     EXPECT_EQ(Shown(onDesktop, TMenu::Edit), "元に戻す,やり直し|図をコピー") << "a window without an address has no link to copy";

@@ -112,7 +112,7 @@ struct Road : Form {
         else if (name == "Space") key.Key = TKey::Space;
         else if (name.rfind("Alt+", 0) == 0) key = {TKey::Character, name[4], true};
         else if (name == "Ctrl+A" || name == "Ctrl+Z" || name == "Ctrl+Y") key = {TKey::Character, name[5], false, true};
-        else if (name == "Ctrl+Shift+Z" || name == "Ctrl+Shift+G" || name == "Ctrl+Shift+Q" || name == "Ctrl+Shift+H" || name == "Ctrl+Shift+F" ||
+        else if (name == "Ctrl+Shift+Z" || name == "Ctrl+Shift+G" || name == "Ctrl+Shift+Q" || name == "Ctrl+Shift+H" || name == "Ctrl+Shift+F" || name == "Ctrl+Shift+E" ||
                  name == "Ctrl+Shift+X") key = {TKey::Character, name.back(), false, true, true};
         else if (name == "Ctrl+G") key = {TKey::Character, 'G', false, true};
         else if (const auto arrow = Arrow(name)) key = {*arrow, 0, false, false, name.rfind("Shift+", 0) == 0};

@@ -29,7 +29,7 @@ KEYS = {"Tab": "Tab", "Shift+Tab": "shift+Tab", "Enter": "Return", "Space": "spa
         "Ctrl+plus": "ctrl+plus", "Ctrl+minus": "ctrl+minus", "Ctrl+0": "ctrl+0", "Ctrl+9": "ctrl+9",
         "Shift+F5": "shift+F5", "PageUp": "Prior", "PageDown": "Next", "Ctrl+G": "ctrl+g", "Ctrl+Shift+G": "ctrl+shift+g",
         "Ctrl+Shift+H": "ctrl+shift+h",
-        "Ctrl+Shift+F": "ctrl+shift+f", "Ctrl+Shift+X": "ctrl+shift+x", "F4": "F4",
+        "Ctrl+Shift+F": "ctrl+shift+f", "Ctrl+Shift+X": "ctrl+shift+x", "F4": "F4", "Ctrl+Shift+E": "ctrl+shift+e",
         **{f"Shift+{arrow}": f"shift+{arrow}" for arrow in ("Left", "Right", "Up", "Down")}}
 # A drag moves the pointer in this many steps between its press and its release.
 DRAG_STEPS = 5

@@ -132,7 +132,9 @@ class Window(PageTest):
                               ("menuitem", "つるす", "Control+Shift+H", None, None),
                               ("menuitemcheckbox", "ささえる", "Control+Shift+F", "false", None),
                               ("menuitemcheckbox", "てこ", "Control+Shift+X", "false", None),
-                              ("menuitemcheckbox", "三つの重心", "F4", "false", None)])):
+                              ("menuitemcheckbox", "三つの重心", "F4", "false", None),
+                              ("menuitemcheckbox", "予想", "Control+Shift+E", "false", None),
+                              ("menuitem", "切り口を回す", "R", None, True)])):
             with self.subTest(menu=menu):
                 ActionChains(self.driver).key_down(Keys.ALT).send_keys(keys).key_up(Keys.ALT).perform()
                 said = heard()
@@ -553,6 +555,11 @@ class SamePixels(PageTest):
         ("0,0 4,0 4,2 0,4", ["--go", "--balance", "3,1"], "&go&balance=3,1"),
         ("-3,-2 2.5,-3 4,3.5 -1,2", ["--balance", "-2,2.5", "--zoom", "200"], "&balance=-2,2.5&zoom=200"),
         ("0,0 4,0 4,2 0,4", ["--lever", "--average", "--frame"], "&average&frame&lever"),
+        # The guess before Go, and after it with the cut's two parts shaded and their caption, on a
+        # concave plate too and zoomed.
+        ("0,0 4,0 4,2 0,4", ["--guess", "1.5,1.5"], "&guess=1.5,1.5"),
+        ("0,0 4,0 4,2 0,4", ["--go", "--guess", "1.5,1.5"], "&go&guess=1.5,1.5"),
+        ("-3,-2 2.5,-3 4,3.5 -1,2", ["--go", "--guess", "0,0", "--zoom", "200"], "&go&guess=0,0&zoom=200"),
     ]
 
     def test_the_plane_equals_the_desktop_export(self):
