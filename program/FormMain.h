@@ -117,7 +117,7 @@ public:
     // The error box has closed: the pupil is back in the box to mend, if an exit raised.
     void ErrorBoxClosed();
     // The animation's frame the window was asked for (TWindow::RequestFrame), at its time in
-    // milliseconds from any start, the same for every frame (program/Hang.h).
+    // milliseconds on one clock for every frame, from any start (program/Hang.h).
     void AnimationFrame(double milliseconds);
     // The plate hung at rest from the pin, asked for from outside once Go is on (the command
     // line's --hang, the page's hang=): shown when Go is on, which it returns.
