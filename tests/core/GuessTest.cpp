@@ -216,6 +216,20 @@ TEST_F(GuessForm, TheArrowKeysMoveTheMarkAndEnterSetsIt) {
     EXPECT_FALSE(form.TakesKey(TKeyPress{TKey::Escape}));
 }
 
+TEST_F(GuessForm, RAndShiftROnThePlaneTurnTheCutAndElsewhereDoNothing) {
+    Open({{"vertices", "0,0 4,0 4,2 0,4"}, {"guess", "1.5,1.5"}, {"go", ""}});
+    TKeyPress r{TKey::Character, 'R'};
+    window.SetFocus(TControl::BitBtnGo);
+    EXPECT_FALSE(form.TakesKey(r));
+    window.SetFocus(kPlane);
+    platform.Key(r);
+    EXPECT_EQ(Lesson().Guess.CutDegrees, kCutTurn);
+    r.Shift = true;
+    platform.Key(r);
+    platform.Key(r);
+    EXPECT_EQ(Lesson().Guess.CutDegrees, 360 - kCutTurn);
+}
+
 TEST_F(GuessForm, WithoutAGuessGosPictureIsAsItWas) {
     Open({{"vertices", "0,0 4,0 4,2 0,4"}, {"go", ""}});
     const auto without = Shown();
