@@ -12,8 +12,8 @@ archive: in order, with the release's date from the changelog and plain permissi
 """
 import argparse
 import email.utils
-import importlib.util
 import pathlib
+import runpy
 import zipfile
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -28,10 +28,8 @@ ALONE = "pondrel.html"
 
 def face_licences():
     """The faces' licences, as the site's page of licences lists them."""
-    spec = importlib.util.spec_from_file_location("pondrel_site", HERE / "site.py")
-    site = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(site)
-    return [path for _, path in site.LICENCES]
+    # Read from the file by its path: "site" alone would be Python's own module of that name.
+    return [path for _, path in runpy.run_path(str(HERE / "site.py"))["LICENCES"]]
 
 
 def release_date():
